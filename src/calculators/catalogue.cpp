@@ -1,0 +1,60 @@
+#include "calculators/catalogue.h"
+
+#include "calculators/placeholder_frame.h"
+#include "calculators/usr_LNetwork.h"
+#include "calculators/usr_invertedL.h"
+#include "calculators/usr_reverselnetwork.h"
+
+namespace tx {
+namespace {
+
+template <typename Frame>
+CatalogueEntry frame(const QString& listText) {
+    return {listText, [](QWidget* parent) -> QWidget* { return new Frame(parent); }};
+}
+
+CatalogueEntry placeholder(const QString& listText) {
+    return {listText, [listText](QWidget* parent) -> QWidget* { return new PlaceholderFrame(listText, parent); }};
+}
+
+}  // namespace
+
+Catalogue calculatorCatalogue() {
+    return {
+        placeholder("Active Filters"),
+        placeholder("Antenna 1"),
+        placeholder("Antenna 2"),
+        placeholder("Band Pass Filter"),
+        placeholder("Class E Amplifier"),
+        placeholder("Coaxial Cable"),
+        placeholder("Complex Numbers"),
+        placeholder("Countries"),
+        placeholder("Custom Transmission Lines"),
+        placeholder("dB Calculator"),
+        placeholder("Duplexer"),
+        placeholder("Elliptic Filter"),
+        placeholder("Hentenna"),
+        frame<TUserInvertedL>("Inverted L Network"),
+        frame<TUserLNetwork>("L Network"),
+        placeholder("LM317 Regulator"),
+        placeholder("Low Pass Filter"),
+        placeholder("LPDA Design"),
+        placeholder("Mobile Antenna"),
+        placeholder("Moxon Antenna"),
+        placeholder("Opamps"),
+        placeholder("Pi Network"),
+        placeholder("Radio Horizion"),
+        frame<TUserReverseLNetwork>("Reverse L Network"),
+        placeholder("RF Toroids"),
+        placeholder("Split Capicator"),
+        placeholder("SWR"),
+        placeholder("Three Element Network"),
+        placeholder("Transmission Line Impedance"),
+        placeholder("Transmission Line Matching"),
+        placeholder("Tuned Circuit"),
+        placeholder("Wire AWG"),
+        placeholder("Yagi Antenna"),
+    };
+}
+
+}  // namespace tx

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/catalogue.h"
+
+namespace tx {
+
+// Every calculator of the program: one line each in catalogue.cpp.
+Catalogue calculatorCatalogue();
+
+}  // namespace tx

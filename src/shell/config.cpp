@@ -1,0 +1,23 @@
+#include "shell/config.h"
+
+#include "build_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+namespace tx {
+
+Config buildConfig() {
+    Config config;
+    config.siteUrl = QString::fromUtf8(kSiteUrl);
+    if (config.siteUrl.isEmpty())
+        config.siteUrl = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("site")).toString();
+    config.bulletinUrl = QString::fromUtf8(kBulletinUrl);
+    config.probeHost = QString::fromUtf8(kProbeHost);
+    config.mapKey = QString::fromUtf8(kMapKey);
+    config.updatePublicKey = QString::fromUtf8(kUpdatePublicKey);
+    return config;
+}
+
+}  // namespace tx

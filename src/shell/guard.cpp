@@ -1,0 +1,27 @@
+#include "shell/guard.h"
+
+#include "shell/dialogs.h"
+
+namespace tx {
+
+QString errorBoxText(const QString& message) {
+    const QString trimmed = message.trimmed();
+    if (trimmed.isEmpty() || trimmed.endsWith('.')) return trimmed;
+    return trimmed + '.';
+}
+
+void showException(const std::exception& error) { dialogs().showError(errorBoxText(QString::fromUtf8(error.what()))); }
+
+bool guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        showException(error);
+    } catch (...) {
+        dialogs().showError("Unknown error.");
+    }
+    return false;
+}
+
+}  // namespace tx

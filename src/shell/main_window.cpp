@@ -1,0 +1,237 @@
+#include "shell/main_window.h"
+
+#include "shell/app_state.h"
+#include "shell/guard.h"
+#include "shell/shell_service.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tx {
+namespace {
+
+QLabel* statusText(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
+    : QMainWindow(parent), config_(std::move(config)), catalogue_(std::move(catalogue)) {
+    setObjectName("MainForm");
+    setWindowTitle("Tellurix");
+    buildLayout();
+    buildMenus();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    // The hosted frame goes before the window's other children, as its owner frees it.
+    delete CurrentFrame;
+}
+
+void TMainForm::buildLayout() {
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setFixedSize(kClientWidth, kClientHeight);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    StaticText1 = new QLabel("A new update is available, click here to download and install", client);
+    StaticText1->setObjectName("StaticText1");
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFixedHeight(36);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    StaticText1->installEventFilter(this);
+    StaticText1->hide();
+    column->addWidget(StaticText1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    ListBox1 = new QListWidget(client);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setFixedWidth(209);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->addItems(displayOrder(catalogue_));
+    for (int i = 0; i < ListBox1->count(); ++i) ListBox1->item(i)->setSizeHint(QSize(0, 15));
+    ListBox1->viewport()->installEventFilter(this);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        hostedOnThisPress_ = true;
+        guarded([this] { ListBox1Click(); });
+    });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] {
+        // A click on the entry that is already selected still hosts a fresh instance.
+        if (!hostedOnThisPress_) guarded([this] { ListBox1Click(); });
+        hostedOnThisPress_ = false;
+    });
+    middle->addWidget(ListBox1);
+
+    Panel2 = new QFrame(client);
+    Panel2->setObjectName("Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* hostLayout = new QVBoxLayout(Panel2);
+    hostLayout->setContentsMargins(2, 2, 2, 2);
+    middle->addWidget(Panel2, 1);
+    column->addLayout(middle, 1);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setFixedHeight(30);
+    auto* status = new QHBoxLayout(Panel1);
+    status->setContentsMargins(2, 1, 2, 1);
+    status->setSpacing(2);
+    lblDate = statusText("lblDate", "000", Panel1);
+    lblTimeUTC = statusText("lblTimeUTC", "000", Panel1);
+    lblTimeLCL = statusText("lblTimeLCL", "000", Panel1);
+    lblMSG = statusText("lblMSG", "Solar Data Not available, try again later", Panel1);
+    lblMSG->setAlignment(Qt::AlignCenter);
+    LinkLabel1 = new QLabel("<a href=\"home\">Ostrella</a>", Panel1);
+    LinkLabel1->setObjectName("LinkLabel1");
+    LinkLabel1->setFixedWidth(234);
+    LinkLabel1->setAlignment(Qt::AlignCenter);
+    connect(LinkLabel1, &QLabel::linkActivated, this, [this] { guarded([this] { LinkLabel1Click(); }); });
+    status->addWidget(lblDate);
+    status->addWidget(lblTimeUTC);
+    status->addWidget(lblTimeLCL);
+    status->addWidget(lblMSG, 1);
+    status->addWidget(LinkLabel1);
+    column->addWidget(Panel1);
+
+    setCentralWidget(client);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+
+    SolarTimer = new QTimer(this);
+    SolarTimer->setObjectName("SolarTimer");
+    SolarTimer->setInterval(3000);
+    SolarTimer->setSingleShot(true);
+    connect(SolarTimer, &QTimer::timeout, this, [this] { guarded([this] { SolarTimerTimer(); }); });
+}
+
+void TMainForm::buildMenus() {
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QString& icon,
+                                void (TMainForm::*handler)()) {
+        auto* action = menu->addAction(QIcon(icon), text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    File1 = menuBar()->addMenu("File");
+    File1->setObjectName("File1");
+    SolarUpdate1 = addItem(File1, "SolarUpdate1", "Solar Update", ":/icons/solar.svg", &TMainForm::SolarUpdate1Click);
+    Exit1 = addItem(File1, "Exit1", "Exit", ":/icons/exit.svg", &TMainForm::Exit1Click);
+    File2 = menuBar()->addMenu("Help");
+    File2->setObjectName("File2");
+    CheckforUpdate1 = addItem(File2, "CheckforUpdate1", "Check for Update", ":/icons/update.svg", &TMainForm::CheckforUpdate1Click);
+    CheckforUpdate1->setVisible(false);
+    About1 = addItem(File2, "About1", "About", ":/icons/about.svg", &TMainForm::About1Click);
+    // The client area keeps its size; the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+}
+
+void TMainForm::FormCreate() {
+    move(kDesignLeft, kDesignTop);
+    AppState& state = app();
+    guarded([&] {
+        derivePaths(state.paths);
+        createDataFolder(state.paths.dataFolder);
+        openSettings(state);
+        move(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
+        SolarTimer->start();
+        state.standardCapacitorValues.clear();
+        loadStandardCapacitorValues("scv.csv", state.standardCapacitorValues);
+    });
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+}
+
+void TMainForm::FormShow() {}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        guarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TMainForm::FormClose() {
+    AppState& state = app();
+    if (!state.settings) return;
+    state.settings->SaveSetting("Top", y());
+    state.settings->SaveSetting("Left", x());
+    state.settings.reset();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) hostedOnThisPress_ = false;
+    if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) guarded([this] { StaticText1Click(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::selectCalculator(const QString& listText) {
+    const auto items = ListBox1->findItems(listText, Qt::MatchExactly);
+    if (items.isEmpty()) return;
+    {
+        const QSignalBlocker block(ListBox1);
+        ListBox1->setCurrentItem(items.first());
+    }
+    guarded([this] { ListBox1Click(); });
+}
+
+void TMainForm::ListBox1Click() {
+    const QListWidgetItem* item = ListBox1->currentItem();
+    if (!item) return;
+    if (CurrentFrame) {
+        delete CurrentFrame;
+        CurrentFrame = nullptr;
+    }
+    const CatalogueEntry* entry = findEntry(catalogue_, item->text());
+    if (!entry) return;
+    QWidget* frame = entry->create(Panel2);
+    Panel2->layout()->addWidget(frame);
+    frame->show();
+    CurrentFrame = frame;
+}
+
+void TMainForm::StaticText1Click() {}
+
+void TMainForm::LinkLabel1Click() { shell().open(config_.siteUrl); }
+
+void TMainForm::About1Click() {}
+
+void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::SolarUpdate1Click() {}
+
+void TMainForm::CheckforUpdate1Click() {}
+
+void TMainForm::Timer1Timer() {}
+
+void TMainForm::SolarTimerTimer() {}
+
+}  // namespace tx

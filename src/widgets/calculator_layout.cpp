@@ -1,0 +1,60 @@
+#include "widgets/calculator_layout.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+namespace tx {
+
+QFont frameFont(int pixelSize, bool bold) {
+    QFont font(QFontDatabase::hasFamily("Arial") ? "Arial" : "Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void styleFrame(QWidget* frame) {
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(palette);
+    frame->setFont(frameFont());
+}
+
+QLabel* descriptionLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFont(frameFont(19, true));
+    return label;
+}
+
+QLabel* captionLabel(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+
+QLineEdit* addLabelledEdit(QGridLayout* grid, int row, const QString& name, const QString& caption, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(edit);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QLabel* addResultRow(QGridLayout* grid, int row, const QString& name, const QString& caption, const QFont& resultFont,
+                     QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setFont(frameFont(19, true));
+    auto* result = new QLabel(parent);
+    result->setObjectName(name);
+    result->setFont(resultFont);
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(result, row, 1);
+    return result;
+}
+
+}  // namespace tx

@@ -1,0 +1,38 @@
+#pragma once
+// Runs tellurix-drive scripts in-process from widget tests and reads their output.
+#include "drive_session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tx::test {
+
+// Runs {"calculator": calculator, "locale": locale, "steps": steps} and returns the output.
+inline QJsonObject drive(const QString& calculator, const QJsonArray& steps, const QString& locale = {}) {
+    QJsonObject script{{"calculator", calculator}, {"steps", steps}};
+    if (!locale.isEmpty()) script["locale"] = locale;
+    return runDriveScript(script);
+}
+
+// Parses a script written as JSON text (handy for longer scripts).
+inline QJsonObject driveJson(const char* json) { return runDriveScript(QJsonDocument::fromJson(json).object()); }
+
+inline QString controlText(const QJsonObject& result, const QString& name) {
+    return result["controls"].toObject()[name].toObject()["text"].toString();
+}
+
+inline QJsonObject control(const QJsonObject& result, const QString& name) {
+    return result["controls"].toObject()[name].toObject();
+}
+
+// The texts of the recorded messages, in order.
+inline QStringList messageTexts(const QJsonObject& result) {
+    QStringList texts;
+    for (const auto& m : result["messages"].toArray()) texts << m.toObject()["text"].toString();
+    return texts;
+}
+
+inline QString focusName(const QJsonObject& result) { return result["focus"].toString(); }
+
+}  // namespace tx::test

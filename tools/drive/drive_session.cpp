@@ -1,0 +1,254 @@
+#include "drive_session.h"
+
+#include "calculators/catalogue.h"
+#include "control_snapshot.h"
+#include "core/format_settings.h"
+#include "shell/app_state.h"
+#include "shell/application_look.h"
+#include "shell/config.h"
+#include "shell/main_window.h"
+#include "shell/scripted_dialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tx {
+namespace {
+
+// What a script runs against: a single calculator frame in a panel-sized host, or the
+// main window.
+class DriveTarget {
+public:
+    virtual ~DriveTarget() = default;
+    virtual QWidget* root() = 0;
+    virtual void recreate() { throw ScriptError("\"new\" applies to a calculator script"); }
+    virtual bool selectSpecial(const QString&, const QJsonValue&) { return false; }
+};
+
+class CalculatorTarget final : public DriveTarget {
+public:
+    explicit CalculatorTarget(const CatalogueEntry& entry) : entry_(entry) {
+        host_.setObjectName("DriveHost");
+        host_.resize(884, 618);
+        new QVBoxLayout(&host_);
+        host_.layout()->setContentsMargins(0, 0, 0, 0);
+        create();
+        host_.show();
+    }
+    ~CalculatorTarget() override { delete frame_; }
+    QWidget* root() override { return &host_; }
+    void recreate() override {
+        delete frame_;
+        frame_ = nullptr;
+        create();
+    }
+
+private:
+    void create() {
+        frame_ = entry_.create(&host_);
+        host_.layout()->addWidget(frame_);
+        frame_->show();
+    }
+    CatalogueEntry entry_;
+    QWidget host_;
+    QWidget* frame_ = nullptr;
+};
+
+class MainWindowTarget final : public DriveTarget {
+public:
+    MainWindowTarget(Config config, Catalogue catalogue) : window_(std::move(config), std::move(catalogue)) { window_.show(); }
+    QWidget* root() override { return &window_; }
+    bool selectSpecial(const QString& name, const QJsonValue& value) override {
+        if (name != "ListBox1" || !value.isString()) return false;
+        window_.selectCalculator(value.toString());
+        return true;
+    }
+
+private:
+    TMainForm window_;
+};
+
+Config configFrom(const QJsonObject& script) {
+    Config config = buildConfig();
+    const QJsonObject overrides = script.value("config").toObject();
+    const auto take = [&](const char* key, QString& field) {
+        if (overrides.contains(key)) field = overrides.value(key).toString();
+    };
+    take("siteUrl", config.siteUrl);
+    take("bulletinUrl", config.bulletinUrl);
+    take("probeHost", config.probeHost);
+    take("mapKey", config.mapKey);
+    take("updatePublicKey", config.updatePublicKey);
+    return config;
+}
+
+QWidget* findControl(QWidget* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    if (auto* widget = root->findChild<QWidget*>(name)) return widget;
+    throw ScriptError("unknown control: " + name.toStdString());
+}
+
+void activate(QWidget* root) {
+    QWidget* window = root->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
+void setText(QWidget* control, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) combo->setEditText(text);
+    else throw ScriptError("\"set\" does not apply to " + control->objectName().toStdString());
+}
+
+void typeText(QWidget* control, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit) throw ScriptError("\"type\" applies to an edit, not " + control->objectName().toStdString());
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void selectIndex(QWidget* control, int index) {
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->setCurrentIndex(index);
+        if (index >= 0) emit combo->activated(index);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control); box && box->findChild<QButtonGroup*>()) {
+        QButtonGroup* group = box->findChild<QButtonGroup*>();
+        if (index < 0) {
+            group->setExclusive(false);
+            for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+            group->setExclusive(true);
+        } else if (QAbstractButton* button = group->button(index)) {
+            button->setFocus(Qt::MouseFocusReason);
+            button->click();
+        } else {
+            throw ScriptError("no item " + std::to_string(index) + " in " + control->objectName().toStdString());
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        list->setCurrentRow(index);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+        slider->setValue(index);
+    } else {
+        throw ScriptError("\"select\" does not apply to " + control->objectName().toStdString());
+    }
+}
+
+void click(QWidget* root, const QString& name) {
+    if (auto* action = root->findChild<QAction*>(name)) {
+        action->trigger();
+        return;
+    }
+    QWidget* control = findControl(root, name);
+    control->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void leave(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    control->clearFocus();
+    QApplication::processEvents();
+}
+
+void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& step) {
+    QWidget* root = target.root();
+    if (step.contains("set")) {
+        const QJsonObject values = step.value("set").toObject();
+        for (auto it = values.begin(); it != values.end(); ++it) setText(findControl(root, it.key()), it.value().toString());
+    } else if (step.contains("type")) {
+        const QJsonObject values = step.value("type").toObject();
+        for (auto it = values.begin(); it != values.end(); ++it) typeText(findControl(root, it.key()), it.value().toString());
+    } else if (step.contains("select")) {
+        const QJsonObject values = step.value("select").toObject();
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (target.selectSpecial(it.key(), it.value())) continue;
+            selectIndex(findControl(root, it.key()), it.value().toInt());
+        }
+    } else if (step.contains("click")) {
+        click(root, step.value("click").toString());
+    } else if (step.contains("leave")) {
+        leave(findControl(root, step.value("leave").toString()));
+    } else if (step.contains("answer")) {
+        const QJsonValue answer = step.value("answer");
+        scripted.queueAnswer(answer.isNull() ? std::nullopt : std::optional<QString>(answer.toString()));
+    } else if (step.contains("reply")) {
+        static const QMap<QString, int> replies{{"Yes", mrYes}, {"No", mrNo}, {"OK", mrOk}, {"Cancel", mrCancel}};
+        const QString reply = step.value("reply").toString();
+        if (!replies.contains(reply)) throw ScriptError("unknown reply: " + reply.toStdString());
+        scripted.queueReply(replies.value(reply));
+    } else if (step.contains("new")) {
+        target.recreate();
+    } else if (step.contains("wait")) {
+        QTest::qWait(step.value("wait").toInt());
+    } else if (step.contains("shot")) {
+        root->grab().save(step.value("shot").toString());
+    } else {
+        throw ScriptError("unknown step: " + QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
+    }
+    QApplication::processEvents();
+}
+
+QJsonObject describeResult(DriveTarget& target, const ScriptedDialogs& scripted) {
+    QJsonArray messages;
+    for (const RecordedMessage& m : scripted.messages()) messages.append(QJsonObject{{"kind", m.kind}, {"text", m.text}});
+    const QWidget* focus = QApplication::focusWidget();
+    return {{"controls", snapshotControls(target.root())},
+            {"messages", messages},
+            {"focus", focus && !focus->objectName().isEmpty() ? QJsonValue(focus->objectName()) : QJsonValue()}};
+}
+
+std::unique_ptr<DriveTarget> makeTarget(const QJsonObject& script) {
+    const Catalogue catalogue = calculatorCatalogue();
+    if (script.value("window").toString() == "main") return std::make_unique<MainWindowTarget>(configFrom(script), catalogue);
+    const QString name = script.value("calculator").toString();
+    const CatalogueEntry* entry = findEntry(catalogue, name);
+    if (!entry) throw ScriptError("unknown calculator: " + name.toStdString());
+    setUpSharedState();
+    return std::make_unique<CalculatorTarget>(*entry);
+}
+
+}  // namespace
+
+QJsonObject runDriveScript(const QJsonObject& script) {
+    const FormatSettings previousFormat = formatSettings();
+    installFormatSettings(script.contains("locale") ? QLocale(script.value("locale").toString()) : QLocale::system());
+    ScopedScriptedDialogs scripted;
+    QJsonObject result;
+    {
+        std::unique_ptr<DriveTarget> target = makeTarget(script);
+        activate(target->root());
+        for (const QJsonValue& step : script.value("steps").toArray()) {
+            if (!step.isObject()) throw ScriptError("a step must be an object");
+            runStep(*target, *scripted, step.toObject());
+        }
+        result = describeResult(*target, *scripted);
+        target->root()->close();
+    }
+    setFormatSettings(previousFormat);
+    return result;
+}
+
+}  // namespace tx
