@@ -1,0 +1,108 @@
+// Unpacking the countries archive: good archives land whole, bad ones write nothing.
+#include "data/fixture_zip.h"
+#include "data/zip_extract.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> filesUnder(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) files.push_back(entry.path());
+    return files;
+}
+
+class ZipExtractTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() / ("tx_zip_" + std::to_string(::getpid()));
+        fs::remove_all(base_);
+        folder_ = base_ / "data";
+        outside_ = base_ / "outside";
+        fs::create_directories(folder_);
+        fs::create_directories(outside_);
+        archive_ = base_ / "countries.zip";
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    std::string extractError() {
+        try {
+            extractZip(archive_.string(), folder_.string());
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    fs::path base_, folder_, outside_, archive_;
+};
+
+TEST_F(ZipExtractTest, ExtractsEveryEntryReplacingOldFiles) {
+    const std::string big(300000, 'x');
+    test::makeZip(archive_, {{"countries.db", big}, {"docs/", ""}, {"docs/readme.txt", "hello"}});
+    std::ofstream(folder_ / "countries.db") << "old";
+
+    EXPECT_EQ(zipEntryNames(archive_.string()), (std::vector<std::string>{"countries.db", "docs/", "docs/readme.txt"}));
+    extractZip(archive_.string(), folder_.string());
+
+    EXPECT_EQ(readFile(folder_ / "countries.db"), big);
+    EXPECT_EQ(readFile(folder_ / "docs" / "readme.txt"), "hello");
+    EXPECT_EQ(filesUnder(folder_).size(), 3u);  // no temporary file left behind
+    EXPECT_TRUE(fs::exists(archive_));
+}
+
+TEST_F(ZipExtractTest, RefusesEntriesThatLeaveTheFolderAndWritesNothing) {
+    for (const std::string bad : {"../outside/evil.txt", "/tmp/evil.txt", "docs/../../outside/evil.txt",
+                                  "..\\outside\\evil.txt", "C:\\evil.txt", ".."}) {
+        SCOPED_TRACE(bad);
+        test::makeZip(archive_, {{"countries.db", "good"}, {bad, "evil"}});
+        EXPECT_EQ(extractError(), "The archive entry \"" + bad + "\" would be written outside the folder");
+        EXPECT_TRUE(filesUnder(folder_).empty());
+        EXPECT_TRUE(filesUnder(outside_).empty());
+    }
+}
+
+TEST_F(ZipExtractTest, RefusesToFollowASymbolicLinkOutOfTheFolder) {
+    fs::create_directory_symlink(outside_, folder_ / "link");
+    test::makeZip(archive_, {{"link/evil.txt", "evil"}});
+    EXPECT_EQ(extractError(), "The archive entry \"link/evil.txt\" would be written outside the folder");
+    EXPECT_TRUE(filesUnder(outside_).empty());
+}
+
+TEST_F(ZipExtractTest, NotAZipIsReported) {
+    std::ofstream(archive_) << "<html>404 Not Found</html>";
+    EXPECT_EQ(extractError(), "The file \"" + archive_.string() + "\" is not a valid zip archive");
+    EXPECT_THROW(zipEntryNames(archive_.string()), std::runtime_error);
+    fs::remove(archive_);
+    EXPECT_EQ(extractError(), "The file \"" + archive_.string() + "\" is not a valid zip archive");
+    EXPECT_TRUE(filesUnder(folder_).empty());
+}
+
+TEST_F(ZipExtractTest, DamagedEntryLeavesNoFileUnderItsName) {
+    const std::string content(4096, 'A');
+    test::makeZip(archive_, {{"countries.db", content}}, /*compress=*/false);
+    std::string bytes = readFile(archive_);
+    bytes[bytes.find(content) + 100] = 'B';  // the CRC no longer matches
+    std::ofstream(archive_, std::ios::binary) << bytes;
+    std::ofstream(folder_ / "countries.db") << "old";
+
+    EXPECT_EQ(extractError(), "The archive entry \"countries.db\" is damaged or could not be written");
+    EXPECT_EQ(readFile(folder_ / "countries.db"), "old");
+    EXPECT_EQ(filesUnder(folder_).size(), 1u);
+}
+
+}  // namespace
+}  // namespace tx
