@@ -1,0 +1,71 @@
+#pragma once
+// The download dialog: fetches one address into a local file while showing the progress.
+// The data arrives in a temporary file beside the target, renamed to the target only when
+// the transfer is complete, so a failed or cut transfer never leaves a half file behind.
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QSaveFile;
+
+namespace tx {
+
+class TfrmFileDownload : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFileDownload(QWidget* parent = nullptr);
+    TfrmFileDownload(QWidget* parent, const QString& aURL, const QString& aFileName);
+    ~TfrmFileDownload() override;
+
+    // Shows the dialog modally and downloads `url` into `fileName`. True when the file is
+    // complete; a failure has been shown to the user and gives false.
+    bool DownloadFile(const QString& url, const QString& fileName);
+
+    qint64 totalBytes() const { return TotalBytes; }
+    qint64 lastWorkCount() const { return LastWorkCount; }
+    bool finished() const { return Finished; }
+
+public slots:
+    void reject() override;  // Escape closes only a finished dialog
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void FormShow();
+    bool FormCloseQuery() const { return Finished; }
+    void Download(const QString& url, const QString& filename);
+    void saveReceived();
+    void transferEnded();
+    void NetHTTPRequest1ReceiveData(qint64 contentLength, qint64 readCount);
+    void NetHTTPClient1RequestCompleted();
+    void NetHTTPClient1RequestError(const QString& error);
+    void ShowDownloadError();
+    void discardTransfer();
+
+    qint64 TotalBytes = 0;
+    qint64 LastWorkCount = 0;
+    bool Finished = true;
+    QString req_url;
+    QString req_filename;
+
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    QNetworkReply* reply_ = nullptr;
+    std::unique_ptr<QSaveFile> file_;
+    bool writeFailed_ = false;
+
+    QLabel* reqFile = nullptr;
+    QLabel* lclFile = nullptr;
+    QLabel* lblTotalBytes = nullptr;
+    QLabel* lblTransfered = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+};
+
+}  // namespace tx
