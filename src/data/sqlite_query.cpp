@@ -24,6 +24,7 @@ SqliteConnection::~SqliteConnection() { close(); }
 
 void SqliteConnection::open(const std::string& path) {
     close();
+    path_ = path;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     // Opening is lazy: reading the schema is what tells a database from any other file.
@@ -65,7 +66,9 @@ void SqliteQuery::finalize() {
 void SqliteQuery::open(const std::string& sql, const std::vector<std::string>& params) {
     close();
     sqlite3* db = connection_.db_;
-    if (!db) throw std::runtime_error("The database is not open");
+    if (!db)
+        throw std::runtime_error(connection_.path_.empty() ? std::string("The database is not open")
+                                                           : "The database \"" + connection_.path_ + "\" is not open");
     if (stmt_ && sql == sql_) {
         sqlite3_clear_bindings(stmt_);
     } else {

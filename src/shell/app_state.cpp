@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "shell/guard.h"
+#include "shell/provisioning.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ void setUpSharedState() {
         openSettings(state);
         state.standardCapacitorValues.clear();
         loadStandardCapacitorValues("scv.csv", state.standardCapacitorValues);
+        openExistingReferenceDatabases(state);
     });
 }
 

@@ -40,7 +40,8 @@ void openSettings(AppState& state);
 void loadStandardCapacitorValues(const QString& file, std::vector<long double>& values);
 
 // Steps of the main window's creation that do not touch the window: paths, data folder,
-// settings, standard capacitor values. Stops at the first failure, shown in the error box.
+// settings, standard capacitor values, then the reference databases whose files exist.
+// Stops at the first failure, shown in the error box.
 void setUpSharedState();
 
 }  // namespace tx

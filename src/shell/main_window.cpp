@@ -2,6 +2,7 @@
 
 #include "shell/app_state.h"
 #include "shell/guard.h"
+#include "shell/provisioning.h"
 #include "shell/shell_service.h"
 
 #include <QAction>
@@ -169,7 +170,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     guarded([this] { FormShow(); });
 }
 
-void TMainForm::FormShow() {}
+void TMainForm::FormShow() { openReferenceDatabases(this, config_.siteUrl, app()); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!closed_) {
@@ -180,6 +181,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
+    closeReferenceDatabases();
     AppState& state = app();
     if (!state.settings) return;
     state.settings->SaveSetting("Top", y());
