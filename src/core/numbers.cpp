@@ -197,7 +197,7 @@ std::string generalText(long double v, int precision) {
     if (d.digits.empty()) return "0";
     std::string out = d.negative ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
-    if (d.exponent > precision || d.exponent < -4) {
+    if (d.exponent > precision || d.exponent < -4) {  // below 0.00001 or too many integer digits
         out += d.digits[0];
         if (n > 1) out += formatSettings().decimalSeparator + d.digits.substr(1);
         return out + exponentText(d.exponent - 1, false, 0);

@@ -45,6 +45,7 @@ public:
     ~ScopedScriptedDialogs();
     ScriptedDialogs& operator*() { return *scripted_; }
     ScriptedDialogs* operator->() { return scripted_; }
+    const ScriptedDialogs* operator->() const { return scripted_; }
 
 private:
     ScriptedDialogs* scripted_;

@@ -1,1 +1,137 @@
+// Parsing and printing numbers with the regional settings, as every calculator does.
+#include "core/format_settings.h"
+#include "core/numbers.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tx {
+namespace {
+
+// Installs a decimal-comma locale for the lifetime of the object.
+class CommaLocale {
+public:
+    CommaLocale() : previous_(formatSettings()) {
+        FormatSettings comma;
+        comma.decimalSeparator = ',';
+        comma.thousandSeparator = '.';
+        setFormatSettings(comma);
+    }
+    ~CommaLocale() { setFormatSettings(previous_); }
+
+private:
+    FormatSettings previous_;
+};
+
+struct ParseCase {
+    const char* text;
+    bool parses;
+    double value;
+};
+
+TEST(ParseDouble, AcceptsTheInlineCheckGrammar) {
+    const ParseCase cases[] = {
+        {"1e3", true, 1000},       {" 12 ", true, 12},     {"-2.5", true, -2.5},   {"+7", true, 7},
+        {"1.", true, 1},           {".5", true, 0.5},      {"1E-3", true, 0.001},  {"\t3\t", true, 3},
+        {"", false, 0},            {"   ", false, 0},     {"12 pf", false, 0},    {"1,5", false, 0},
+        {"1e400", false, 0},       {"-1e400", false, 0},  {"abc", false, 0},      {"1e", false, 0},
+        {"-", false, 0},           {"1,000", false, 0},   {"1 2", false, 0},      {"0x10", false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseDouble(c.text);
+        EXPECT_EQ(parsed.has_value(), c.parses) << '"' << c.text << '"';
+        if (parsed && c.parses) {
+            EXPECT_DOUBLE_EQ(*parsed, c.value) << '"' << c.text << '"';
+        }
+    }
+}
+
+TEST(ParseDouble, ReadsNonFiniteWordsInAnyCase) {
+    EXPECT_TRUE(std::isnan(*parseDouble("NAN")));
+    EXPECT_TRUE(std::isnan(*parseDouble("nan")));
+    EXPECT_EQ(*parseDouble("INF"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(*parseDouble("+inf"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(*parseDouble("-inf"), -std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(parseDouble("infinity").has_value());
+}
+
+TEST(ParseExtended, HasNoDoubleRangeLimit) {
+    const auto value = parseExtended("1e400");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_GT(*value, static_cast<long double>(std::numeric_limits<double>::max()));
+    EXPECT_FALSE(parseExtended("letters").has_value());
+}
+
+TEST(ParseDouble, FollowsADecimalCommaLocale) {
+    CommaLocale comma;
+    EXPECT_DOUBLE_EQ(*parseDouble("1,5"), 1.5);
+    EXPECT_FALSE(parseDouble("1.5").has_value());
+    EXPECT_DOUBLE_EQ(*parseInvariantExtended("1.5"), 1.5L);
+}
+
+struct FormatCase {
+    const char* pattern;
+    long double value;
+    const char* expected;
+};
+
+TEST(FormatFloat, PrintsLikeTheDesktopFormat) {
+    const FormatCase cases[] = {
+        {"%.2f pf", 196.8959L, "196.90 pf"},
+        {"%.2f", 0.125L, "0.13"},  // half away from zero
+        {"%.2f", 2.675, "2.67"},   // the double below 2.675 stays below
+        {"%.2f", -0.001L, "0.00"},
+        {"%.0f", 2.5L, "3"},
+        {"%.3f", -1.0005L, "-1.001"},
+        {"%.2f", 999.999L, "1000.00"},
+        {"%3.5f", 1.5L, "1.50000"},
+        {"%8.2f|", 3.14159L, "    3.14|"},
+        {"%-8.2f|", 3.14159L, "3.14    |"},
+        {"%e", 1234.5L, "1.23450000000000E+003"},
+        {"%.3e", 1234.5L, "1.23E+003"},
+        {"%.3e", 0.000123456L, "1.23E-004"},
+        {"%.2n", 1234567.891L, "1,234,567.89"},
+        {"%g", 0.1L, "0.1"},
+        {"%.2f ohms", std::numeric_limits<long double>::infinity(), "INF ohms"},
+        {"%.2f", -std::numeric_limits<long double>::infinity(), "-INF"},
+        {"%.2f uh", std::numeric_limits<long double>::quiet_NaN(), "NAN uh"},
+        {"100%%: %.1f", 0.25L, "100%: 0.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatFloat(c.pattern, c.value), c.expected) << c.pattern;
+}
+
+TEST(FormatGeneral, UsesFifteenSignificantDigits) {
+    const FormatCase cases[] = {
+        {"", 0.1L, "0.1"},
+        {"", 123.456L, "123.456"},
+        {"", 1.0L / 3, "0.333333333333333"},
+        {"", 1.5e-7L, "1.5E-7"},
+        {"", 1e20L, "1E20"},
+        {"", 123456789012345.0L, "123456789012345"},
+        {"", 0.0001L, "0.0001"},
+        {"", 0.00001L, "0.00001"},
+        {"", 0.000001L, "1E-6"},
+        {"", -42.0L, "-42"},
+        {"", 0.0L, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatGeneral(c.value), c.expected);
+}
+
+TEST(Format, MixesArgumentsAndRejectsMismatches) {
+    EXPECT_EQ(format("%s [%s<?>%s]", {std::string("abc"), std::string("a"), std::string("bc")}), "abc [a<?>bc]");
+    EXPECT_EQ(format("%d turns, %.2f uh", {12LL, 3.456L}), "12 turns, 3.46 uh");
+    EXPECT_THROW(format("%d", {1.5L}), std::invalid_argument);
+    EXPECT_THROW(format("%.2f %.2f", {1.5L}), std::invalid_argument);
+}
+
+TEST(FormatFloat, PrintsWithTheRegionalSeparator) {
+    CommaLocale comma;
+    EXPECT_EQ(formatFloat("%.2f", 1.5L), "1,50");
+    EXPECT_EQ(formatGeneral(0.25L), "0,25");
+    EXPECT_EQ(formatFloat("%.1n", 1234.5L), "1.234,5");
+}
+
+}  // namespace
+}  // namespace tx

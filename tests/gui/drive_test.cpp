@@ -1,1 +1,72 @@
+// tellurix-drive: scripts in, controls, messages and focus out.
+#include "drive_helpers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+namespace tx {
+namespace {
+
+using test::controlText;
+using test::driveJson;
+
+TEST(Drive, RunsAnLNetworkScript) {
+    const QJsonObject out = driveJson(R"({"calculator": "L Network", "steps": [
+        {"set": {"edln_r1": "50", "edln_r2": "200", "edln_freq": "7"}},
+        {"click": "btnln_compute"}]})");
+    EXPECT_EQ(controlText(out, "lblln_c1"), "196.90 pf");
+    EXPECT_EQ(controlText(out, "lblln_l"), "1.97 uh");
+    EXPECT_EQ(controlText(out, "lblln_xc1"), "115.47 ohms");
+    EXPECT_EQ(controlText(out, "lblln_xl"), "86.60 ohms");
+    EXPECT_EQ(test::control(out, "edln_r1")["class"].toString(), "QLineEdit");
+    EXPECT_TRUE(test::control(out, "btnln_compute")["enabled"].toBool());
+    EXPECT_EQ(out["focus"].toString(), "btnln_compute");
+    EXPECT_TRUE(out["messages"].toArray().isEmpty());
+}
+
+TEST(Drive, TypesRecreatesAndDrivesTheMainWindow) {
+    const QJsonObject typed = driveJson(R"({"calculator": "Reverse L Network", "steps": [
+        {"type": {"edrln_r1": "50"}}, {"type": {"edrln_r2": "200"}}, {"type": {"edrln_freq": "7"}},
+        {"click": "btnrln_compute"}, {"new": true}]})");
+    EXPECT_EQ(controlText(typed, "edrln_r1"), "");  // the new instance starts empty
+    EXPECT_EQ(controlText(typed, "lblrln_c1"), "");
+
+    const QJsonObject main = driveJson(R"({"window": "main",
+        "config": {"siteUrl": "http://127.0.0.1:9", "bulletinUrl": "http://127.0.0.1:9/wwv.txt", "probeHost": "127.0.0.1:9"},
+        "steps": [{"select": {"ListBox1": "Inverted L Network"}},
+                  {"set": {"ediln_r1": "200", "ediln_r2": "50", "ediln_freq": "7"}}, {"click": "btnils_compute"}]})");
+    EXPECT_EQ(controlText(main, "lbliln_c1"), "196.90 pf");
+    EXPECT_EQ(controlText(main, "ListBox1"), "Inverted L Network");
+    EXPECT_FALSE(test::control(main, "CheckforUpdate1")["visible"].toBool());
+}
+
+TEST(Drive, RefusesMalformedScripts) {
+    EXPECT_THROW(driveJson(R"({"calculator": "No Such Thing", "steps": []})"), ScriptError);
+    EXPECT_THROW(driveJson(R"({"calculator": "L Network", "steps": [{"click": "btnNothing"}]})"), ScriptError);
+    EXPECT_THROW(driveJson(R"({"calculator": "L Network", "steps": [{"jump": 1}]})"), ScriptError);
+}
+
+TEST(Drive, ListsTheCatalogueAndExitsTwoOnABadScript) {
+    const QString program = QCoreApplication::applicationDirPath() + "/tellurix-drive";
+    QProcess list;
+    list.start(program, {"--list"});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 33);
+    EXPECT_EQ(lines.first(), "Active Filters");
+    EXPECT_EQ(lines[9], "dB Calculator");
+    EXPECT_EQ(lines.last(), "Yagi Antenna");
+
+    QProcess bad;
+    bad.start(program, {});
+    bad.write(R"({"calculator": "Nope", "steps": []})");
+    bad.closeWriteChannel();
+    ASSERT_TRUE(bad.waitForFinished(30000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_TRUE(bad.readAllStandardError().contains("unknown calculator: Nope"));
+}
+
+}  // namespace
+}  // namespace tx

@@ -1,1 +1,223 @@
+// The main window: catalogue order, the hosting rule, the window chrome, and the start-up
+// and close steps that keep the window's place and the shared values.
+#include "calculators/catalogue.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/scripted_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace tx {
+namespace {
+
+const QStringList kDisplayOrder = {
+    "Active Filters", "Antenna 1", "Antenna 2", "Band Pass Filter", "Class E Amplifier", "Coaxial Cable",
+    "Complex Numbers", "Countries", "Custom Transmission Lines", "dB Calculator", "Duplexer", "Elliptic Filter",
+    "Hentenna", "Inverted L Network", "L Network", "LM317 Regulator", "Low Pass Filter", "LPDA Design",
+    "Mobile Antenna", "Moxon Antenna", "Opamps", "Pi Network", "Radio Horizion", "Reverse L Network", "RF Toroids",
+    "Split Capicator", "SWR", "Three Element Network", "Transmission Line Impedance", "Transmission Line Matching",
+    "Tuned Circuit", "Wire AWG", "Yagi Antenna"};
+
+// Each test gets its own data folder (through XDG_DATA_HOME) and scripted dialogs.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+        app() = AppState{};
+    }
+    void TearDown() override { app() = AppState{}; }
+
+    QString configFile() const { return home_.path() + "/VantoroData/config.ini"; }
+    QStringList errors() const {
+        QStringList texts;
+        for (const auto& m : dialogs_->messages())
+            if (m.kind == "error") texts << m.text;
+        return texts;
+    }
+    static Config loopbackConfig() { return {"http://127.0.0.1:9", "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""}; }
+
+    QTemporaryDir home_;
+    ScopedScriptedDialogs dialogs_;
+};
+
+TEST_F(MainWindowTest, ListsTheCatalogueCaseInsensitively) {
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    const auto* list = window.findChild<QListWidget*>("ListBox1");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    EXPECT_EQ(shown, kDisplayOrder);
+    EXPECT_EQ(displayOrder(calculatorCatalogue()), kDisplayOrder);
+}
+
+TEST_F(MainWindowTest, StartsWithItsChromeAndAnEmptyPanel) {
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Tellurix");
+    EXPECT_EQ(window.centralWidget()->size(), QSize(1093, 684));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());  // cannot be resized
+    EXPECT_FALSE(window.findChild<QLabel*>("StaticText1")->isVisible());
+    for (const char* name : {"lblDate", "lblTimeUTC", "lblTimeLCL"}) EXPECT_EQ(window.findChild<QLabel*>(name)->text(), "000");
+    EXPECT_EQ(window.findChild<QLabel*>("lblMSG")->text(), "Solar Data Not available, try again later");
+    EXPECT_FALSE(window.findChild<QAction*>("CheckforUpdate1")->isVisible());
+    EXPECT_TRUE(window.findChild<QAction*>("About1")->isVisible());
+    EXPECT_TRUE(window.findChild<QAction*>("SolarUpdate1")->isVisible());
+    EXPECT_EQ(window.currentFrame(), nullptr);
+}
+
+TEST_F(MainWindowTest, HostsOneFreshFrameAtATime) {
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    window.show();
+    auto* panel = window.findChild<QWidget*>("Panel2");
+    const auto framesInPanel = [&] { return panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(); };
+
+    window.selectCalculator("L Network");
+    QPointer<QWidget> first = window.currentFrame();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectName(), "TUserLNetwork");
+    window.selectCalculator("L Network");
+    EXPECT_TRUE(first.isNull());  // the old instance is destroyed, a new one hosted
+    ASSERT_NE(window.currentFrame(), nullptr);
+    for (const char* text : {"Yagi Antenna", "Reverse L Network", "Countries", "Inverted L Network"}) {
+        window.selectCalculator(text);
+        EXPECT_EQ(framesInPanel(), 1) << text;
+    }
+    EXPECT_EQ(window.currentFrame()->objectName(), "TUserInvertedL");
+
+    window.selectCalculator("Yagi Antenna");  // not built yet: a placeholder names it
+    const auto* placeholder = window.currentFrame()->findChild<QLabel*>("lblPlaceholder");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->text().contains("Yagi Antenna"));
+}
+
+TEST_F(MainWindowTest, ListClicksHostAlsoTheSelectedEntry) {
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    window.show();
+    auto* list = window.findChild<QListWidget*>("ListBox1");
+    list->setCurrentRow(kDisplayOrder.indexOf("L Network"));  // keyboard selection
+    QPointer<QWidget> first = window.currentFrame();
+    ASSERT_TRUE(first);
+    const QPoint onItem = list->visualItemRect(list->currentItem()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onItem);  // a click on the selected entry
+    EXPECT_TRUE(first.isNull());
+    QPointer<QWidget> second = window.currentFrame();
+    const int other = kDisplayOrder.indexOf("Reverse L Network");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other)).center());
+    EXPECT_TRUE(second.isNull());  // a click on another entry hosts it once
+    EXPECT_EQ(window.currentFrame()->objectName(), "TUserReverseLNetwork");
+    EXPECT_NE(window.currentFrame(), nullptr);
+}
+
+TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
+    Catalogue catalogue = calculatorCatalogue();
+    catalogue.push_back({"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }});
+    TMainForm window(loopbackConfig(), catalogue);
+    window.show();
+    window.selectCalculator("L Network");
+    window.selectCalculator("Broken");
+    EXPECT_EQ(window.currentFrame(), nullptr);
+    EXPECT_TRUE(window.findChild<QWidget*>("Panel2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    ASSERT_FALSE(errors().isEmpty());
+    EXPECT_EQ(errors().last(), "no such table: cores.");
+    window.selectCalculator("L Network");
+    EXPECT_NE(window.currentFrame(), nullptr);
+}
+
+TEST_F(MainWindowTest, KeepsItsPlaceAcrossStarts) {
+    {
+        TMainForm window(loopbackConfig(), calculatorCatalogue());
+        EXPECT_FALSE(QFile::exists(configFile()));  // nothing written before the close
+        EXPECT_EQ(window.pos(), QPoint(TMainForm::kDesignLeft, TMainForm::kDesignTop));
+        window.show();
+        window.move(321, 234);
+        window.findChild<QAction*>("Exit1")->trigger();
+    }
+    TSettings stored(configFile().toStdString());
+    EXPECT_EQ(stored.GetSetting("Left", 0), 321);
+    EXPECT_EQ(stored.GetSetting("Top", 0), 234);
+    {
+        TMainForm window(loopbackConfig(), calculatorCatalogue());
+        EXPECT_EQ(window.pos(), QPoint(321, 234));
+        window.show();
+        window.move(50, 60);
+        window.close();  // the title-bar close box
+    }
+    EXPECT_EQ(stored.GetSetting("Left", 0), 50);
+
+    stored.SaveSetting("Left", std::string("abc"));
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    EXPECT_EQ(window.pos(), QPoint(TMainForm::kDesignLeft, 60));
+}
+
+TEST_F(MainWindowTest, LoadsTheStandardCapacitorValues) {
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    const auto& values = app().standardCapacitorValues;
+    ASSERT_EQ(values.size(), 96u);
+    EXPECT_DOUBLE_EQ(static_cast<double>(values.front()), 1.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(values[24]), 10.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(values.back()), 9100.0);
+    EXPECT_TRUE(errors().isEmpty());
+}
+
+// Runs the window's creation in a working folder holding the given scv.csv (or none).
+class StartupFolder {
+public:
+    explicit StartupFolder(const QByteArray* scv) : previous_(QDir::currentPath()) {
+        if (scv) {
+            QFile file(folder_.filePath("scv.csv"));
+            file.open(QIODevice::WriteOnly);
+            file.write(*scv);
+        }
+        QDir::setCurrent(folder_.path());
+    }
+    ~StartupFolder() { QDir::setCurrent(previous_); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+TEST_F(MainWindowTest, ReportsAMissingOrBadValuesFileAndKeepsRunning) {
+    {
+        StartupFolder folder(nullptr);
+        TMainForm window(loopbackConfig(), calculatorCatalogue());
+        ASSERT_EQ(errors().size(), 1);
+        EXPECT_TRUE(errors()[0].startsWith("Cannot open file \"" + folder.path() + "/scv.csv\".")) << errors()[0].toStdString();
+        EXPECT_NE(app().settings, nullptr);  // the earlier steps took effect
+    }
+    dialogs_->clear();
+    const QByteArray bad = "1.0\n2.2\nten\n4.7\n";
+    StartupFolder folder(&bad);
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    EXPECT_EQ(errors(), QStringList{"'ten' is not a valid floating point value."});
+    EXPECT_EQ(app().standardCapacitorValues.size(), 2u);  // the values before the bad line stay
+    window.selectCalculator("L Network");
+    EXPECT_NE(window.currentFrame(), nullptr);
+}
+
+TEST_F(MainWindowTest, AnUncreatableDataFolderStopsTheStartupSteps) {
+    QFile blocker(home_.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());  // a file where the folder should go
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    EXPECT_EQ(errors(), QStringList{"The drive cannot be found."});
+    EXPECT_EQ(app().settings, nullptr);
+    EXPECT_TRUE(app().standardCapacitorValues.empty());  // later steps are skipped
+}
+
+}  // namespace
+}  // namespace tx
