@@ -1,9 +1,12 @@
 #include "calculators/catalogue.h"
 
 #include "calculators/placeholder_frame.h"
+#include "calculators/usr_Cores.h"
 #include "calculators/usr_LNetwork.h"
+#include "calculators/usr_coax.h"
 #include "calculators/usr_invertedL.h"
 #include "calculators/usr_reverselnetwork.h"
+#include "calculators/usr_wireawg.h"
 
 namespace tx {
 namespace {
@@ -26,7 +29,7 @@ Catalogue calculatorCatalogue() {
         placeholder("Antenna 2"),
         placeholder("Band Pass Filter"),
         placeholder("Class E Amplifier"),
-        placeholder("Coaxial Cable"),
+        frame<TUserCoax>("Coaxial Cable"),
         placeholder("Complex Numbers"),
         placeholder("Countries"),
         placeholder("Custom Transmission Lines"),
@@ -45,14 +48,14 @@ Catalogue calculatorCatalogue() {
         placeholder("Pi Network"),
         placeholder("Radio Horizion"),
         frame<TUserReverseLNetwork>("Reverse L Network"),
-        placeholder("RF Toroids"),
+        frame<TUserCores>("RF Toroids"),
         placeholder("Split Capicator"),
         placeholder("SWR"),
         placeholder("Three Element Network"),
         placeholder("Transmission Line Impedance"),
         placeholder("Transmission Line Matching"),
         placeholder("Tuned Circuit"),
-        placeholder("Wire AWG"),
+        frame<TUserWireAWG>("Wire AWG"),
         placeholder("Yagi Antenna"),
     };
 }
