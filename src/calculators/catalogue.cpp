@@ -1,6 +1,9 @@
 #include "calculators/catalogue.h"
 
 #include "calculators/placeholder_frame.h"
+#include "calculators/usr_BandPass.h"
+#include "calculators/usr_Elliptical.h"
+#include "calculators/usr_LowPass.h"
 #include "calculators/usr_Cores.h"
 #include "calculators/usr_LNetwork.h"
 #include "calculators/usr_coax.h"
@@ -27,7 +30,7 @@ Catalogue calculatorCatalogue() {
         placeholder("Active Filters"),
         placeholder("Antenna 1"),
         placeholder("Antenna 2"),
-        placeholder("Band Pass Filter"),
+        frame<TUserBandPass>("Band Pass Filter"),
         placeholder("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
         placeholder("Complex Numbers"),
@@ -35,12 +38,12 @@ Catalogue calculatorCatalogue() {
         placeholder("Custom Transmission Lines"),
         placeholder("dB Calculator"),
         placeholder("Duplexer"),
-        placeholder("Elliptic Filter"),
+        frame<TUserElliptical>("Elliptic Filter"),
         placeholder("Hentenna"),
         frame<TUserInvertedL>("Inverted L Network"),
         frame<TUserLNetwork>("L Network"),
         placeholder("LM317 Regulator"),
-        placeholder("Low Pass Filter"),
+        frame<TUserLowPass>("Low Pass Filter"),
         placeholder("LPDA Design"),
         placeholder("Mobile Antenna"),
         placeholder("Moxon Antenna"),

@@ -1,0 +1,312 @@
+// The passive filter designers driven as a user would: the worked examples, the keystroke
+// redesign of the low-pass, the component edits and their letter rule, standard values,
+// the values kept between frames, and the LTspice export into a private folder.
+#include "calculators/usr_BandPass.h"
+#include "calculators/usr_Elliptical.h"
+#include "calculators/usr_LowPass.h"
+#include "drive_helpers.h"
+#include "shell/shell_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tx {
+namespace {
+
+using test::control;
+using test::controlText;
+using test::drive;
+using test::driveJson;
+using test::focusName;
+using test::messageTexts;
+
+// The texts shown to the user, without the recorded input queries.
+QStringList shownTexts(const QJsonObject& result) {
+    QStringList texts;
+    for (const auto& m : result["messages"].toArray())
+        if (m.toObject()["kind"].toString() != "input") texts << m.toObject()["text"].toString();
+    return texts;
+}
+
+class FilterFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetLowPassUnitState();
+        resetBandPassUnitState();
+        resetEllipticalUnitState();
+    }
+};
+
+// ---- Low-pass ----
+
+TEST_F(FilterFrames, LowPassRedesignsOnEveryKeystroke) {
+    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"select": {"gbFilter": 1}}, {"type": {"edFreq": "14"}}]})");
+    EXPECT_EQ(controlText(r, "lblC1"), "C1: 140.51 pf");
+    EXPECT_EQ(controlText(r, "lblL1"), "L1: 0.92 uh");
+    EXPECT_EQ(controlText(r, "lblC2"), "C2: 454.73 pf");
+    EXPECT_EQ(controlText(r, "lblL2"), "L2: 0.92 uh");
+    EXPECT_EQ(controlText(r, "lblC3"), "C3: 140.51 pf");
+    EXPECT_TRUE(messageTexts(r).isEmpty());
+
+    // Retyping empties the edit first: one message for the empty text, then a new design.
+    const QJsonObject again = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"select": {"gbFilter": 1}}, {"type": {"edFreq": "14"}}, {"type": {"edFreq": "7"}}]})");
+    EXPECT_EQ(messageTexts(again), QStringList{"Frequency is not a numerical value, try again"});
+    EXPECT_EQ(focusName(again), "edFreq");
+    EXPECT_EQ(controlText(again, "lblC1"), "C1: 281.02 pf");
+}
+
+TEST_F(FilterFrames, LowPassFilterTypeControls) {
+    // Before any frequency nothing is designed; Chebyshev shows its ripple group.
+    const QJsonObject fresh = driveJson(R"({"calculator": "Low Pass Filter", "steps": [{"select": {"gbFilter": 0}}]})");
+    EXPECT_EQ(controlText(fresh, "lblC1"), "C1:");
+    EXPECT_TRUE(control(fresh, "edFreq")["enabled"].toBool());
+    EXPECT_TRUE(control(fresh, "gbRipple")["visible"].toBool());
+    EXPECT_EQ(control(fresh, "gbRipple")["index"].toInt(), 1);
+
+    const QJsonObject chebyshev = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"select": {"gbFilter": 0}}, {"set": {"edFreq": "14"}}]})");
+    EXPECT_EQ(controlText(chebyshev, "lblC1"), "C1: 221.61 pf");
+    EXPECT_EQ(controlText(chebyshev, "lblC2"), "C2: 410.39 pf");
+    EXPECT_EQ(controlText(chebyshev, "lblL1"), "L1: 0.78 uh");
+
+    const QJsonObject bessel = driveJson(R"({"calculator": "Low Pass Filter", "steps": [{"select": {"gbFilter": 2}}]})");
+    EXPECT_FALSE(control(bessel, "gbRipple")["visible"].toBool());
+    EXPECT_FALSE(control(driveJson(R"({"calculator": "Low Pass Filter", "steps": []})"), "edFreq")["enabled"].toBool());
+}
+
+TEST_F(FilterFrames, LowPassDesignOutlivesTheFrameAndSnapsToStandardValues) {
+    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"select": {"gbFilter": 1}}, {"set": {"edFreq": "14"}}, {"new": true}, {"click": "btnPlot"}]})");
+    EXPECT_EQ(controlText(r, "edFreq"), "");
+    EXPECT_EQ(controlText(r, "lblC1"), "C1: 150.00 pf");
+    EXPECT_EQ(controlText(r, "lblC2"), "C2: 470.00 pf");
+    EXPECT_EQ(controlText(r, "lblC3"), "C3: 150.00 pf");
+    EXPECT_EQ(controlText(r, "lblL1"), "L1: 0.92 uh");
+}
+
+// ---- Band-pass ----
+
+TEST_F(FilterFrames, BandPassWorkedExamples) {
+    const QJsonObject b = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_TRUE(messageTexts(b).isEmpty());
+    EXPECT_EQ(controlText(b, "edL1"), "4.92 uH");
+    EXPECT_EQ(controlText(b, "edC1"), "26.28 pF");
+    EXPECT_EQ(controlText(b, "edC2"), "5150.25 pF");
+    EXPECT_EQ(controlText(b, "edL2"), "0.03 uH");
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(controlText(b, QString("lblFO%1").arg(k)), "14.000 MHz") << k;
+    EXPECT_EQ(controlText(b, "lblZimpIn"), "50");
+    EXPECT_EQ(controlText(b, "lblZimpOut"), "50");
+
+    const QJsonObject k = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 3}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(controlText(k, "edL3"), "15.92 uH");
+    EXPECT_EQ(controlText(k, "edC3"), "8.12 pF");
+    EXPECT_EQ(controlText(k, "edC2"), "6366.20 pF");
+    EXPECT_EQ(controlText(k, "edL1"), "7.96 uH");
+    EXPECT_EQ(controlText(k, "edC1"), "16.24 pF");
+    EXPECT_EQ(controlText(k, "edL5"), controlText(k, "edL1"));
+    EXPECT_EQ(controlText(k, "edC4"), controlText(k, "edC2"));
+}
+
+TEST_F(FilterFrames, BandPassComponentEditsFollowTheLetterRule) {
+    const QJsonObject r = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"},
+        {"set": {"edC1": "150p"}}, {"leave": "edC1"},
+        {"set": {"edL3": "2.2 mH"}}, {"leave": "edL3"},
+        {"set": {"edC5": "1 Meg"}}, {"leave": "edC5"},
+        {"set": {"edC2": "abc"}}, {"leave": "edC2"}]})");
+    EXPECT_EQ(controlText(r, "edC1"), "150.00 pF");
+    EXPECT_EQ(controlText(r, "lblFO1"), "5.860 MHz");
+    EXPECT_EQ(controlText(r, "edL1"), "4.92 uH");  // untouched
+    EXPECT_EQ(controlText(r, "edL3"), "2200.00 uH");
+    EXPECT_EQ(controlText(r, "edC5"), "1E18 pF");  // 1e6 F, too many digits for fixed notation
+    EXPECT_EQ(controlText(r, "edC2"), "abc");      // kept as typed; the value stays
+    EXPECT_EQ(controlText(r, "lblFO2"), "14.000 MHz");
+    EXPECT_EQ(messageTexts(r), QStringList{"'abc' is not a valid floating point value."});
+}
+
+TEST_F(FilterFrames, BandPassInputsAndFamilies) {
+    const QJsonObject bad = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 1}}, {"set": {"edFC": "14", "edBW": "x", "edZimp": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(messageTexts(bad), QStringList{"The value entered for Bandwidth is not a numerical value. Try again"});
+    EXPECT_EQ(controlText(bad, "edC1"), "");
+
+    const QJsonObject families = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 2}}, {"select": {"rgRipple": 1}}, {"select": {"rgFamily": 0}}]})");
+    EXPECT_FALSE(control(families, "rgRipple")["enabled"].toBool());
+    EXPECT_EQ(control(families, "rgRipple")["index"].toInt(), -1);
+    EXPECT_TRUE(control(families, "btnCompute")["enabled"].toBool());
+    EXPECT_FALSE(control(driveJson(R"({"calculator": "Band Pass Filter", "steps": []})"), "edFC")["enabled"].toBool());
+
+    const QJsonObject zero = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "0"}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(messageTexts(zero), QStringList{"Division by zero."});
+}
+
+TEST_F(FilterFrames, BandPassStandardCapsAndCoefficientsKeptBetweenFrames) {
+    // The Butterworth coefficients loaded by the first frame design the second one.
+    const QJsonObject r = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 0}}, {"new": true}, {"select": {"rgFamily": 2}},
+        {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}, {"click": "btnStdCaps"}]})");
+    EXPECT_EQ(controlText(r, "edC1"), "27.00 pF");
+    EXPECT_EQ(controlText(r, "edC2"), "5100.00 pF");
+    EXPECT_EQ(controlText(r, "edL1"), "4.92 uH");
+    EXPECT_EQ(controlText(r, "lblFO1"), "13.812 MHz");
+}
+
+// ---- Elliptic ----
+
+TEST_F(FilterFrames, EllipticWorkedExample) {
+    const QJsonObject r = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_TRUE(messageTexts(r).isEmpty());
+    const QStringList expected = {"210.88 pF", "0.7429 uH", "13.39 pF", "379.02 pF", "0.6662 uH", "36.67 pF", "190.33 pF"};
+    const QStringList names = {"Edc1", "edL1", "edC2", "edC3", "edL2", "edC4", "edC5"};
+    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(controlText(r, names[i]), expected[i]) << names[i].toStdString();
+    EXPECT_EQ(controlText(r, "lbF1"), "50.467 Mhz");
+    EXPECT_EQ(controlText(r, "lbF2"), "32.199 Mhz");
+    EXPECT_TRUE(controlText(r, "lbFC").startsWith("3 dB Cutoff: 1")) << controlText(r, "lbFC").toStdString();
+    EXPECT_TRUE(controlText(r, "lbFC").endsWith("0000 Mhz"));
+}
+
+TEST_F(FilterFrames, EllipticOptionsAndImpedance) {
+    const QJsonObject optimal = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"click": "CheckBox1"}, {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_FALSE(control(optimal, "RadioGroup1")["enabled"].toBool());
+    EXPECT_FALSE(control(optimal, "RadioGroup2")["enabled"].toBool());
+    EXPECT_EQ(controlText(optimal, "Edc1"), "313.83 pF");
+
+    const QJsonObject at75 = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": "75"}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(controlText(at75, "Edc1"), "140.59 pF");
+    EXPECT_EQ(controlText(at75, "edL1"), "1.1144 uH");
+    EXPECT_EQ(controlText(at75, "lbF1"), "50.467 Mhz");
+
+    // Above 30 MHz the sweep holds no 3 dB point.
+    const QJsonObject high = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "100", "edRF1": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(controlText(high, "lbFC"), "3 dB Cutoff: 0.000000 Mhz");
+}
+
+TEST_F(FilterFrames, EllipticBadInputsAndEdits) {
+    const QJsonObject freq = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "fourteen", "edRF1": "50"}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(messageTexts(freq), QStringList{"Frequency is not a numerical value, try again"});
+    EXPECT_EQ(focusName(freq), "edFreq");
+    const QJsonObject imp = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": ""}}, {"click": "btnCompute"}]})");
+    EXPECT_EQ(messageTexts(imp), QStringList{"Impedance is not a numerical value, try again"});
+    EXPECT_EQ(focusName(imp), "edRF1");
+    EXPECT_EQ(controlText(imp, "Edc1"), "");
+
+    const QJsonObject edits = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}, {"click": "btn5Caps"},
+        {"set": {"edC2": "13p"}}, {"leave": "edC2"}, {"set": {"edC3": "3.3.3"}}, {"leave": "edC3"}]})");
+    const QStringList snapped = {"220.00 pF", "13.00 pF", "3.3.3", "36.00 pF", "200.00 pF"};
+    const QStringList names = {"Edc1", "edC2", "edC3", "edC4", "edC5"};
+    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(controlText(edits, names[i]), snapped[i]) << i;
+    EXPECT_EQ(controlText(edits, "lbF1"), "51.213 Mhz");
+    EXPECT_EQ(controlText(edits, "edL1"), "0.7429 uH");
+    EXPECT_EQ(messageTexts(edits), QStringList{"'3.3.3' is not a valid floating point value."});
+}
+
+// ---- LTspice export ----
+
+class FilterExport : public FilterFrames {
+protected:
+    void SetUp() override {
+        FilterFrames::SetUp();
+        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/LTspiceXVII/MyCircuits/";
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        previousShell_ = installShell(std::make_unique<RecordingShell>());
+    }
+    void TearDown() override {
+        installShell(std::move(previousShell_));
+        QDir(folder_).removeRecursively();
+    }
+    RecordingShell& recorded() { return static_cast<RecordingShell&>(shell()); }
+    QString read(const QString& name) {
+        QFile file(folder_ + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QString folder_;
+    std::unique_ptr<Shell> previousShell_;
+};
+
+TEST_F(FilterExport, LowPassWritesSchematicAndPlotAndOpensIt) {
+    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"select": {"gbFilter": 1}}, {"set": {"edFreq": "14"}}, {"answer": "my lp"}, {"click": "btnExport"}]})");
+    EXPECT_TRUE(shownTexts(r).isEmpty());
+    const QString asc = read("my lp.asc");
+    EXPECT_FALSE(asc.contains('%')) << asc.toStdString();
+    for (const char* text : {"SYMATTR Value 50\r\n", "140.5p\r\n", "454.7p\r\n", "0.92u\r\n", " 7000000 ",
+                             ";5th Order Buterworth Lowpass Filter for 14 MHz\r\n"})
+        EXPECT_TRUE(asc.contains(text)) << text;
+    QFile plot("Elliptical.plt");
+    ASSERT_TRUE(plot.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read("my lp.plt"), QString::fromUtf8(plot.readAll()));
+    EXPECT_EQ(recorded().opened, QStringList{folder_ + "my lp.asc"});
+}
+
+TEST_F(FilterExport, BandPassAndEllipticFillEveryPlaceholder) {
+    driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"},
+        {"answer": "bp"}, {"click": "btnExport"}]})");
+    const QString bp = read("bp.asc");
+    EXPECT_FALSE(bp.contains('%'));
+    EXPECT_TRUE(bp.contains("11.50E6 16.50E6"));
+    EXPECT_TRUE(bp.contains(";5th Order Butterworth Bandpass Filter"));
+    EXPECT_FALSE(read("bp.plt").isEmpty());
+
+    driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": "75"}}, {"click": "btnCompute"}, {"answer": "el"}, {"click": "btnExport"}]})");
+    const QString el = read("el.asc");
+    EXPECT_FALSE(el.contains('%'));
+    EXPECT_TRUE(el.contains("SYMATTR Value 75\r\n"));
+    EXPECT_TRUE(el.contains(";5th Order Elliptical Low Pass Filter for 14 MHz"));
+    EXPECT_EQ(recorded().opened.size(), 2);
+}
+
+TEST_F(FilterExport, NothingIsWrittenWithoutAUsableName) {
+    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"answer": null}, {"click": "btnExport"}, {"answer": ""}, {"click": "btnExport"},
+        {"answer": "../escape"}, {"click": "btnExport"}, {"answer": "sub/x"}, {"click": "btnExport"}]})");
+    EXPECT_EQ(shownTexts(r), QStringList(2, "The name must not contain \"/\", \"\\\" or \"..\", try again"));
+    EXPECT_TRUE(QDir(folder_).isEmpty());
+    EXPECT_FALSE(QFile::exists(folder_ + "../escape.asc"));
+    EXPECT_TRUE(recorded().opened.isEmpty());
+}
+
+TEST_F(FilterExport, MissingTemplateIsReportedAndNothingWritten) {
+    const QString working = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"answer": "lp"}, {"click": "btnExport"}]})");
+    QDir::setCurrent(working);
+    ASSERT_FALSE(shownTexts(r).isEmpty());
+    EXPECT_TRUE(shownTexts(r).last().startsWith("Cannot open file \"" + elsewhere.path() + "/PassiveLP.asc\"."))
+        << shownTexts(r).last().toStdString();
+    EXPECT_TRUE(QDir(folder_).isEmpty());
+    EXPECT_TRUE(recorded().opened.isEmpty());
+}
+
+TEST_F(FilterExport, ExportButtonsFollowTheFolder) {
+    EXPECT_TRUE(control(drive("Band Pass Filter", {}), "btnExport")["enabled"].toBool());
+    EXPECT_TRUE(control(drive("Elliptic Filter", {}), "btnExport")["enabled"].toBool());
+    QDir(folder_).removeRecursively();
+    EXPECT_FALSE(control(drive("Band Pass Filter", {}), "btnExport")["enabled"].toBool());
+    EXPECT_FALSE(control(drive("Elliptic Filter", {}), "btnExport")["enabled"].toBool());
+    EXPECT_TRUE(control(drive("Low Pass Filter", {}), "btnExport")["enabled"].toBool());
+}
+
+}  // namespace
+}  // namespace tx
