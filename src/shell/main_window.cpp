@@ -1,11 +1,17 @@
 #include "shell/main_window.h"
 
+#include "core/status_clock.h"
+#include "shell/about_box.h"
 #include "shell/app_state.h"
+#include "shell/clock.h"
 #include "shell/guard.h"
 #include "shell/provisioning.h"
 #include "shell/shell_service.h"
+#include "shell/solar_bulletin.h"
+#include "shell/update_check.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,6 +41,9 @@ TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
     buildLayout();
     buildMenus();
     FormCreate();
+    // The program's icon, shown by the About box and the desktop.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(":/icons/tellurix.svg"));
+    AboutBox = std::make_unique<TAboutBox>();
 }
 
 TMainForm::~TMainForm() {
@@ -170,7 +179,10 @@ void TMainForm::showEvent(QShowEvent* event) {
     guarded([this] { FormShow(); });
 }
 
-void TMainForm::FormShow() { openReferenceDatabases(this, config_.siteUrl, app()); }
+void TMainForm::FormShow() {
+    openReferenceDatabases(this, config_.siteUrl, app());
+    StaticText1->setVisible(IsNewVersionAvailable(config_));
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!closed_) {
@@ -220,20 +232,34 @@ void TMainForm::ListBox1Click() {
     CurrentFrame = frame;
 }
 
-void TMainForm::StaticText1Click() {}
+void TMainForm::StaticText1Click() { DownloadAndInstall(this, config_); }
 
 void TMainForm::LinkLabel1Click() { shell().open(config_.siteUrl); }
 
-void TMainForm::About1Click() {}
+void TMainForm::About1Click() {
+    AboutBox->move(frameGeometry().center() - AboutBox->rect().center());
+    AboutBox->show();
+}
 
 void TMainForm::Exit1Click() { close(); }
 
-void TMainForm::SolarUpdate1Click() {}
+void TMainForm::SolarUpdate1Click() { UpdateSolarData(); }
 
-void TMainForm::CheckforUpdate1Click() {}
+void TMainForm::CheckforUpdate1Click() { RunUpdateCheck(this, config_); }
 
-void TMainForm::Timer1Timer() {}
+void TMainForm::Timer1Timer() {
+    const StatusClockTexts texts = statusClockTexts(utcNow());
+    lblDate->setText(QString::fromStdString(texts.date));
+    lblTimeUTC->setText(QString::fromStdString(texts.utcTime));
+    lblTimeLCL->setText(QString::fromStdString(texts.localTime));
+}
 
-void TMainForm::SolarTimerTimer() {}
+void TMainForm::SolarTimerTimer() {
+    SolarTimer->stop();
+    UpdateSolarData();
+}
+
+// A failed request ends here with lblMSG unchanged; the guard shows the error.
+void TMainForm::UpdateSolarData() { lblMSG->setText(fetchSolarStatus(config_)); }
 
 }  // namespace tx

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -14,6 +16,8 @@ class QMenu;
 class QTimer;
 
 namespace tx {
+
+class TAboutBox;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -51,6 +55,7 @@ private:
     void CheckforUpdate1Click();
     void Timer1Timer();
     void SolarTimerTimer();
+    void UpdateSolarData();
 
     Config config_;
     Catalogue catalogue_;
@@ -76,6 +81,7 @@ private:
     QAction* About1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* SolarTimer = nullptr;
+    std::unique_ptr<TAboutBox> AboutBox;
 };
 
 }  // namespace tx

@@ -1,0 +1,13 @@
+#include "shell/solar_bulletin.h"
+
+#include "core/bulletin.h"
+#include "shell/network.h"
+
+namespace tx {
+
+QString fetchSolarStatus(const Config& config) {
+    if (!IsInternetAvailable(config.probeHost)) return QString::fromUtf8(kSolarDataNotAvailable);
+    return QString::fromStdString(solarStatusText(HttpGetString(config.bulletinUrl).toStdString()));
+}
+
+}  // namespace tx

@@ -1,0 +1,104 @@
+#pragma once
+// The main window started as at a real start, against a loopback site and bulletin server.
+#include "data/fixture_db.h"
+#include "loopback_server.h"
+#include "shell/app_state.h"
+#include "shell/config.h"
+#include "shell/main_window.h"
+#include "shell/network.h"
+#include "shell/scripted_dialogs.h"
+#include "shell/version_info.h"
+#include "calculators/catalogue.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tx::test {
+
+// The bulletin as the service publishes it.
+inline const QByteArray kSampleBulletin =
+    ":Product: Geophysical Alert Message wwv.txt\n"
+    ":Issued: 2024 Jan 01 1205 UTC\n"
+    "# Prepared by the US Dept. of Commerce, NOAA, Space Weather Prediction Center\n"
+    "#\n"
+    "#          Geophysical Alert Message\n"
+    "#\n"
+    "Solar-terrestrial indices for 31 December follow.\n"
+    "Solar flux 150 and estimated planetary A-index 5.\n"
+    "The estimated planetary K-index at 1200 UTC on 01 January was 1.\n"
+    "\n"
+    "Space weather for the past 24 hours has been minor.\n";
+inline const QString kSampleStatus = "SFI:150    A-Index:5   K-Index:1    2024 Jan 01 1205 UTC";
+inline const QString kNotAvailable = "Solar Data Not available, try again later";
+
+// A loopback port with nothing listening.
+inline QString closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const QString address = QString("127.0.0.1:%1").arg(probe.serverPort());
+    probe.close();
+    return address;
+}
+
+class LiveShellTest : public ::testing::Test {
+protected:
+    LiveShellTest() { servePublishedVersion(runningVersion()); }
+    static QByteArray runningVersion() {
+        return QByteArray::fromStdString(GetEXEVersionData(runningExecutable()).FileVersion);
+    }
+
+    // The start-up's databases: a small countries database in the private data folder, so
+    // that the first show skips the first-run download.
+    static void SetUpTestSuite() {
+        AppPaths paths;
+        derivePaths(paths);
+        QDir().mkpath(paths.dataFolder);
+        makeDatabase((paths.dataFolder + "countries.db").toStdString(), "create table iso3166 (name text); "
+                                                                         "insert into iso3166 values ('Albania');");
+    }
+    void TearDown() override {
+        if (window_) window_->close();
+        window_.reset();
+        networkTimeouts() = NetworkTimeouts{};
+    }
+
+    Config config() const {
+        Config c;
+        c.siteUrl = server.url("");
+        c.bulletinUrl = server.url("/text/wwv.txt");
+        c.probeHost = server.hostAndPort();
+        return c;
+    }
+    void servePublishedVersion(const QByteArray& version) { server.serve("/files/meridan.version", ok(version)); }
+
+    TMainForm& start(const Config& c) {
+        window_ = std::make_unique<TMainForm>(c, calculatorCatalogue());
+        window_->show();
+        return *window_;
+    }
+    TMainForm& start() { return start(config()); }
+    QLabel* label(const char* name) const { return window_->findChild<QLabel*>(name); }
+    QString text(const char* name) const { return label(name)->text(); }
+    bool bannerVisible() const { return label("StaticText1")->isVisible(); }
+    void trigger(const char* action) { window_->findChild<QAction*>(action)->trigger(); }
+    QStringList messages(const QString& kind) const {
+        QStringList texts;
+        for (const RecordedMessage& m : scripted->messages())
+            if (m.kind == kind) texts << m.text;
+        return texts;
+    }
+
+    LoopbackServer server;
+    ScopedScriptedDialogs scripted;
+
+private:
+    std::unique_ptr<TMainForm> window_;
+};
+
+}  // namespace tx::test

@@ -1,0 +1,240 @@
+// The main window's live parts against a loopback server: the update banner and check, the
+// solar bulletin in the status bar, the clock, and the verified installer download.
+#include "ed25519_keys.h"
+#include "live_shell_fixture.h"
+#include "shell/clock.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+namespace tx::test {
+namespace {
+
+TEST_F(LiveShellTest, RunningProgramCarriesTheProjectVersion) {
+    EXPECT_EQ(runningVersion(), TELLURIX_PROJECT_VERSION);
+    EXPECT_EQ(QString(runningVersion()), "4.1.5.19");  // the published versions below are set against it
+}
+
+TEST_F(LiveShellTest, BannerShownOnlyForANewerPublishedVersion) {
+    struct Case {
+        QByteArray published;
+        bool banner;
+    };
+    const Case cases[] = {{"4.1.6.0", true}, {"4.1.6.0\r\n", true}, {"4.1.5.19", false}, {"4.0.9.0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.published.toStdString());
+        servePublishedVersion(c.published);
+        start();
+        EXPECT_EQ(bannerVisible(), c.banner);
+        EXPECT_TRUE(scripted->messages().empty());
+        TearDown();
+    }
+}
+
+TEST_F(LiveShellTest, BadVersionFileShowsTheErrorAndNoBanner) {
+    const std::pair<Route, const char*> cases[] = {
+        {ok("4.1.5"), "does not have four parts"},
+        {ok("4.1.x.0"), "'x' is not a valid integer value"},
+        {status(404), "404"},
+    };
+    for (const auto& [route, messagePart] : cases) {
+        SCOPED_TRACE(messagePart);
+        scripted->clear();
+        server.serve("/files/meridan.version", route);
+        start();
+        EXPECT_FALSE(bannerVisible());
+        ASSERT_EQ(messages("error").size(), 1);
+        EXPECT_TRUE(messages("error")[0].contains(messagePart)) << messages("error")[0].toStdString();
+        TearDown();
+    }
+}
+
+TEST_F(LiveShellTest, UpdateCheckTellsCurrentOrOffersTheDownload) {
+    start();
+    trigger("CheckforUpdate1");
+    EXPECT_EQ(messages("information"), QStringList{"You have the current version"});
+
+    scripted->clear();
+    servePublishedVersion("4.1.6.0");
+    scripted->queueReply(mrNo);
+    trigger("CheckforUpdate1");
+    EXPECT_EQ(messages("information"), QStringList{"A new version exists.  Would you like to download and install it?"});
+    EXPECT_EQ(server.requests("/files/tellurix_setup.exe"), 0);
+    EXPECT_FALSE(bannerVisible());  // the check from the menu leaves the banner alone
+}
+
+TEST_F(LiveShellTest, SolarUpdateShowsTheBulletinSummaryEachTime) {
+    server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    start();
+    trigger("SolarUpdate1");
+    EXPECT_EQ(text("lblMSG"), kSampleStatus);
+
+    QByteArray decimalK = kSampleBulletin;
+    decimalK.replace("was 1.", "was 1.33.");
+    server.serve("/text/wwv.txt", ok(decimalK));
+    trigger("SolarUpdate1");
+    EXPECT_EQ(text("lblMSG"), "SFI:150    A-Index:5   K-Index:1.33    2024 Jan 01 1205 UTC");
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 2);
+    EXPECT_TRUE(scripted->messages().empty());
+}
+
+TEST_F(LiveShellTest, ShortOrCutBulletinShowsTheFailureText) {
+    for (const QByteArray& body : {QByteArray("14 characters."), kSampleBulletin.left(kSampleBulletin.indexOf("K-index"))}) {
+        server.serve("/text/wwv.txt", ok(kSampleBulletin));
+        start();
+        trigger("SolarUpdate1");
+        server.serve("/text/wwv.txt", ok(body));
+        trigger("SolarUpdate1");
+        EXPECT_EQ(text("lblMSG"), kNotAvailable);
+        EXPECT_TRUE(scripted->messages().empty());
+        TearDown();
+    }
+}
+
+// A failed request shows the error box and leaves the last summary in place.
+TEST_F(LiveShellTest, FailedBulletinRequestKeepsTheLastSummary) {
+    networkTimeouts().requestMs = 300;
+    server.serve("/text/wwv-loop", redirect("/text/wwv-loop"));
+    const std::pair<Route, const char*> cases[] = {
+        {status(500), "500"},
+        {status(404), "404"},
+        {redirect("/text/wwv-loop"), "redirect"},
+        {Route{200, kSampleBulletin, {}, Route::Mode::Silent, 0}, "No answer within"},
+    };
+    server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    start();
+    trigger("SolarUpdate1");
+    for (const auto& [route, messagePart] : cases) {
+        SCOPED_TRACE(messagePart);
+        scripted->clear();
+        server.serve("/text/wwv.txt", route);
+        trigger("SolarUpdate1");
+        EXPECT_EQ(text("lblMSG"), kSampleStatus);
+        ASSERT_EQ(messages("error").size(), 1);
+        EXPECT_TRUE(messages("error")[0].contains(messagePart)) << messages("error")[0].toStdString();
+    }
+}
+
+TEST_F(LiveShellTest, UnreachableProbeShowsTheFailureTextWithoutARequest) {
+    server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    Config c = config();
+    c.probeHost = closedPort();
+    start(c);
+    trigger("SolarUpdate1");
+    EXPECT_EQ(text("lblMSG"), kNotAvailable);
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 0);
+    EXPECT_TRUE(scripted->messages().empty());
+}
+
+TEST_F(LiveShellTest, SolarBulletinIsFetchedOnceAboutThreeSecondsAfterStart) {
+    server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    TMainForm& window = start();
+    QTest::qWait(2500);
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests("/text/wwv.txt") == 1; }, 2000));
+    EXPECT_EQ(text("lblMSG"), kSampleStatus);
+    EXPECT_FALSE(window.findChild<QTimer*>("SolarTimer")->isActive());
+}
+
+TEST_F(LiveShellTest, ClockShowsTheUtcDateNearLocalMidnight) {
+    const QByteArray previousZone = qgetenv("TZ");
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    tzset();
+    // 23:30:15 on 1 January in New York is already 2 January in UTC.
+    const UtcClock previous = installUtcClock([] { return encodeDateTime({2024, 1, 2, 4, 30, 15, 0}); });
+    start();
+    EXPECT_EQ(text("lblDate"), "000");  // until the first tick
+    QTest::qWait(1100);
+    EXPECT_EQ(text("lblDate"), "January 02 2024");
+    EXPECT_EQ(text("lblTimeUTC"), "04:30:15 UTC");
+    EXPECT_EQ(text("lblTimeLCL"), "23:30:15 LCL");
+    installUtcClock(previous);
+    if (previousZone.isEmpty()) qunsetenv("TZ");
+    else qputenv("TZ", previousZone);
+    tzset();
+}
+
+class InstallerDownloadTest : public LiveShellTest {
+protected:
+    InstallerDownloadTest() {
+        servePublishedVersion("4.1.6.0");
+        server.serve("/files/tellurix_setup.exe", ok(installer));
+    }
+    void SetUp() override {
+        QFile::remove(installerFile());
+        QFile::remove(ranMarker());
+    }
+    Config signedConfig() const {
+        Config c = config();
+        c.updatePublicKey = key.publicKeyHex();
+        return c;
+    }
+    static QString downloads() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+    static QString installerFile() { return downloads() + "/tellurix_setup.exe"; }
+    static QString ranMarker() { return downloads() + "/installer-ran"; }
+    void clickBanner() { QTest::mouseClick(label("StaticText1"), Qt::LeftButton); }
+
+    const QByteArray installer = "#!/bin/sh\necho ran > \"$(dirname \"$0\")/installer-ran\"\n";
+    Ed25519KeyPair key;
+};
+
+TEST_F(InstallerDownloadTest, SignedInstallerIsStartedAndTheProgramCloses) {
+    server.serve("/files/tellurix_setup.exe.sig", ok(key.sign(installer)));
+    TMainForm& window = start(signedConfig());
+    ASSERT_TRUE(bannerVisible());
+    clickBanner();
+    EXPECT_EQ(messages("confirmation"),
+              QStringList{"Download is complete, Click ok to begin installation. Program will close automatically"});
+    EXPECT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(ranMarker()); }, 5000));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(messages("warning").isEmpty());
+}
+
+TEST_F(InstallerDownloadTest, UnverifiedInstallerIsDeletedAndNotStarted) {
+    const Ed25519KeyPair otherKey;
+    QByteArray tampered = installer;
+    tampered.append("rm -rf \"$HOME\"\n");
+    struct Case {
+        const char* name;
+        Route signature;
+        bool keyConfigured;
+    };
+    const Case cases[] = {
+        {"signed by another key", ok(otherKey.sign(installer)), true},
+        {"signature of other content", ok(key.sign(tampered)), true},
+        {"signature cut short", ok(key.sign(installer).left(40)), true},
+        {"no signature", status(404), true},
+        {"no key in the build", ok(key.sign(installer)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted->clear();
+        server.serve("/files/tellurix_setup.exe.sig", c.signature);
+        TMainForm& window = start(c.keyConfigured ? signedConfig() : config());
+        clickBanner();
+        ASSERT_EQ(messages("warning").size(), 1);
+        EXPECT_TRUE(messages("warning")[0].startsWith("The installer was not started")) << messages("warning")[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(installerFile()));
+        EXPECT_TRUE(window.isVisible());
+        TearDown();
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(QFileInfo::exists(ranMarker()));
+}
+
+TEST_F(InstallerDownloadTest, FailedDownloadEndsTheInstall) {
+    server.serve("/files/tellurix_setup.exe", status(404));
+    TMainForm& window = start(signedConfig());
+    clickBanner();
+    ASSERT_EQ(messages("error").size(), 1);
+    EXPECT_TRUE(messages("error")[0].contains("404"));
+    EXPECT_TRUE(messages("confirmation").isEmpty());
+    EXPECT_EQ(server.requests("/files/tellurix_setup.exe.sig"), 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace tx::test
