@@ -6,6 +6,7 @@
 #include "calculators/usr_LowPass.h"
 #include "calculators/usr_Cores.h"
 #include "calculators/usr_LNetwork.h"
+#include "calculators/usr_country.h"
 #include "calculators/usr_coax.h"
 #include "calculators/usr_invertedL.h"
 #include "calculators/usr_reverselnetwork.h"
@@ -34,7 +35,7 @@ Catalogue calculatorCatalogue() {
         placeholder("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
         placeholder("Complex Numbers"),
-        placeholder("Countries"),
+        frame<TUserCountry>("Countries"),
         placeholder("Custom Transmission Lines"),
         placeholder("dB Calculator"),
         placeholder("Duplexer"),

@@ -2,6 +2,7 @@
 
 #include "core/status_clock.h"
 #include "shell/about_box.h"
+#include "shell/active_config.h"
 #include "shell/app_state.h"
 #include "shell/clock.h"
 #include "shell/guard.h"
@@ -38,6 +39,7 @@ TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
     : QMainWindow(parent), config_(std::move(config)), catalogue_(std::move(catalogue)) {
     setObjectName("MainForm");
     setWindowTitle("Tellurix");
+    setActiveConfig(config_);  // the calculators it hosts use the window's settings
     buildLayout();
     buildMenus();
     FormCreate();

@@ -3,6 +3,7 @@
 #include "calculators/catalogue.h"
 #include "control_snapshot.h"
 #include "core/format_settings.h"
+#include "shell/active_config.h"
 #include "shell/app_state.h"
 #include "shell/application_look.h"
 #include "shell/config.h"
@@ -227,6 +228,7 @@ std::unique_ptr<DriveTarget> makeTarget(const QJsonObject& script) {
     const CatalogueEntry* entry = findEntry(catalogue, name);
     if (!entry) throw ScriptError("unknown calculator: " + name.toStdString());
     setUpSharedState();
+    setActiveConfig(configFrom(script));
     return std::make_unique<CalculatorTarget>(*entry);
 }
 

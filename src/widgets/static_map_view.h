@@ -1,0 +1,39 @@
+#pragma once
+// Shows the picture found at an address (a static map image), fetched in the background
+// so the window never waits. While there is no picture, a short plain message stands in
+// its place.
+#include <QLabel>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace tx {
+
+class StaticMapView : public QLabel {
+    Q_OBJECT
+public:
+    explicit StaticMapView(QWidget* parent = nullptr);
+
+    // Fetches the image at `address` and shows it; a fetch still running is abandoned.
+    void navigate(const QUrl& address);
+    // Abandons any fetch and shows `text` instead of a picture.
+    void showNotice(const QString& text);
+
+    // Lets a test route the requests (for example to a loopback server).
+    void setNetworkAccessManager(QNetworkAccessManager* manager);
+
+signals:
+    // A fetch ended: the picture is shown, or a notice in its place.
+    void finished(bool pictureShown);
+
+private:
+    void abandonFetch();
+    void fetchFinished(QNetworkReply* reply);
+
+    QNetworkAccessManager* network_;
+    QPointer<QNetworkReply> pending_;
+};
+
+}  // namespace tx
