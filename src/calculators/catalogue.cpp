@@ -4,7 +4,13 @@
 #include "calculators/usr_BandPass.h"
 #include "calculators/usr_Elliptical.h"
 #include "calculators/usr_LowPass.h"
+#include "calculators/usr_ClassE.h"
+#include "calculators/usr_Complex.h"
 #include "calculators/usr_Cores.h"
+#include "calculators/usr_LM317.h"
+#include "calculators/usr_db.h"
+#include "calculators/usr_opamp.h"
+#include "calculators/usr_radiohorizion.h"
 #include "calculators/usr_LNetwork.h"
 #include "calculators/usr_country.h"
 #include "calculators/usr_coax.h"
@@ -32,25 +38,25 @@ Catalogue calculatorCatalogue() {
         placeholder("Antenna 1"),
         placeholder("Antenna 2"),
         frame<TUserBandPass>("Band Pass Filter"),
-        placeholder("Class E Amplifier"),
+        frame<TUserClassE>("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
-        placeholder("Complex Numbers"),
+        frame<TUserComplex>("Complex Numbers"),
         frame<TUserCountry>("Countries"),
         placeholder("Custom Transmission Lines"),
-        placeholder("dB Calculator"),
+        frame<TUserDB>("dB Calculator"),
         placeholder("Duplexer"),
         frame<TUserElliptical>("Elliptic Filter"),
         placeholder("Hentenna"),
         frame<TUserInvertedL>("Inverted L Network"),
         frame<TUserLNetwork>("L Network"),
-        placeholder("LM317 Regulator"),
+        frame<TUserLM317>("LM317 Regulator"),
         frame<TUserLowPass>("Low Pass Filter"),
         placeholder("LPDA Design"),
         placeholder("Mobile Antenna"),
         placeholder("Moxon Antenna"),
-        placeholder("Opamps"),
+        frame<TUserOpAMp>("Opamps"),
         placeholder("Pi Network"),
-        placeholder("Radio Horizion"),
+        frame<TUserRadioHorizion>("Radio Horizion"),
         frame<TUserReverseLNetwork>("Reverse L Network"),
         frame<TUserCores>("RF Toroids"),
         placeholder("Split Capicator"),

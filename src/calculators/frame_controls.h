@@ -1,0 +1,30 @@
+#pragma once
+// Controls created with their objectName in one step, and guarded bindings for a combo
+// box's selection and an edit's every change.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tx {
+
+QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent);
+
+// A pick-only combo box showing item `index` (-1: none).
+QComboBox* namedComboBox(const QString& name, const QStringList& items, int index, QWidget* parent);
+
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent);
+
+// Runs the handler, guarded, when the user picks an item.
+void onSelect(QComboBox* combo, std::function<void()> handler);
+
+// Runs the handler, guarded, on every change of the edit's text (each keystroke).
+void onChange(QLineEdit* edit, std::function<void()> handler);
+
+}  // namespace tx
