@@ -109,6 +109,7 @@ TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
 
 QWidget* TUserCores::buildCoreData() {
     auto* column = new QWidget(this);
+    column->setFixedWidth(320);
     auto* layout = new QVBoxLayout(column);
     layout->addWidget(new QLabel("Select Core Type", column));
     cboCores_ = new QComboBox(column);
@@ -131,6 +132,8 @@ QWidget* TUserCores::buildCoreData() {
     grid->addWidget(new QLabel("Typical Applicaitions", specs), 5, 0, 1, 2);
     txtApp_ = staticText("txtApp", "  ", specs);
     txtApp_->setWordWrap(true);
+    txtApp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtApp_->setMinimumHeight(txtApp_->fontMetrics().lineSpacing() * 4);  // room for the wrapped lines
     grid->addWidget(txtApp_, 6, 0, 1, 2);
     layout->addWidget(specs);
     layout->addStretch(1);
@@ -196,7 +199,7 @@ QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) 
     grid->addWidget(new QLabel("Enter F(MHz), Z1(Ω) and Z2(Ω) below, then click the Calc button", box), 1, 0, 1, 6);
 
     auto* picture = new SchematicView(names.picture, box);
-    picture->setMinimumSize(200, 90);
+    picture->setMinimumSize(260, 117);
     grid->addWidget(picture, 2, 0, 2, 3);
     auto* formulas = new QGridLayout;
     formulas->addWidget(new QLabel("XL = sqrt ( Z1*Z2 - Z1^2 )  = ", box), 0, 0);

@@ -21,6 +21,7 @@ TUserCoax::TUserCoax(QWidget* parent) : QWidget(parent) {
     auto* page = new QVBoxLayout(this);
 
     auto* typeBox = new QGroupBox("Select Coax Type", this);
+    typeBox->setMaximumWidth(420);
     auto* typeLayout = new QVBoxLayout(typeBox);
     cboCoaxType_ = new QComboBox(typeBox);
     cboCoaxType_->setObjectName("cboCoaxType");

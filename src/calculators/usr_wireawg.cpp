@@ -65,9 +65,10 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
         dataLabels_[i]->setText(" ");
     }
     lblawg_ohmsft_ = dataLabels_[3];
+    specGrid->setColumnStretch(1, 1);
     left->addWidget(specBox);
     left->addStretch(1);
-    page->addLayout(left, 1);
+    page->addLayout(left, 3);
 
     gbCalc_ = new QGroupBox("Voltage Drop Calculator", this);
     gbCalc_->setObjectName("gbCalc");
@@ -97,7 +98,7 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
     lblAWG_drop_->setText("0");
     lblawg_vload_->setText("0");
     gbCalc_->setEnabled(false);
-    page->addWidget(gbCalc_, 1, Qt::AlignTop);
+    page->addWidget(gbCalc_, 2, Qt::AlignTop);
 
     fillFromQuery(cboWireAWG_, "select AWG from WireTables", "AWG");
     connect(cboWireAWG_, &QComboBox::activated, this, [this] { guarded([this] { cboWireAWGSelect(); }); });
