@@ -82,6 +82,12 @@ std::optional<OpAmpUnknown> missingQuantity(const TUserOpAMp::Stage& s) {
     return std::nullopt;
 }
 
+// A box with no item chosen counts as "Ohms".
+double ohmsPerUnit(const QComboBox* unitBox) {
+    const int index = unitBox->currentIndex();
+    return index >= 0 && index < static_cast<int>(kResistorFactors.size()) ? kResistorFactors[index] : 1.0;
+}
+
 QString threeDecimals(double value) { return qs(formatFloat("%.3f", value)); }
 
 }  // namespace
@@ -101,8 +107,8 @@ TUserOpAMp::TUserOpAMp(QWidget* parent) : QWidget(parent) {
 void TUserOpAMp::calculate(const Stage& s) {
     const auto unknown = missingQuantity(s);
     if (!unknown) return;
-    const double rinFactor = kResistorFactors[s.rinUnit->currentIndex()];
-    const double rfFactor = kResistorFactors[s.rfUnit->currentIndex()];
+    const double rinFactor = ohmsPerUnit(s.rinUnit);
+    const double rfFactor = ohmsPerUnit(s.rfUnit);
 
     // The three known inputs, read in the order each case names; the first failure stops.
     double rin = 0, rf = 0, vin = 0, vout = 0;

@@ -81,6 +81,13 @@ TEST(OpAmpFrame, UnityGainDividesByZeroAndClearKeepsTheUnits) {
     EXPECT_EQ(control(cleared, "cboRf_inv")["index"].toInt(), 2);
 }
 
+TEST(OpAmpFrame, AUnitBoxWithNothingChosenCountsAsOhms) {
+    const QJsonObject r = drive("Opamps", steps(R"([
+        {"select": {"cboRin_inv": -1, "cboRf_inv": 1}},
+        {"set": {"edRin_inv": "1000", "edRf_inv": "10", "edVin_inv": "2"}}, {"click": "btnInv"}])"));
+    EXPECT_EQ(texts(r, {"edVout_inv", "stGain_inv"}), QStringList({"20.000", "10.000"}));
+}
+
 TEST(Lm317Frame, FindsTheMissingValue) {
     const struct {
         const char *r1, *r2, *volts;

@@ -37,6 +37,14 @@ TEST_F(ComplexFrame, EvaluateShowsTheOtherFormOfEachOperand) {
     EXPECT_TRUE(messageTexts(r).isEmpty());
 }
 
+TEST_F(ComplexFrame, DecimalCommaLocale) {
+    const QJsonObject r = drive("Complex Numbers", steps(R"([
+        {"set": {"edRealA": "1,5", "edImaginaryA": "-2"}}, {"click": "btnRectA"}, {"click": "btnRectAdd"},
+        {"set": {"edRealB": "1.5"}}, {"click": "btnRectB"}])"), "de_DE");
+    EXPECT_EQ(texts(r, {"lbllMagnitudewA", "edRectResultReal", "edRectResultImaginary"}), QStringList({"2,50000", "1,50000", "-2,00000"}));
+    EXPECT_EQ(messageTexts(r), QStringList{"The value entered for Real is not a numerical value. Try again"});
+}
+
 TEST_F(ComplexFrame, ParallelOfResistanceAndCapacitiveReactance) {
     const QJsonObject r = drive("Complex Numbers", steps(R"([
         {"set": {"edRealA": "50", "edImaginaryA": "0", "edRealB": "0", "edImaginaryB": "-50"}},
