@@ -1,11 +1,11 @@
 #include "calculators/usr_Cores.h"
 
 #include "calculators/component_lookup.h"
+#include "calculators/frame_controls.h"
 #include "core/numbers.h"
 #include "data/sqlite_query.h"
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/schematic_view.h"
 
@@ -45,18 +45,6 @@ bool readExtended(QLineEdit* edit, long double& value, const QString& message) {
 }
 
 QString fixed2(long double value) { return qs(formatFloat("%.2f", value)); }
-
-QLabel* staticText(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 // A row of captions over a row of edits.
 void addEditColumns(QGridLayout* grid, int row, const QStringList& captions, const std::vector<QLineEdit*>& edits) {
@@ -104,7 +92,7 @@ TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
     page->addLayout(right, 1);
 
     fillFromQuery(cboCores_, "select PartNumber from Cores", "PartNumber");
-    connect(cboCores_, &QComboBox::activated, this, [this] { guarded([this] { cboCoresSelect(); }); });
+    onSelect(cboCores_, [this] { cboCoresSelect(); });
 }
 
 QWidget* TUserCores::buildCoreData() {
@@ -112,15 +100,14 @@ QWidget* TUserCores::buildCoreData() {
     column->setFixedWidth(320);
     auto* layout = new QVBoxLayout(column);
     layout->addWidget(new QLabel("Select Core Type", column));
-    cboCores_ = new QComboBox(column);
-    cboCores_->setObjectName("cboCores");
+    cboCores_ = namedComboBox("cboCores", {}, -1, column);
     layout->addWidget(cboCores_);
 
     auto* specs = new QGroupBox("Core Specifications", column);
     auto* grid = new QGridLayout(specs);
     const auto specRow = [&](int row, const char* caption, const char* name) {
         grid->addWidget(new QLabel(caption, specs), row, 0);
-        QLabel* text = staticText(name, "  ", specs);
+        QLabel* text = namedLabel(name, "  ", specs);
         grid->addWidget(text, row, 1);
         return text;
     };
@@ -130,7 +117,7 @@ QWidget* TUserCores::buildCoreData() {
     txtID_ = specRow(3, "Inner Diameter (in/mm):", "txtID");
     txtHT_ = specRow(4, "Height (in/mm):", "txtHT");
     grid->addWidget(new QLabel("Typical Applicaitions", specs), 5, 0, 1, 2);
-    txtApp_ = staticText("txtApp", "  ", specs);
+    txtApp_ = namedLabel("txtApp", "  ", specs);
     txtApp_->setWordWrap(true);
     txtApp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtApp_->setMinimumHeight(txtApp_->fontMetrics().lineSpacing() * 4);  // room for the wrapped lines
@@ -145,7 +132,7 @@ QWidget* TUserCores::buildResonance() {
     auto* grid = new QGridLayout(area);
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel("Freq/L/C/Z/Turns Calculator for   ", area));
-    lblTypes_[0] = staticText("lblType1", "   ", area);
+    lblTypes_[0] = namedLabel("lblType1", "   ", area);
     title->addWidget(lblTypes_[0], 1);
     grid->addLayout(title, 0, 0, 1, 5);
     edF1_ = edit("edF1", area);
@@ -154,8 +141,8 @@ QWidget* TUserCores::buildResonance() {
     edZ1_ = edit("edZ1", area);
     edT1_ = edit("edT1", area);
     addEditColumns(grid, 1, {"Freq (Mhz)", "L (uh)", "C (pF)", "Z (Ω)", "Turns"}, {edF1_, edL1_, edC1_, edZ1_, edT1_});
-    auto* calculate = button("btnCalculate", "Calculate", area);
-    auto* clear = button("btnClear1", "Clear", area);
+    auto* calculate = namedButton("btnCalculate", "Calculate", area);
+    auto* clear = namedButton("btnClear1", "Clear", area);
     grid->addWidget(calculate, 3, 3);
     grid->addWidget(clear, 3, 4);
     auto* hint = new QLabel("enter uH to Calc number of turns, or enter number of turns to Calc uH, or enter two (2) "
@@ -192,7 +179,7 @@ QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) 
     auto* grid = new QGridLayout(box);
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel("Impedance Matching Network Calculator where Z2 > Z1 using a ", box));
-    QLabel* type = staticText(names.type, "   ", box);
+    QLabel* type = namedLabel(names.type, "   ", box);
     lblTypes_[names.input ? 1 : 2] = type;
     title->addWidget(type, 1);
     grid->addLayout(title, 0, 0, 1, 6);
@@ -203,10 +190,10 @@ QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) 
     grid->addWidget(picture, 2, 0, 2, 3);
     auto* formulas = new QGridLayout;
     formulas->addWidget(new QLabel("XL = sqrt ( Z1*Z2 - Z1^2 )  = ", box), 0, 0);
-    area.xl = staticText(names.xl, "   ", box);
+    area.xl = namedLabel(names.xl, "   ", box);
     formulas->addWidget(area.xl, 0, 1);
     formulas->addWidget(new QLabel("XC = Z1*Z2 / XL =", box), 1, 0);
-    area.xc = staticText(names.xc, "   ", box);
+    area.xc = namedLabel(names.xc, "   ", box);
     formulas->addWidget(area.xc, 1, 1);
     grid->addLayout(formulas, 2, 3, 2, 3);
 
@@ -218,8 +205,8 @@ QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) 
     }
     addEditColumns(grid, 4, {"F(MHz)", "Z1(Ω)", "Z2(Ω)", "L(uH)", "L(turns)", "C(pF)"}, edits);
     if (names.input) {
-        auto* calc = button("btnCalc_LC", "Calc", box);
-        auto* clear = button("btnClear_LC", "Clear", box);
+        auto* calc = namedButton("btnCalc_LC", "Calc", box);
+        auto* clear = namedButton("btnClear_LC", "Clear", box);
         grid->addWidget(calc, 6, 4);
         grid->addWidget(clear, 6, 5);
         onClick(calc, [this] { btnCalc_LCClick(); });

@@ -1,10 +1,10 @@
 #include "calculators/usr_coax.h"
 
 #include "calculators/component_lookup.h"
+#include "calculators/frame_controls.h"
 #include "core/coax_dielectric.h"
 #include "data/sqlite_query.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/calculator_layout.h"
 
 #include <QComboBox>
@@ -23,8 +23,7 @@ TUserCoax::TUserCoax(QWidget* parent) : QWidget(parent) {
     auto* typeBox = new QGroupBox("Select Coax Type", this);
     typeBox->setMaximumWidth(420);
     auto* typeLayout = new QVBoxLayout(typeBox);
-    cboCoaxType_ = new QComboBox(typeBox);
-    cboCoaxType_->setObjectName("cboCoaxType");
+    cboCoaxType_ = namedComboBox("cboCoaxType", {}, -1, typeBox);
     typeLayout->addWidget(cboCoaxType_);
     page->addWidget(typeBox);
 
@@ -48,7 +47,7 @@ TUserCoax::TUserCoax(QWidget* parent) : QWidget(parent) {
     page->addStretch(1);
 
     fillFromQuery(cboCoaxType_, "select Type from CoaxTables", "Type");
-    connect(cboCoaxType_, &QComboBox::activated, this, [this] { guarded([this] { cboCoaxTypeSelect(); }); });
+    onSelect(cboCoaxType_, [this] { cboCoaxTypeSelect(); });
 }
 
 void TUserCoax::cboCoaxTypeSelect() {

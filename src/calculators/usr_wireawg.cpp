@@ -1,11 +1,11 @@
 #include "calculators/usr_wireawg.h"
 
 #include "calculators/component_lookup.h"
+#include "calculators/frame_controls.h"
 #include "core/numbers.h"
 #include "core/wire_gauge.h"
 #include "data/sqlite_query.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/calculator_layout.h"
 
 #include <QButtonGroup>
@@ -52,8 +52,7 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
 
     auto* sizeBox = new QGroupBox("Select Wire Size", this);
     auto* sizeLayout = new QVBoxLayout(sizeBox);
-    cboWireAWG_ = new QComboBox(sizeBox);
-    cboWireAWG_->setObjectName("cboWireAWG");
+    cboWireAWG_ = namedComboBox("cboWireAWG", {}, -1, sizeBox);
     sizeLayout->addWidget(cboWireAWG_);
     left->addWidget(sizeBox);
 
@@ -90,9 +89,8 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
     rgawg_uom_->button(int(WireLengthUnit::Feet))->setChecked(true);
     calc->addWidget(units, 3, 0, 1, 2);
 
-    btnawg_compute_ = new QPushButton("Compute", gbCalc_);
-    btnawg_compute_->setObjectName("btnawg_compute");
-    calc->addWidget(btnawg_compute_, 4, 1);
+    auto* btnawg_compute = namedButton("btnawg_compute", "Compute", gbCalc_);
+    calc->addWidget(btnawg_compute, 4, 1);
     lblAWG_drop_ = addResultRow(calc, 5, "lblAWG_drop", "Voltage Drop:", resultFont, gbCalc_);
     lblawg_vload_ = addResultRow(calc, 6, "lblawg_vload", "Voltage at Load:", resultFont, gbCalc_);
     lblAWG_drop_->setText("0");
@@ -101,8 +99,8 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
     page->addWidget(gbCalc_, 2, Qt::AlignTop);
 
     fillFromQuery(cboWireAWG_, "select AWG from WireTables", "AWG");
-    connect(cboWireAWG_, &QComboBox::activated, this, [this] { guarded([this] { cboWireAWGSelect(); }); });
-    onClick(btnawg_compute_, [this] { btnawg_computeClick(); });
+    onSelect(cboWireAWG_, [this] { cboWireAWGSelect(); });
+    onClick(btnawg_compute, [this] { btnawg_computeClick(); });
 }
 
 void TUserWireAWG::cboWireAWGSelect() {

@@ -10,7 +10,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace tx {
 
@@ -31,7 +30,6 @@ private:
     QLineEdit* edawg_I_;
     QLineEdit* edawg_L_;
     QButtonGroup* rgawg_uom_;
-    QPushButton* btnawg_compute_;
     QLabel* lblAWG_drop_;
     QLabel* lblawg_vload_;
 };
