@@ -1,10 +1,14 @@
 // The main window's live parts against a loopback server: the update banner and check, the
 // solar bulletin in the status bar, the clock, and the verified installer download.
 #include "ed25519_keys.h"
+#include "gui/drive_helpers.h"
 #include "live_shell_fixture.h"
+#include "shell/about_box.h"
 #include "shell/clock.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
@@ -155,6 +159,39 @@ TEST_F(LiveShellTest, ClockShowsTheUtcDateNearLocalMidnight) {
     if (previousZone.isEmpty()) qunsetenv("TZ");
     else qputenv("TZ", previousZone);
     tzset();
+}
+
+TEST_F(LiveShellTest, AboutShowsTheSameTextsEachTime) {
+    start();
+    for (int opening = 0; opening < 2; ++opening) {
+        trigger("About1");
+        const auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->findChild<QLabel*>("Version")->text(), "Versiom: " TELLURIX_PROJECT_VERSION);
+        EXPECT_EQ(box->findChild<QLabel*>("ProductName")->text(), "Tellurix 4.1");
+        const_cast<TAboutBox*>(box)->accept();
+    }
+}
+
+// tellurix-drive's main-window mode shows the status bar, the banner and the update check.
+TEST_F(LiveShellTest, DriveScriptSeesTheStatusBarBannerAndUpdateMessages) {
+    servePublishedVersion("4.1.6.0");
+    server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    const QJsonObject result = runDriveScript(QJsonObject{
+        {"window", "main"},
+        {"config", QJsonObject{{"siteUrl", server.url("")},
+                               {"bulletinUrl", server.url("/text/wwv.txt")},
+                               {"probeHost", server.hostAndPort()}}},
+        {"steps", QJsonArray{QJsonObject{{"click", "SolarUpdate1"}}, QJsonObject{{"wait", 1100}},
+                             QJsonObject{{"reply", "No"}}, QJsonObject{{"click", "CheckforUpdate1"}}}}});
+    EXPECT_EQ(controlText(result, "lblMSG"), kSampleStatus);
+    EXPECT_TRUE(control(result, "StaticText1")["visible"].toBool());
+    EXPECT_TRUE(QRegularExpression("^[A-Z][a-z]+ \\d\\d \\d{4}$").match(controlText(result, "lblDate")).hasMatch())
+        << controlText(result, "lblDate").toStdString();
+    EXPECT_TRUE(controlText(result, "lblTimeUTC").endsWith(" UTC"));
+    EXPECT_TRUE(controlText(result, "lblTimeLCL").endsWith(" LCL"));
+    EXPECT_EQ(messageTexts(result), QStringList{"A new version exists.  Would you like to download and install it?"});
+    EXPECT_EQ(server.requests("/files/tellurix_setup.exe"), 0);
 }
 
 class InstallerDownloadTest : public LiveShellTest {
