@@ -80,6 +80,7 @@ TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
     auto* page = new QHBoxLayout(this);
     page->addWidget(buildCoreData(), 0);
     auto* right = new QVBoxLayout;
+    right->setSpacing(4);
     right->addWidget(buildResonance());
     right->addWidget(buildNetwork({"lblType2", "lblxl1", "lblxc1",
                                    {"edf1_lc", "edz1_lc", "edz2_lc", "edl1_lc", "edT1_LC", "edC1_LC"},
@@ -130,6 +131,7 @@ QWidget* TUserCores::buildCoreData() {
 QWidget* TUserCores::buildResonance() {
     auto* area = new QGroupBox(this);
     auto* grid = new QGridLayout(area);
+    grid->setVerticalSpacing(2);
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel("Freq/L/C/Z/Turns Calculator for   ", area));
     lblTypes_[0] = namedLabel("lblType1", "   ", area);
@@ -177,6 +179,7 @@ QWidget* TUserCores::buildResonance() {
 QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) {
     auto* box = new QGroupBox(this);
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
     auto* title = new QHBoxLayout;
     title->addWidget(new QLabel("Impedance Matching Network Calculator where Z2 > Z1 using a ", box));
     QLabel* type = namedLabel(names.type, "   ", box);
@@ -186,7 +189,7 @@ QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) 
     grid->addWidget(new QLabel("Enter F(MHz), Z1(Ω) and Z2(Ω) below, then click the Calc button", box), 1, 0, 1, 6);
 
     auto* picture = new SchematicView(names.picture, box);
-    picture->setMinimumSize(260, 117);
+    picture->setMinimumSize(240, 100);
     grid->addWidget(picture, 2, 0, 2, 3);
     auto* formulas = new QGridLayout;
     formulas->addWidget(new QLabel("XL = sqrt ( Z1*Z2 - Z1^2 )  = ", box), 0, 0);
