@@ -1,0 +1,52 @@
+// A fresh build's first start: the main window provisions the countries database from the
+// local site mirror that the build fills, so it works with no network, and lists every country.
+#include "calculators/catalogue.h"
+#include "data/data_module.h"
+#include "shell/app_state.h"
+#include "shell/config.h"
+#include "shell/main_window.h"
+#include "shell/provisioning.h"
+#include "shell/scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tx {
+namespace {
+
+TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    app() = AppState{};
+    ScopedScriptedDialogs dialogs;
+    {
+        TMainForm window(buildConfig(), calculatorCatalogue());
+        window.show();
+        ASSERT_FALSE(dialogs->messages().empty());
+        EXPECT_EQ(dialogs->messages().front().text, kFirstRunMessage);
+        for (const auto& m : dialogs->messages()) EXPECT_NE(m.kind, "error") << m.text.toStdString();
+        EXPECT_TRUE(QFile::exists(countriesDatabasePath(app().paths)));
+
+        const QStringList& names = app().countryNames;
+        EXPECT_EQ(names.size(), 250);
+        EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+        EXPECT_TRUE(names.contains("Côte d'Ivoire"));
+
+        window.selectCalculator("Countries");
+        const auto* countries = window.findChild<QComboBox*>("cboMiscCountry");
+        ASSERT_NE(countries, nullptr);
+        EXPECT_EQ(countries->count(), names.size());
+        window.close();
+    }
+    EXPECT_FALSE(DataModule1().FDConnection1.connected());
+    EXPECT_FALSE(DataModule1().FDConnection2.connected());
+    app() = AppState{};
+}
+
+}  // namespace
+}  // namespace tx
