@@ -1,6 +1,7 @@
 #include "calculators/usr_Cores.h"
 
 #include "calculators/component_lookup.h"
+#include "calculators/filter_frame_kit.h"
 #include "calculators/frame_controls.h"
 #include "core/numbers.h"
 #include "data/sqlite_query.h"
@@ -31,18 +32,6 @@ CoresUnit& coresUnit() {
 }
 
 const QString kNoCoreMessage = "You must select a core type";
-
-// Parses an edit at extended precision with the regional settings; on failure shows
-// `message`, puts the focus back into the edit and returns false.
-bool readExtended(QLineEdit* edit, long double& value, const QString& message) {
-    if (const auto parsed = parseExtended(ss(edit->text()))) {
-        value = *parsed;
-        return true;
-    }
-    ShowMessage(message);
-    edit->setFocus();
-    return false;
-}
 
 QString fixed2(long double value) { return qs(formatFloat("%.2f", value)); }
 

@@ -1,6 +1,7 @@
 #include "calculators/usr_wireawg.h"
 
 #include "calculators/component_lookup.h"
+#include "calculators/filter_frame_kit.h"
 #include "calculators/frame_controls.h"
 #include "core/numbers.h"
 #include "core/wire_gauge.h"
@@ -8,7 +9,6 @@
 #include "shell/frame_kit.h"
 #include "widgets/calculator_layout.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace tx {
@@ -76,18 +75,8 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
     edawg_I_ = addLabelledEdit(calc, 1, "edawg_I", "Load Current (Amps)", gbCalc_);
     edawg_L_ = addLabelledEdit(calc, 2, "edawg_L", "Wire Length", gbCalc_);
 
-    auto* units = new QGroupBox("Units", gbCalc_);
-    units->setObjectName("rgawg_uom");
-    auto* unitsLayout = new QVBoxLayout(units);
-    rgawg_uom_ = new QButtonGroup(units);
-    const char* unitNames[] = {"Meters", "CM", "MM", "Inches", "Feet"};
-    for (int id = 0; id < int(std::size(unitNames)); ++id) {
-        auto* button = new QRadioButton(unitNames[id], units);
-        rgawg_uom_->addButton(button, id);
-        unitsLayout->addWidget(button);
-    }
-    rgawg_uom_->button(int(WireLengthUnit::Feet))->setChecked(true);
-    calc->addWidget(units, 3, 0, 1, 2);
+    rgawg_uom_ = radioGroup("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"}, int(WireLengthUnit::Feet), gbCalc_);
+    calc->addWidget(rgawg_uom_, 3, 0, 1, 2);
 
     auto* btnawg_compute = namedButton("btnawg_compute", "Compute", gbCalc_);
     calc->addWidget(btnawg_compute, 4, 1);
@@ -115,7 +104,7 @@ void TUserWireAWG::btnawg_computeClick() {
     if (!readNumber(edawg_I_, amps, "Load current is not a numerical value, try again")) return;
     if (!readNumber(edawg_L_, length, "Wire length is not a numerical value, try again")) return;
     const long double ohms = wireResistance(ss(lblawg_ohmsft_->text()));
-    const auto unit = static_cast<WireLengthUnit>(rgawg_uom_->checkedId());
+    const auto unit = static_cast<WireLengthUnit>(selectedIndex(rgawg_uom_));
     const VoltageDrop result = voltageDrop(volts, amps, length, unit, ohms);
     lblAWG_drop_->setText(voltsText(result.drop));
     lblawg_vload_->setText(voltsText(result.load));

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -29,7 +28,7 @@ private:
     QLineEdit* edawg_V_;
     QLineEdit* edawg_I_;
     QLineEdit* edawg_L_;
-    QButtonGroup* rgawg_uom_;
+    QGroupBox* rgawg_uom_;
     QLabel* lblAWG_drop_;
     QLabel* lblawg_vload_;
 };
