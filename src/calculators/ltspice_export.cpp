@@ -50,8 +50,14 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
+// Deletes an earlier file of that name, as the export replaces it.
+void removeExisting(const QString& file) {
+    QFile existing(file);
+    if (existing.exists() && !existing.remove()) fileError("Cannot delete file", file, existing.errorString());
+}
+
 void writeSchematic(const QString& file, const QString& text, const TemplateText& source) {
-    if (QFile::exists(file) && !QFile::remove(file)) fileError("Cannot delete file", file, "Access is denied");
+    removeExisting(file);
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) fileError("Cannot create file", file, out.errorString());
     QStringEncoder encode(source.encoding,
@@ -63,7 +69,7 @@ void writeSchematic(const QString& file, const QString& text, const TemplateText
 }
 
 void copyPlotFile(const QString& from, const QString& to) {
-    if (QFile::exists(to) && !QFile::remove(to)) fileError("Cannot delete file", to, "Access is denied");
+    removeExisting(to);
     QFile source(from);
     if (!source.copy(to)) fileError("Cannot copy file", from, source.errorString());
 }

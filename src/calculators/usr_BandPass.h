@@ -22,10 +22,6 @@ class TUserBandPass final : public QWidget {
 public:
     explicit TUserBandPass(QWidget* parent);
 
-    long double C(int k) const { return C_[k]; }  // k = 0 ... 4 for C1 ... C5, farads
-    long double L(int k) const { return L_[k]; }  // henries
-    long double QL() const { return QL_; }
-
 private:
     void rgFamilyClick();
     void rgRippleClick();
@@ -57,6 +53,8 @@ private:
     ResponseChart* Chart1_;
     ResponseList response_;
 
+    // C1 ... C5 (farads), L1 ... L5 (henries), resonant frequencies FO1 ... FO5 (Hz);
+    // impedance (ohms), centre frequency and bandwidth (Hz), loaded Q.
     std::array<long double, 5> C_{}, L_{}, FO_{};
     long double Zimp_ = 0, FC_ = 0, BW_ = 0, QL_ = 0;
 };

@@ -22,9 +22,7 @@ class TUserElliptical final : public QWidget {
 public:
     explicit TUserElliptical(QWidget* parent);
 
-    long double C(int k) const { return C_[k]; }  // k = 0 ... 4 for C1 ... C5, farads
-    long double L(int k) const { return L_[k]; }  // k = 0, 1 for L1, L2, henries
-    long double FC() const { return FC_; }        // 3 dB cut-off, MHz
+    long double FC() const { return FC_; }  // 3 dB cut-off, MHz
 
 private:
     void btnComputeClick();
@@ -53,6 +51,8 @@ private:
     ResponseChart* Chart1_;
     ResponseList response_;
 
+    // C1 ... C5 (farads), L1 and L2 (henries), notch frequencies (Hz), the 3 dB cut-off
+    // (MHz), the design frequency (Hz) and impedance (ohms).
     std::array<long double, 5> C_{};
     std::array<long double, 2> L_{}, FO_{};
     long double FC_ = 0, Freq_ = 0, ZR_ = 0;

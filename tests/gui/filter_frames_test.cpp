@@ -132,6 +132,20 @@ TEST_F(FilterFrames, BandPassComponentEditsFollowTheLetterRule) {
     EXPECT_EQ(messageTexts(r), QStringList{"'abc' is not a valid floating point value."});
 }
 
+TEST_F(FilterFrames, BandPassUnderADecimalCommaLocale) {
+    const QJsonObject r = drive("Band Pass Filter",
+                                QJsonArray{QJsonObject{{"select", QJsonObject{{"rgFamily", 0}}}},
+                                           QJsonObject{{"set", QJsonObject{{"edFC", "14"}, {"edBW", "0,5"}, {"edZimp", "50"}}}},
+                                           QJsonObject{{"click", "btnCompute"}},
+                                           QJsonObject{{"set", QJsonObject{{"edC3", "12,5p"}}}},
+                                           QJsonObject{{"leave", "edC3"}}},
+                                "de_DE");
+    EXPECT_TRUE(messageTexts(r).isEmpty());
+    EXPECT_EQ(controlText(r, "edC1"), "13,14 pF");
+    EXPECT_EQ(controlText(r, "edC3"), "12,50 pF");
+    EXPECT_EQ(controlText(r, "lblFO1"), "14,000 MHz");
+}
+
 TEST_F(FilterFrames, BandPassInputsAndFamilies) {
     const QJsonObject bad = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
         {"select": {"rgFamily": 1}}, {"set": {"edFC": "14", "edBW": "x", "edZimp": "50"}}, {"click": "btnCompute"}]})");
