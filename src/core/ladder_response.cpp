@@ -22,11 +22,17 @@ TComplex inductor(long double omega, long double l, double r = 0) {
 
 TComplex parallel(const TComplex& a, const TComplex& b) { return (a * b) / (a + b); }
 
+const TComplex& zero() {
+    static const TComplex value = TComplex::From(0, 0);
+    return value;
+}
+
 // Source voltage over load voltage of the ladder x1 ... x6 (series impedances and shunt
 // admittances alternating), by the continuant v(k) = v(k-2) + v(k-1) x(k).
 TComplex voltageRatio(const std::array<TComplex, 6>& x) {
-    TComplex before = TComplex::From(0, 0);
-    TComplex last = TComplex::From(1, 0);
+    static const TComplex one = TComplex::From(1, 0);
+    TComplex before = zero();
+    TComplex last = one;
     for (const TComplex& xk : x) {
         TComplex next = before + last * xk;
         before = last;
@@ -71,7 +77,7 @@ void analyseLowPass(const LowPassLadder& p, ResponseList& list) {
         const long double omega = kTwoPi * f;
         const TComplex c1 = capacitor(omega, p.c1), c2 = capacitor(omega, p.c2), c3 = capacitor(omega, p.c3);
         const TComplex l1 = inductor(omega, p.l1), l2 = inductor(omega, p.l2);
-        const TComplex k = voltageRatio({TComplex::From(0, 0), TComplex::Inverse(c1), l1, TComplex::Inverse(c2), l2,
+        const TComplex k = voltageRatio({zero(), TComplex::Inverse(c1), l1, TComplex::Inverse(c2), l2,
                                          TComplex::Inverse(c3) + loadAdmittance});
         TComplex z = parallel(load, c3);
         z = parallel(z + l2, c2);
@@ -90,7 +96,7 @@ void analyseElliptic(const EllipticLadder& p, ResponseList& list) {
                        c4 = capacitor(omega, p.c[3]), c5 = capacitor(omega, p.c[4]);
         const TComplex l1 = inductor(omega, p.l[0]), l2 = inductor(omega, p.l[1]);
         const TComplex trap1 = parallel(l1, c2), trap2 = parallel(l2, c4);
-        const TComplex k = voltageRatio({TComplex::From(0, 0), TComplex::Inverse(c1), trap1, TComplex::Inverse(c3),
+        const TComplex k = voltageRatio({zero(), TComplex::Inverse(c1), trap1, TComplex::Inverse(c3),
                                          trap2, TComplex::Inverse(c5) + loadAdmittance});
         TComplex z = parallel(load, c5);
         z = parallel(z + trap2, c3);
