@@ -48,7 +48,11 @@ inline QString closedPort() {
 
 class LiveShellTest : public ::testing::Test {
 protected:
-    LiveShellTest() { servePublishedVersion(runningVersion()); }
+    // The site publishes the running version; the bulletin is there for the timer's fetch.
+    LiveShellTest() {
+        servePublishedVersion(runningVersion());
+        server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    }
     static QByteArray runningVersion() {
         return QByteArray::fromStdString(GetEXEVersionData(runningExecutable()).FileVersion);
     }

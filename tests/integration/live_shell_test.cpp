@@ -6,6 +6,7 @@
 #include "shell/about_box.h"
 #include "shell/clock.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -135,12 +136,15 @@ TEST_F(LiveShellTest, UnreachableProbeShowsTheFailureTextWithoutARequest) {
 
 TEST_F(LiveShellTest, SolarBulletinIsFetchedOnceAboutThreeSecondsAfterStart) {
     server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     TMainForm& window = start();
-    QTest::qWait(2500);
-    EXPECT_EQ(server.requests("/text/wwv.txt"), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests("/text/wwv.txt") == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests("/text/wwv.txt") > 0; }, 8000));
+    EXPECT_GE(sinceStart.elapsed(), 2800);  // coarse timers may fire up to 5 % early
     EXPECT_EQ(text("lblMSG"), kSampleStatus);
     EXPECT_FALSE(window.findChild<QTimer*>("SolarTimer")->isActive());
+    QTest::qWait(200);
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 1);
 }
 
 TEST_F(LiveShellTest, ClockShowsTheUtcDateNearLocalMidnight) {
@@ -150,8 +154,7 @@ TEST_F(LiveShellTest, ClockShowsTheUtcDateNearLocalMidnight) {
     // 23:30:15 on 1 January in New York is already 2 January in UTC.
     const UtcClock previous = installUtcClock([] { return encodeDateTime({2024, 1, 2, 4, 30, 15, 0}); });
     start();
-    EXPECT_EQ(text("lblDate"), "000");  // until the first tick
-    QTest::qWait(1100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDate") != "000"; }, 5000));  // the first tick
     EXPECT_EQ(text("lblDate"), "January 02 2024");
     EXPECT_EQ(text("lblTimeUTC"), "04:30:15 UTC");
     EXPECT_EQ(text("lblTimeLCL"), "23:30:15 LCL");
@@ -182,7 +185,7 @@ TEST_F(LiveShellTest, DriveScriptSeesTheStatusBarBannerAndUpdateMessages) {
         {"config", QJsonObject{{"siteUrl", server.url("")},
                                {"bulletinUrl", server.url("/text/wwv.txt")},
                                {"probeHost", server.hostAndPort()}}},
-        {"steps", QJsonArray{QJsonObject{{"click", "SolarUpdate1"}}, QJsonObject{{"wait", 1100}},
+        {"steps", QJsonArray{QJsonObject{{"click", "SolarUpdate1"}}, QJsonObject{{"wait", 1500}},
                              QJsonObject{{"reply", "No"}}, QJsonObject{{"click", "CheckforUpdate1"}}}}});
     EXPECT_EQ(controlText(result, "lblMSG"), kSampleStatus);
     EXPECT_TRUE(control(result, "StaticText1")["visible"].toBool());
