@@ -43,7 +43,7 @@ QFont boldFont(const QString& family, int pixelSize) {
 }
 
 // Places of the value fields over the drawing (its coordinates), beside their parts.
-const QPointF kCapacitorPlaces[] = {{190, 120}, {300, 2}, {520, 120}, {620, 2}, {705, 120}};
+const QPointF kCapacitorPlaces[] = {{190, 120}, {300, 2}, {520, 120}, {620, 2}, {705, 150}};
 const QPointF kInductorPlaces[] = {{300, 90}, {620, 90}};
 const QPointF kNotchPlaces[] = {{300, 116}, {620, 116}};
 

@@ -4,19 +4,21 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace tx {
 namespace {
 
-// A fixed range with a grid line every `increment`; on a dense axis only every second
-// line is labelled so that the labels stay legible.
+// A fixed range with a grid line every `increment`; a dense axis labels only every n-th
+// line (at most about six labels) so that the labels stay legible on a short chart.
 QValueAxis* fixedAxis(const QString& title, double min, double max, double increment, const QColor& titleColour) {
     auto* axis = new QValueAxis;
     axis->setRange(min, max);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
-    const bool dense = (max - min) / increment > 12;
-    axis->setTickInterval(dense ? 2 * increment : increment);
-    axis->setMinorTickCount(dense ? 1 : 0);
+    const int linesPerLabel = static_cast<int>(std::ceil((max - min) / increment / 6));
+    axis->setTickInterval(increment * linesPerLabel);
+    axis->setMinorTickCount(linesPerLabel - 1);
     axis->setLabelFormat("%g");
     QFont labelFont = axis->labelsFont();
     labelFont.setPixelSize(10);
