@@ -54,9 +54,10 @@ struct TComplex {
     double Degree = 0;  // Theta in degrees
 
     TComplex() = default;
-    TComplex(double value);        // NOLINT(google-explicit-constructor): From(value)
-    TComplex(std::int32_t value);  // NOLINT(google-explicit-constructor)
-    TComplex(std::int64_t value);  // NOLINT(google-explicit-constructor)
+    // Implicit conversions, each From(value).
+    TComplex(double value);
+    TComplex(std::int32_t value);
+    TComplex(std::int64_t value);
 
     // Construction and constants.
     static TComplex From(double AReal);
