@@ -204,7 +204,7 @@ void TMainForm::FormClose() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) hostedOnThisPress_ = false;
+    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) hostedOnThisPress_ = false;
     if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) guarded([this] { StaticText1Click(); });
     return QMainWindow::eventFilter(watched, event);
 }
