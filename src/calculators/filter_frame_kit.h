@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -33,6 +36,26 @@ QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineE
 // The inline check to extended precision: on failure shows `message`, focuses the edit and
 // returns false.
 bool readExtended(QLineEdit* edit, long double& value, const QString& message);
+
+// Exit handlers must not run while their frame is torn down (a focused edit loses the focus
+// when it is destroyed, after the frame's own members are gone). A frame holds one of
+// these as a member and binds its exit handlers through alive(); the member's destruction
+// disarms them.
+class FrameLife {
+public:
+    FrameLife() = default;
+    FrameLife(const FrameLife&) = delete;
+    FrameLife& operator=(const FrameLife&) = delete;
+    ~FrameLife() { *alive_ = false; }
+    std::function<void()> alive(std::function<void()> handler) const {
+        return [alive = alive_, handler = std::move(handler)] {
+            if (*alive) handler();
+        };
+    }
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
 
 // Redraws the chart: loss and SWR against frequency.
 void plotResponse(ResponseChart* chart, const ResponseList& list);

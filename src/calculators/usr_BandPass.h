@@ -2,6 +2,7 @@
 // "Band Pass Filter": a fifth-order LC band-pass filter of five resonators, with the
 // component values editable over the schematic, standard capacitors, the response chart
 // and the LTspice export.
+#include "calculators/filter_frame_kit.h"
 #include "core/ladder_response.h"
 
 #include <QWidget>
@@ -52,6 +53,7 @@ private:
     QLabel* lblZimpOut_;
     ResponseChart* Chart1_;
     ResponseList response_;
+    FrameLife life_;  // disarms the exit handlers before the widgets are torn down
 
     // C1 ... C5 (farads), L1 ... L5 (henries), resonant frequencies FO1 ... FO5 (Hz);
     // impedance (ohms), centre frequency and bandwidth (Hz), loaded Q.

@@ -2,6 +2,7 @@
 // "Elliptic Filter": a fifth-order elliptic (Cauer) LC low-pass filter from tables of
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
+#include "calculators/filter_frame_kit.h"
 #include "core/ladder_response.h"
 
 #include <QWidget>
@@ -50,6 +51,7 @@ private:
     QLabel* lbFC_;
     ResponseChart* Chart1_;
     ResponseList response_;
+    FrameLife life_;  // disarms the exit handlers before the widgets are torn down
 
     // C1 ... C5 (farads), L1 and L2 (henries), notch frequencies (Hz), the 3 dB cut-off
     // (MHz), the design frequency (Hz) and impedance (ohms).

@@ -175,6 +175,18 @@ TEST_F(FilterFrames, BandPassStandardCapsAndCoefficientsKeptBetweenFrames) {
     EXPECT_EQ(controlText(r, "lblFO1"), "13.812 MHz");
 }
 
+TEST_F(FilterFrames, ClosingAFrameWhileAComponentEditHasTheFocus) {
+    // The edit loses the focus as the frame is destroyed; its exit handler must not run.
+    const QJsonObject bandPass = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
+        {"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"},
+        {"type": {"edC1": "150p"}}, {"new": true}]})");
+    EXPECT_EQ(controlText(bandPass, "edC1"), "");
+    EXPECT_TRUE(messageTexts(bandPass).isEmpty());
+    const QJsonObject elliptic = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"type": {"edC3": "x"}}, {"new": true}]})");
+    EXPECT_TRUE(messageTexts(elliptic).isEmpty());
+}
+
 // ---- Elliptic ----
 
 TEST_F(FilterFrames, EllipticWorkedExample) {
