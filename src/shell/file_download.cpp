@@ -20,9 +20,14 @@ namespace {
 QLabel* addLabel(QGridLayout* grid, const QString& name, const QString& caption, int row, int column, int span = 1) {
     auto* label = new QLabel(caption);
     label->setObjectName(name);
-    // Long addresses are cut at the dialog's edge instead of widening it.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(label, row, column, 1, span);
+    return label;
+}
+
+// A value label: a long address is cut at the dialog's edge instead of widening it.
+QLabel* addValue(QGridLayout* grid, const QString& name, const QString& caption, int row, int column, int span = 1) {
+    QLabel* label = addLabel(grid, name, caption, row, column, span);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -56,13 +61,13 @@ void TfrmFileDownload::buildLayout() {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     addLabel(grid, "Label1", "Requested File: ", 0, 0);
-    reqFile = addLabel(grid, "reqFile", "RemoteFileName", 0, 1, 3);
+    reqFile = addValue(grid, "reqFile", "RemoteFileName", 0, 1, 3);
     addLabel(grid, "Label2", "Local Filename:", 1, 0);
-    lclFile = addLabel(grid, "lclFile", "Localfilename", 1, 1, 3);
+    lclFile = addValue(grid, "lclFile", "Localfilename", 1, 1, 3);
     addLabel(grid, "Label3", "Total Bytes:", 2, 0);
-    lblTotalBytes = addLabel(grid, "lblTotalBytes", "0", 2, 1);
+    lblTotalBytes = addValue(grid, "lblTotalBytes", "0", 2, 1);
     addLabel(grid, "Label4", "Bytes Transfered:", 2, 2);
-    lblTransfered = addLabel(grid, "lblTransfered", "0", 2, 3);
+    lblTransfered = addValue(grid, "lblTransfered", "0", 2, 3);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
