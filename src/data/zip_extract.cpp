@@ -43,14 +43,14 @@ void forEachEntry(void* zip, Visit visit) {
     if (rc != UNZ_END_OF_LIST_OF_FILE) throw std::runtime_error("The zip archive's directory is damaged");
 }
 
-// Windows and zip tools both write '\' as a separator; a drive or root prefix makes a name absolute.
+// Archives made on Windows may use '\' as a separator; a drive or root prefix makes a name absolute.
 bool isSafeEntryName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos) return false;
     if (name.find('\0') != std::string::npos) return false;
     size_t start = 0;
     while (start <= name.size()) {
         const size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        if (name.compare(start, end - start, "..") == 0) return false;
         start = end + 1;
     }
     return true;
