@@ -102,7 +102,7 @@ QString utcText(const std::optional<DateTime>& t) {
 }
 
 QString localText(const std::optional<DateTime>& t) {
-    return t ? qs(formatDateTime(kDateTimePattern, utcToLocalTime(*t))) + " LCL" : QStringLiteral("none");
+    return t ? qs(formatDateTime(kDateTimePattern, UTCToLocalTime(*t))) + " LCL" : QStringLiteral("none");
 }
 
 // A bearing or a distance as whole units toward zero; one that cannot be computed is 0.

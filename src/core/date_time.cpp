@@ -87,7 +87,7 @@ std::string formatDateTime(std::string_view pattern, DateTime t) {
     return out;
 }
 
-DateTime utcToLocalTime(DateTime utc) {
+DateTime UTCToLocalTime(DateTime utc) {
     const double seconds = toUnixSeconds(utc);
     const std::time_t whole = static_cast<std::time_t>(std::floor(seconds));
     std::tm local{};
@@ -96,7 +96,7 @@ DateTime utcToLocalTime(DateTime utc) {
     return fromUnixSeconds(seconds + offset);
 }
 
-double interpolate(double x, double x1, double x2, double y1, double y2) {
+double Interpolate(double x, double x1, double x2, double y1, double y2) {
     const long double result = y1 + (static_cast<long double>(y2) - y1) * (static_cast<long double>(x) - x1) / (static_cast<long double>(x2) - x1);
     return static_cast<double>(result);
 }

@@ -25,9 +25,9 @@ std::string formatDateTime(std::string_view pattern, DateTime t);
 
 // The same instant in the computer's local time zone, daylight saving applied for the
 // date converted (the C library's conversion).
-DateTime utcToLocalTime(DateTime utc);
+DateTime UTCToLocalTime(DateTime utc);
 
 // The straight line through (x1, y1) and (x2, y2) evaluated at x; no guard for x2 = x1.
-double interpolate(double x, double x1, double x2, double y1, double y2);
+double Interpolate(double x, double x1, double x2, double y1, double y2);
 
 }  // namespace tx

@@ -3,7 +3,7 @@
 namespace tx {
 
 StatusClockTexts statusClockTexts(DateTime utcNow) {
-    const DateTime local = utcToLocalTime(utcNow);
+    const DateTime local = UTCToLocalTime(utcNow);
     return {formatDateTime("mmmm dd yyyy", utcNow), formatDateTime("hh:nn:ss", utcNow) + " UTC",
             formatDateTime("hh:nn:ss", local) + " LCL"};
 }

@@ -5,8 +5,10 @@
 #include "shell/guard.h"
 
 #include <QAbstractButton>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+
+#include <vector>
 
 namespace tx {
 namespace {
@@ -18,12 +20,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) guarded(handler_);
+        auto* control = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn) classesOnFocus_ = classChain(control);
+        // Switching to another window or opening a popup is not an exit: the focus stays put.
+        // Nor is the loss of focus while the frame is being destroyed: its handlers may no
+        // longer run. A destructor that has begun shows as a class that is no longer the one
+        // the control and its parents had when the focus came in.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool leftTheWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (!leftTheWindow && classChain(control) == classesOnFocus_) guarded(handler_);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static std::vector<const QMetaObject*> classChain(const QWidget* control) {
+        std::vector<const QMetaObject*> chain;
+        for (const QWidget* w = control; w; w = w->parentWidget()) chain.push_back(w->metaObject());
+        return chain;
+    }
+
     std::function<void()> handler_;
+    std::vector<const QMetaObject*> classesOnFocus_;
 };
 
 }  // namespace

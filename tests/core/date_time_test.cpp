@@ -37,17 +37,17 @@ TEST(DateTime, LocalTimeAppliesDaylightSavingOfTheDateConverted) {
     tzset();
     const DateTime summer = encodeDateTime({2024, 7, 1, 12, 0, 0, 0});
     const DateTime winter = encodeDateTime({2024, 1, 1, 12, 0, 0, 0});
-    EXPECT_EQ(formatDateTime("hh:nn", utcToLocalTime(summer)), "14:00");
-    EXPECT_EQ(formatDateTime("hh:nn", utcToLocalTime(winter)), "13:00");
+    EXPECT_EQ(formatDateTime("hh:nn", UTCToLocalTime(summer)), "14:00");
+    EXPECT_EQ(formatDateTime("hh:nn", UTCToLocalTime(winter)), "13:00");
     if (previous) setenv("TZ", saved.c_str(), 1);
     else unsetenv("TZ");
     tzset();
 }
 
 TEST(Interpolate, PassesThroughBothEnds) {
-    EXPECT_DOUBLE_EQ(interpolate(1, 1, 10, 1.39, 1.0338), 1.39);
-    EXPECT_DOUBLE_EQ(interpolate(10, 1, 10, 1.39, 1.0338), 1.0338);
-    EXPECT_DOUBLE_EQ(interpolate(5.5, 1, 10, 0, 9), 4.5);
+    EXPECT_DOUBLE_EQ(Interpolate(1, 1, 10, 1.39, 1.0338), 1.39);
+    EXPECT_DOUBLE_EQ(Interpolate(10, 1, 10, 1.39, 1.0338), 1.0338);
+    EXPECT_DOUBLE_EQ(Interpolate(5.5, 1, 10, 0, 9), 4.5);
 }
 
 }  // namespace

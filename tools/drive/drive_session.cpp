@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/application_look.h"
 #include "shell/config.h"
+#include "shell/guard.h"
 #include "shell/main_window.h"
 #include "shell/scripted_dialogs.h"
 
@@ -62,10 +63,13 @@ public:
     }
 
 private:
+    // As in the main window, a frame that fails to build is reported and leaves the host empty.
     void create() {
-        frame_ = entry_.create(&host_);
-        host_.layout()->addWidget(frame_);
-        frame_->show();
+        guarded([this] {
+            frame_ = entry_.create(&host_);
+            host_.layout()->addWidget(frame_);
+            frame_->show();
+        });
     }
     CatalogueEntry entry_;
     QWidget host_;
