@@ -29,6 +29,28 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 const ComplexSettings& complexSettings() { return mutableSettings(); }
 void setComplexSettings(const ComplexSettings& settings) { mutableSettings() = settings; }
 
+namespace {
+
+// Purely real and purely imaginary values are the common case in the filter sweeps; their
+// polar form is known without the extended-precision atan2 and square root, with the same
+// results (including the signs of zero).
+long double argument(double re, double im) {
+    if (im == 0 && !std::isnan(re)) {
+        if (std::signbit(re)) return std::signbit(im) ? -kPi : kPi;
+        return std::signbit(im) ? -0.0L : 0.0L;
+    }
+    if (re == 0 && std::signbit(re) == false && !std::isnan(im)) return im > 0 ? kPi / 2 : -kPi / 2;
+    return std::atan2(static_cast<long double>(im), static_cast<long double>(re));
+}
+
+long double modulus(double re, double im) {
+    if (im == 0) return std::fabs(static_cast<long double>(re));
+    if (re == 0) return std::fabs(static_cast<long double>(im));
+    return std::sqrt(static_cast<long double>(re) * re + static_cast<long double>(im) * im);
+}
+
+}  // namespace
+
 TComplex::TComplex(double value) : TComplex(From(value)) {}
 TComplex::TComplex(std::int32_t value) : TComplex(From(value)) {}
 TComplex::TComplex(std::int64_t value) : TComplex(From(static_cast<double>(value))) {}
@@ -39,10 +61,10 @@ TComplex TComplex::From(double AReal, double AImaginary) {
     TComplex c;
     c.Real = AReal;
     c.Imaginary = AImaginary;
-    const long double theta = std::atan2(static_cast<long double>(AImaginary), static_cast<long double>(AReal));
+    const long double theta = argument(AReal, AImaginary);
     c.Theta = static_cast<double>(theta);
     c.Degree = static_cast<double>(theta * 180.0L / kPi);
-    c.Z = static_cast<double>(std::sqrt(static_cast<long double>(AReal) * AReal + static_cast<long double>(AImaginary) * AImaginary));
+    c.Z = static_cast<double>(modulus(AReal, AImaginary));
     // The polar fields above keep the values of the unsnapped parts.
     if (complexSettings().snapNearZero) {
         if (isZero(c.Real)) c.Real = 0;

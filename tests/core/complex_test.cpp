@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
 
 namespace tx {
 namespace {
@@ -56,6 +57,25 @@ TEST(ComplexConstruction, DerivedFieldsAreComputedFromTheParts) {
     const C fromInt = 7;
     EXPECT_EQ(fromInt.Real, 7.0);
     EXPECT_EQ(fromInt.Z, 7.0);
+}
+
+// Purely real and purely imaginary values take a shortcut to their polar form; it must
+// agree bit for bit with the extended-precision atan2 and square root, signs of zero included.
+TEST(ComplexConstruction, AxisValuesHaveTheSamePolarFormAsTheGeneralPath) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double parts[][2] = {{3, 0},    {-3, 0},   {3, -0.0}, {-3, -0.0}, {0, 0},      {-0.0, 0},  {0, -0.0},
+                               {-0.0, -0.0}, {0, 2.5}, {0, -2.5}, {-0.0, 2.5}, {inf, 0},   {-inf, -0.0}, {0, inf},
+                               {0, -inf}, {1e-300, 0}, {0, 1e300}};
+    for (const auto& p : parts) {
+        const long double theta = std::atan2(static_cast<long double>(p[1]), static_cast<long double>(p[0]));
+        const double z = static_cast<double>(std::sqrt(static_cast<long double>(p[0]) * p[0] + static_cast<long double>(p[1]) * p[1]));
+        const TComplex c = TComplex::From(p[0], p[1]);
+        const std::string where = std::to_string(p[0]) + ", " + std::to_string(p[1]);
+        EXPECT_EQ(c.Theta, static_cast<double>(theta)) << where;
+        EXPECT_EQ(std::signbit(c.Theta), std::signbit(theta)) << where;
+        EXPECT_EQ(c.Degree, static_cast<double>(theta * 180.0L / 3.1415926535897932385L)) << where;
+        EXPECT_EQ(c.Z, z) << where;
+    }
 }
 
 TEST(ComplexConstruction, NearZeroPartsAreSnappedAfterThePolarFormIsComputed) {
