@@ -7,14 +7,6 @@
 namespace tx::test {
 namespace {
 
-QJsonArray steps(const char* json) { return QJsonDocument::fromJson(json).array(); }
-
-QStringList texts(const QJsonObject& result, const QStringList& names) {
-    QStringList list;
-    for (const QString& name : names) list << controlText(result, name);
-    return list;
-}
-
 const QStringList kInverting{"edRin_inv", "edRf_inv", "edVin_inv", "edVout_inv", "stGain_inv"};
 const QStringList kNonInverting{"edRin_ninv", "edrf_ninv", "edVin_ninv", "edvout_ninv", "stGain_ninv"};
 

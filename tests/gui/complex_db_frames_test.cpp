@@ -7,14 +7,6 @@
 namespace tx::test {
 namespace {
 
-QJsonArray steps(const char* json) { return QJsonDocument::fromJson(json).array(); }
-
-QStringList texts(const QJsonObject& result, const QStringList& names) {
-    QStringList list;
-    for (const QString& name : names) list << controlText(result, name);
-    return list;
-}
-
 const QStringList kPolarResult{"edPolarResultMag", "edPolarResultPhaseAngle", "edPolarResultReal", "edPolarResultImaginary"};
 const QStringList kRectResult{"edRectResultMag", "edRectResultPhaseAngle", "edRectResultReal", "edRectResultImaginary"};
 

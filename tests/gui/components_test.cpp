@@ -50,8 +50,6 @@ protected:
     QTemporaryDir dir_;
 };
 
-QJsonArray steps(const char* json) { return QJsonDocument::fromJson(json).array(); }
-
 QStringList items(const QJsonObject& result, const QString& combo) {
     QStringList list;
     for (const auto& item : control(result, combo)["items"].toArray()) list << item.toString();

@@ -18,6 +18,9 @@ inline QJsonObject drive(const QString& calculator, const QJsonArray& steps, con
 // Parses a script written as JSON text (handy for longer scripts).
 inline QJsonObject driveJson(const char* json) { return runDriveScript(QJsonDocument::fromJson(json).object()); }
 
+// Steps written as a JSON array text.
+inline QJsonArray steps(const char* json) { return QJsonDocument::fromJson(json).array(); }
+
 inline QString controlText(const QJsonObject& result, const QString& name) {
     return result["controls"].toObject()[name].toObject()["text"].toString();
 }
@@ -31,6 +34,13 @@ inline QStringList messageTexts(const QJsonObject& result) {
     QStringList texts;
     for (const auto& m : result["messages"].toArray()) texts << m.toObject()["text"].toString();
     return texts;
+}
+
+// The texts of the named controls, in the order given.
+inline QStringList texts(const QJsonObject& result, const QStringList& names) {
+    QStringList list;
+    for (const QString& name : names) list << controlText(result, name);
+    return list;
 }
 
 inline QString focusName(const QJsonObject& result) { return result["focus"].toString(); }
