@@ -1,50 +1,13 @@
 #include "calculators/filter_frame_kit.h"
 
-#include "core/numbers.h"
-#include "shell/dialogs.h"
 #include "widgets/response_chart.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace tx {
-
-QGroupBox* radioGroup(const QString& objectName, const QString& title, const QStringList& items, int checked,
-                      QWidget* parent, int columns) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(objectName);
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(title) + 24);
-    auto* buttons = new QButtonGroup(box);
-    auto* layout = new QGridLayout(box);
-    layout->setVerticalSpacing(0);
-    layout->setContentsMargins(6, 2, 6, 2);
-    const int rows = (items.size() + columns - 1) / columns;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], box);
-        radio->setChecked(i == checked);
-        buttons->addButton(radio, i);
-        layout->addWidget(radio, i % rows, i / rows);
-    }
-    return box;
-}
-
-QButtonGroup* buttonsOf(QGroupBox* group) { return group->findChild<QButtonGroup*>(); }
-
-int selectedIndex(QGroupBox* group) { return buttonsOf(group)->checkedId(); }
-
-void clearSelection(QGroupBox* group) {
-    QButtonGroup* buttons = buttonsOf(group);
-    if (QAbstractButton* checked = buttons->checkedButton()) {
-        buttons->setExclusive(false);
-        checked->setChecked(false);
-        buttons->setExclusive(true);
-    }
-}
 
 QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineEdit** edit, QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -64,16 +27,6 @@ QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineE
     layout->addWidget(*edit);
     box->adjustSize();
     return box;
-}
-
-bool readExtended(QLineEdit* edit, long double& value, const QString& message) {
-    if (const auto parsed = parseExtended(edit->text().toStdString())) {
-        value = *parsed;
-        return true;
-    }
-    ShowMessage(message);
-    edit->setFocus();
-    return false;
 }
 
 void plotResponse(ResponseChart* chart, const ResponseList& list) {

@@ -154,8 +154,8 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     onClick(btnStdCaps_, [this] { btnStdCapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
     for (int k = 0; k < 5; ++k) {
-        onExit(edC_[k], life_.alive([this, k] { componentExit(edC_[k], true, k); }));
-        onExit(edL_[k], life_.alive([this, k] { componentExit(edL_[k], false, k); }));
+        onExit(edC_[k], [this, k] { componentExit(edC_[k], true, k); });
+        onExit(edL_[k], [this, k] { componentExit(edL_[k], false, k); });
     }
 }
 

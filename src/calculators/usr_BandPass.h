@@ -53,7 +53,6 @@ private:
     QLabel* lblZimpOut_;
     ResponseChart* Chart1_;
     ResponseList response_;
-    FrameLife life_;  // disarms the exit handlers before the widgets are torn down
 
     // C1 ... C5 (farads), L1 ... L5 (henries), resonant frequencies FO1 ... FO5 (Hz);
     // impedance (ohms), centre frequency and bandwidth (Hz), loaded Q.

@@ -1,7 +1,7 @@
 #include "calculators/usr_Cores.h"
 
 #include "calculators/component_lookup.h"
-#include "calculators/filter_frame_kit.h"
+#include "widgets/radio_group.h"
 #include "calculators/frame_controls.h"
 #include "core/numbers.h"
 #include "data/sqlite_query.h"

@@ -138,8 +138,8 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
     onClick(btn5Caps, [this] { btn5CapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
     onClick(CheckBox1_, [this] { CheckBox1Click(); });
-    for (int k = 0; k < 5; ++k) onExit(edC_[k], life_.alive([this, k] { componentExit(edC_[k], true, k); }));
-    for (int k = 0; k < 2; ++k) onExit(edL_[k], life_.alive([this, k] { componentExit(edL_[k], false, k); }));
+    for (int k = 0; k < 5; ++k) onExit(edC_[k], [this, k] { componentExit(edC_[k], true, k); });
+    for (int k = 0; k < 2; ++k) onExit(edL_[k], [this, k] { componentExit(edL_[k], false, k); });
 }
 
 void TUserElliptical::btnComputeClick() {

@@ -51,7 +51,6 @@ private:
     QLabel* lbFC_;
     ResponseChart* Chart1_;
     ResponseList response_;
-    FrameLife life_;  // disarms the exit handlers before the widgets are torn down
 
     // C1 ... C5 (farads), L1 and L2 (henries), notch frequencies (Hz), the 3 dB cut-off
     // (MHz), the design frequency (Hz) and impedance (ohms).

@@ -55,14 +55,28 @@ void onExit(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new ExitFilter(control, std::move(handler)));
 }
 
-bool readNumber(QLineEdit* edit, double& value, const QString& message) {
-    if (const auto parsed = parseDouble(edit->text().toStdString())) {
+namespace {
+
+// Shows the message and focuses the edit when its text did not parse.
+template <typename Number>
+bool acceptOrReport(const std::optional<Number>& parsed, QLineEdit* edit, Number& value, const QString& message) {
+    if (parsed) {
         value = *parsed;
         return true;
     }
     ShowMessage(message);
     edit->setFocus();
     return false;
+}
+
+}  // namespace
+
+bool readNumber(QLineEdit* edit, double& value, const QString& message) {
+    return acceptOrReport(parseDouble(edit->text().toStdString()), edit, value, message);
+}
+
+bool readExtended(QLineEdit* edit, long double& value, const QString& message) {
+    return acceptOrReport(parseExtended(edit->text().toStdString()), edit, value, message);
 }
 
 bool ValidateNumber(const QString& text, long double& value, const QString& name) {

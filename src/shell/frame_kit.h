@@ -26,6 +26,9 @@ void onExit(QWidget* control, std::function<void()> handler);
 // returns false.
 bool readNumber(QLineEdit* edit, double& value, const QString& message);
 
+// The same check read to extended precision (no double-range limit).
+bool readExtended(QLineEdit* edit, long double& value, const QString& message);
+
 // Parses to extended precision; on failure shows "The value entered for <name> is not a
 // numerical value. Try again" and returns false (moves no focus, clears nothing).
 bool ValidateNumber(const QString& text, long double& value, const QString& name);
