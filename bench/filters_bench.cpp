@@ -1,8 +1,8 @@
 // The low-pass keystroke: a new frequency redesigns the filter, sweeps its 2,901-point
 // response and redraws the chart. Measured in parts (core alone, chart alone) and whole.
-#include "calculators/usr_LowPass.h"
-#include "core/ladder_response.h"
-#include "core/lowpass_design.h"
+#include "calculators/filters/low_pass_frame.h"
+#include "core/filters/ladder_response.h"
+#include "core/filters/lowpass_design.h"
 #include "widgets/response_chart.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Finding the version record in a program file, done at every start (About box and update
 // check). The record is placed at the end of the bytes: the longest search.
-#include "core/version_record.h"
+#include "core/system/version_record.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "shell/about_box.h"
 
-#include "core/os_name.h"
+#include "core/system/os_name.h"
 #include "shell/guard.h"
 #include "shell/version_info.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The About dialog: the program's icon and the texts of its version record, filled once
 // when the dialog is created, and the name of the operating system.
-#include "core/version_record.h"
+#include "core/system/version_record.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "shell/app_state.h"
 
-#include "core/numbers.h"
+#include "core/numbers/numbers.h"
 #include "shell/guard.h"
 #include "shell/provisioning.h"
 

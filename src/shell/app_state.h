@@ -1,7 +1,7 @@
 #pragma once
 // What the calculators share, set up once at start: folders, the settings object, the
 // standard capacitor values and the country names.
-#include "core/settings_store.h"
+#include "core/system/settings_store.h"
 
 #include <QString>
 #include <QStringList>

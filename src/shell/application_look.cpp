@@ -1,6 +1,6 @@
 #include "shell/application_look.h"
 
-#include "core/format_settings.h"
+#include "core/numbers/format_settings.h"
 #include "shell/dialogs.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 // The current time as the status bar reads it; tests install a fixed clock.
-#include "core/date_time.h"
+#include "core/numbers/date_time.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "shell/frame_kit.h"
 
-#include "core/numbers.h"
+#include "core/numbers/numbers.h"
 #include "shell/dialogs.h"
 #include "shell/guard.h"
 

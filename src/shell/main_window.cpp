@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "core/status_clock.h"
+#include "core/system/status_clock.h"
 #include "shell/about_box.h"
 #include "shell/active_config.h"
 #include "shell/app_state.h"

@@ -1,6 +1,6 @@
 #include "shell/solar_bulletin.h"
 
-#include "core/bulletin.h"
+#include "core/net/bulletin.h"
 #include "shell/network.h"
 
 namespace tx {

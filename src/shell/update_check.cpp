@@ -1,6 +1,6 @@
 #include "shell/update_check.h"
 
-#include "core/version_compare.h"
+#include "core/net/version_compare.h"
 #include "shell/app_state.h"
 #include "shell/dialogs.h"
 #include "shell/file_download.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The version record of an executable file, and the running program's own.
-#include "core/version_record.h"
+#include "core/system/version_record.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The status-bar summary read from the solar bulletin.
-#include "core/bulletin.h"
+#include "core/net/bulletin.h"
 
 #include <gtest/gtest.h>
 

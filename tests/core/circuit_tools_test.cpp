@@ -1,11 +1,11 @@
 // Formulas of the circuit tools: op-amp stages, class-E amplifier, dB conversions,
 // regulator and radio horizon.
-#include "core/class_e.h"
-#include "core/db_conversions.h"
-#include "core/lm317.h"
-#include "core/numbers.h"
-#include "core/opamp.h"
-#include "core/radio_horizon.h"
+#include "core/circuits/class_e.h"
+#include "core/circuits/db_conversions.h"
+#include "core/circuits/lm317.h"
+#include "core/numbers/numbers.h"
+#include "core/circuits/opamp.h"
+#include "core/circuits/radio_horizon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // TComplex: construction with snapping, tolerances, text round trips and their errors,
 // conversions, and the transcendental functions checked against std::complex.
-#include "core/complex.h"
-#include "core/format_settings.h"
+#include "core/complex/complex.h"
+#include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 

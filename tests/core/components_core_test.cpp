@@ -1,9 +1,9 @@
 // Formulas behind the toroid, wire-gauge and coaxial-cable calculators.
-#include "core/coax_dielectric.h"
-#include "core/format_settings.h"
-#include "core/numbers.h"
-#include "core/toroid.h"
-#include "core/wire_gauge.h"
+#include "core/components/coax_dielectric.h"
+#include "core/numbers/format_settings.h"
+#include "core/numbers/numbers.h"
+#include "core/components/toroid.h"
+#include "core/components/wire_gauge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Date-times as days since 1899-12-30, their printing, the UTC-to-local conversion and the
 // straight-line interpolation.
-#include "core/date_time.h"
+#include "core/numbers/date_time.h"
 
 #include <gtest/gtest.h>
 

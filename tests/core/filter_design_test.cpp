@@ -1,10 +1,10 @@
 // The three passive filter designers and the texts of their component values, checked with
 // the worked examples (values as the calculators print them).
-#include "core/bandpass_design.h"
-#include "core/component_value.h"
-#include "core/elliptic_design.h"
-#include "core/lowpass_design.h"
-#include "core/numbers.h"
+#include "core/filters/bandpass_design.h"
+#include "core/filters/component_value.h"
+#include "core/filters/elliptic_design.h"
+#include "core/filters/lowpass_design.h"
+#include "core/numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

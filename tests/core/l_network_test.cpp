@@ -1,6 +1,6 @@
 // The L-network formulas, checked through the result texts the calculators print.
-#include "core/l_network.h"
-#include "core/numbers.h"
+#include "core/networks/l_network.h"
+#include "core/numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,18 @@
 // The ladder response sweep: its frequencies, the loss/SWR relations, the 3 dB searches,
 // the division-by-zero failures, and the loss checked against an independent circuit
 // simulation (ngspice, when installed).
-#include "core/bandpass_design.h"
-#include "core/complex.h"
-#include "core/elliptic_design.h"
-#include "core/ladder_response.h"
-#include "core/lowpass_design.h"
+#include "core/filters/bandpass_design.h"
+#include "core/complex/complex.h"
+#include "core/filters/elliptic_design.h"
+#include "core/filters/ladder_response.h"
+#include "core/filters/lowpass_design.h"
+
+#include "support/ngspice.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-
-#include <unistd.h>
 
 namespace tx {
 namespace {
@@ -146,33 +142,17 @@ TEST(LadderResponse, DivisionByZeroStopsTheSweep) {
 
 // ---- Independent check with ngspice: an ideal AC source into the same ladder. ----
 
-// Runs the netlist's AC sweep over the same 2,901 frequencies; returns vdb(out) by index,
-// or nothing when ngspice is not installed.
+// The netlist's vdb(out) over the same 2,901 frequencies, driven by an ideal 1 V source at
+// "in"; empty when ngspice is not installed.
 std::vector<double> ngspiceLossDb(const std::string& name, const std::string& elements) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tellurix_ladder_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path netlist = dir / (name + ".cir"), data = dir / (name + ".txt");
-    std::ofstream(netlist) << name << "\nV1 in 0 DC 0 AC 1\n"
-                           << elements << ".control\nac lin 2901 1e6 30e6\nwrdata " << data.string()
-                           << " vdb(out)\nquit\n.endc\n.end\n";
-    const std::string command = "ngspice -b " + netlist.string() + " > " + (dir / (name + ".log")).string() + " 2>&1";
+    const auto rows = test::runNgspice(name, "V1 in 0 DC 0 AC 1\n" + elements, "ac lin 2901 1e6 30e6", "vdb(out)");
     std::vector<double> db;
-    if (std::system(command.c_str()) == 0) {
-        std::ifstream in(data);
-        double f, v;
-        while (in >> f >> v) db.push_back(v);
-    }
-    fs::remove_all(dir);
+    if (rows)
+        for (const auto& row : *rows) db.push_back(row.at(1));
     return db;
 }
 
-std::string spiceValue(long double v) {
-    std::ostringstream out;
-    out.precision(17);
-    out << static_cast<double>(v);
-    return out.str();
-}
+std::string spiceValue(long double v) { return test::spiceValue(v); }
 
 void expectAgreement(const ResponseList& list, const std::vector<double>& spiceDb) {
     ASSERT_EQ(spiceDb.size(), list.size());

@@ -1,6 +1,6 @@
 // Filling the LTspice templates: value texts, replacement order and untouched tokens.
-#include "core/format_settings.h"
-#include "core/ltspice_template.h"
+#include "core/numbers/format_settings.h"
+#include "core/filters/ltspice_template.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/format_settings.h"
-#include "core/meridan.h"
+#include "core/numbers/format_settings.h"
+#include "core/geo/meridan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Parsing and printing numbers with the regional settings, as every calculator does.
-#include "core/format_settings.h"
-#include "core/numbers.h"
+#include "core/numbers/format_settings.h"
+#include "core/numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

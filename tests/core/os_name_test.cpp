@@ -1,5 +1,5 @@
 // Operating-system names of the About box.
-#include "core/os_name.h"
+#include "core/system/os_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The INI settings store: typed reads and writes, all keys in the unnamed section, and
 // writes that never leave a truncated file behind.
-#include "core/format_settings.h"
-#include "core/settings_store.h"
+#include "core/numbers/format_settings.h"
+#include "core/system/settings_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Snapping capacitances to the standard list, with the E24 list the program ships.
-#include "core/standard_values.h"
-#include "e24_values.h"
+#include "core/filters/standard_values.h"
+#include "core/e24_values.h"
 
 #include <gtest/gtest.h>
 

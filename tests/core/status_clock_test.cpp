@@ -1,5 +1,5 @@
 // The status-bar clock texts.
-#include "core/status_clock.h"
+#include "core/system/status_clock.h"
 
 #include <gtest/gtest.h>
 

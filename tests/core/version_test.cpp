@@ -1,6 +1,6 @@
 // Release version texts and the version record embedded in executables.
-#include "core/version_compare.h"
-#include "core/version_record.h"
+#include "core/net/version_compare.h"
+#include "core/system/version_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Sanity of the component database the build ships (Vantoro.db beside the programs).
-#include "core/coax_dielectric.h"
+#include "core/components/coax_dielectric.h"
 #include "data/sqlite_query.h"
 
 #include <gtest/gtest.h>

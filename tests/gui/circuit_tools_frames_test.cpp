@@ -1,6 +1,6 @@
 // The op-amp, regulator, class-E and radio-horizon calculators driven through tellurix-drive.
-#include "calculators/usr_radiohorizion.h"
-#include "drive_helpers.h"
+#include "calculators/circuits/radio_horizon_frame.h"
+#include "gui/drive_helpers.h"
 
 #include <gtest/gtest.h>
 

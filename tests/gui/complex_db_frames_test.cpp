@@ -1,6 +1,6 @@
 // The complex-number and dB calculators driven as a user would through tellurix-drive.
-#include "calculators/usr_Complex.h"
-#include "drive_helpers.h"
+#include "calculators/circuits/complex_frame.h"
+#include "gui/drive_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The coaxial-cable, wire-gauge and toroid calculators on a small component database made
 // here, driven as a user would through tellurix-drive.
-#include "calculators/usr_Cores.h"
-#include "calculators/usr_coax.h"
+#include "calculators/components/cores_frame.h"
+#include "calculators/components/coax_frame.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
-#include "drive_helpers.h"
+#include "gui/drive_helpers.h"
 #include "shell/guard.h"
 #include "shell/scripted_dialogs.h"
 

@@ -2,8 +2,8 @@
 // its persistence, the country / region / city chain with its special cases, the report,
 // and the map requests (routed to a loopback server, never to the map service).
 #include "calculators/catalogue.h"
-#include "calculators/usr_country.h"
-#include "core/format_settings.h"
+#include "calculators/location/country_frame.h"
+#include "core/numbers/format_settings.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
 #include "gui/drive_helpers.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Runs tellurix-drive scripts in-process from widget tests and reads their output.
-#include "drive_session.h"
+#include "drive/drive_session.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // tellurix-drive: scripts in, controls, messages and focus out.
-#include "drive_helpers.h"
+#include "gui/drive_helpers.h"
 
 #include <QCoreApplication>
 #include <QProcess>

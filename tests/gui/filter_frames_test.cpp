@@ -1,10 +1,10 @@
 // The passive filter designers driven as a user would: the worked examples, the keystroke
 // redesign of the low-pass, the component edits and their letter rule, standard values,
 // the values kept between frames, and the LTspice export into a private folder.
-#include "calculators/usr_BandPass.h"
-#include "calculators/usr_Elliptical.h"
-#include "calculators/usr_LowPass.h"
-#include "drive_helpers.h"
+#include "calculators/filters/band_pass_frame.h"
+#include "calculators/filters/elliptic_frame.h"
+#include "calculators/filters/low_pass_frame.h"
+#include "gui/drive_helpers.h"
 #include "shell/shell_service.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The three L-network calculators as a user drives them: results, messages, focus, and the
 // rule that a failed click changes nothing.
-#include "drive_helpers.h"
+#include "gui/drive_helpers.h"
 
 #include <gtest/gtest.h>
 

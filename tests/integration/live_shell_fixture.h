@@ -1,7 +1,7 @@
 #pragma once
 // The main window started as at a real start, against a loopback site and bulletin server.
 #include "data/fixture_db.h"
-#include "loopback_server.h"
+#include "integration/loopback_server.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/main_window.h"

@@ -1,8 +1,8 @@
 // The main window's live parts against a loopback server: the update banner and check, the
 // solar bulletin in the status bar, the clock, and the verified installer download.
-#include "ed25519_keys.h"
+#include "integration/ed25519_keys.h"
 #include "gui/drive_helpers.h"
-#include "live_shell_fixture.h"
+#include "integration/live_shell_fixture.h"
 #include "shell/about_box.h"
 #include "shell/clock.h"
 

@@ -1,4 +1,4 @@
-#include "loopback_server.h"
+#include "integration/loopback_server.h"
 
 #include <QPointer>
 #include <QTcpSocket>

@@ -3,7 +3,7 @@
 #include "data/data_module.h"
 #include "data/fixture_db.h"
 #include "data/fixture_zip.h"
-#include "loopback_server.h"
+#include "integration/loopback_server.h"
 #include "shell/guard.h"
 #include "shell/provisioning.h"
 #include "shell/scripted_dialogs.h"

@@ -1,4 +1,4 @@
-#include "control_snapshot.h"
+#include "drive/control_snapshot.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -1,8 +1,8 @@
-#include "drive_session.h"
+#include "drive/drive_session.h"
 
 #include "calculators/catalogue.h"
-#include "control_snapshot.h"
-#include "core/format_settings.h"
+#include "drive/control_snapshot.h"
+#include "core/numbers/format_settings.h"
 #include "shell/active_config.h"
 #include "shell/app_state.h"
 #include "shell/application_look.h"

@@ -1,7 +1,7 @@
 // tellurix-drive: drives one calculator or the main window headless from a JSON script on
 // standard input and prints the resulting controls, messages and focus as JSON.
 #include "calculators/catalogue.h"
-#include "drive_session.h"
+#include "drive/drive_session.h"
 #include "shell/application_look.h"
 
 #include <QApplication>

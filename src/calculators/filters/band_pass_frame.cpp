@@ -1,0 +1,259 @@
+#include "calculators/filters/band_pass_frame.h"
+
+#include "calculators/filters/filter_frame_parts.h"
+#include "calculators/filters/ltspice_export.h"
+#include "core/filters/bandpass_design.h"
+#include "core/filters/component_value.h"
+#include "core/numbers/numbers.h"
+#include "core/filters/standard_values.h"
+#include "shell/app_state.h"
+#include "shell/frame_kit.h"
+#include "shell/guard.h"
+#include "widgets/annotated_schematic.h"
+#include "widgets/calculator_layout.h"
+#include "widgets/response_chart.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace tx {
+namespace {
+
+// Values that outlive the frame: the coefficients loaded last and the family description
+// of the last export.
+struct BandPassUnitState {
+    BandPassCoefficients g{};
+    std::string description;
+};
+
+BandPassUnitState& unitState() {
+    static BandPassUnitState state;
+    return state;
+}
+
+// The element-loss generator of the response analysis, seeded once per run.
+std::mt19937_64& lossGenerator() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return generator;
+}
+
+const char* const kFamilyDescriptions[] = {
+    "5th Order Butterworth Bandpass Filter", "5th Order Bessel Bandpass Filter", "5th Order Chebyshev Bandpass Filter",
+    "5th Order Constant-K Bandpass Filter"};
+
+QFont boldFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+// Places over the drawing (its coordinates): series resonators 1, 3, 5 have their edits
+// above the line and their frequency below it, shunt resonators 2 and 4 all three to the
+// left of the two parts.
+struct ResonatorPlaces {
+    QPointF c, l, fo;
+};
+const ResonatorPlaces kPlaces[] = {
+    {{95, 0}, {170, 0}, {150, 58}},
+    {{235, 104}, {235, 60}, {235, 142}},
+    {{455, 0}, {530, 0}, {495, 58}},
+    {{575, 104}, {575, 60}, {575, 142}},
+    {{745, 0}, {820, 0}, {785, 58}},
+};
+
+}  // namespace
+
+void resetBandPassUnitState() { unitState() = {}; }
+
+TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
+    setObjectName("TUserBandPass");
+    styleFrame(this);
+    setFont(frameFont(13));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(2);
+
+    auto* groupBox1 = new QGroupBox("Selection Parameters", this);
+    groupBox1->setObjectName("GroupBox1");
+    groupBox1->setFixedHeight(96);
+    auto* inputs = new QHBoxLayout(groupBox1);
+    rgFamily_ = radioGroup("rgFamily", "Filter Family", {"Butterworth", "Bessel", "Chebyshev", "Constant-K"}, -1,
+                           groupBox1, 2);
+    rgRipple_ = radioGroup("rgRipple", "Pass Band Ripple", {"0.01 dB", "0.04 4dB", "0.2 dB"}, -1, groupBox1);
+    rgRipple_->setEnabled(false);
+    for (QGroupBox* group : {rgFamily_, rgRipple_}) {
+        QFont font("Tahoma");
+        font.setPixelSize(13);
+        group->setFont(font);
+        inputs->addWidget(group);
+    }
+    auto* edits = new QGridLayout;
+    edFC_ = addLabelledEdit(edits, 0, "edFC", "Center Frequency MHz", groupBox1);
+    edBW_ = addLabelledEdit(edits, 1, "edBW", "Bandwifth (MHz)", groupBox1);
+    edZimp_ = addLabelledEdit(edits, 2, "edZimp", "Impedance", groupBox1);
+    inputs->addLayout(edits);
+    auto* buttons = new QVBoxLayout;
+    btnStdCaps_ = new QPushButton("Std Caps", groupBox1);
+    btnStdCaps_->setObjectName("btnStdCaps");
+    btnCompute_ = new QPushButton("Compute", groupBox1);
+    btnCompute_->setObjectName("btnCompute");
+    auto* btnExport = new QPushButton("Export", groupBox1);
+    btnExport->setObjectName("btnExport");
+    btnExport->setEnabled(app().paths.ltspiceFolderExists);
+    for (QPushButton* b : {btnStdCaps_, btnCompute_, btnExport}) buttons->addWidget(b);
+    inputs->addLayout(buttons);
+    inputs->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{edFC_, edBW_, edZimp_, btnStdCaps_, btnCompute_}) w->setEnabled(false);
+    page->addWidget(groupBox1);
+
+    auto* image = new AnnotatedSchematic(":/schematics/bandpass.svg", this);
+    image->setObjectName("Image1");
+    image->setFixedHeight(177);
+    for (int k = 0; k < 5; ++k) {
+        const QString n = QString::number(k + 1);
+        image->place(captionedEdit("edL" + n, "L" + n, &edL_[k], image), kPlaces[k].l);
+        image->place(captionedEdit("edC" + n, "C" + n, &edC_[k], image), kPlaces[k].c);
+        lblFO_[k] = new QLabel("0", image);
+        lblFO_[k]->setObjectName("lblFO" + n);
+        lblFO_[k]->setFont(boldFont("Segoe UI", 13));
+        lblFO_[k]->setStyleSheet("color: blue");
+        lblFO_[k]->setMinimumWidth(96);
+        lblFO_[k]->setAlignment(Qt::AlignCenter);
+        image->place(lblFO_[k], kPlaces[k].fo);
+    }
+    lblZimpIn_ = new QLabel("0", image);
+    lblZimpIn_->setObjectName("lblZimpIn");
+    lblZimpOut_ = new QLabel("0", image);
+    lblZimpOut_->setObjectName("lblZimpOut");
+    for (QLabel* label : {lblZimpIn_, lblZimpOut_}) {
+        label->setMinimumWidth(50);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    image->place(lblZimpIn_, {72, 108});
+    image->place(lblZimpOut_, {825, 108});
+    // Above the inputs on screen, after them in the focus chain, so that no component edit
+    // holds the focus when the frame opens.
+    page->insertWidget(0, image);
+
+    Chart1_ = new ResponseChart({10, 11}, this);
+    Chart1_->setObjectName("Chart1");
+    page->addWidget(Chart1_, 1);
+
+    connect(buttonsOf(rgFamily_), &QButtonGroup::idClicked, this, [this] { guarded([this] { rgFamilyClick(); }); });
+    connect(buttonsOf(rgRipple_), &QButtonGroup::idClicked, this, [this] { guarded([this] { rgRippleClick(); }); });
+    onClick(btnCompute_, [this] { btnComputeClick(); });
+    onClick(btnStdCaps_, [this] { btnStdCapsClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+    for (int k = 0; k < 5; ++k) {
+        onExit(edC_[k], [this, k] { componentExit(edC_[k], true, k); });
+        onExit(edL_[k], [this, k] { componentExit(edL_[k], false, k); });
+    }
+}
+
+void TUserBandPass::rgFamilyClick() {
+    const int family = selectedIndex(rgFamily_);
+    const bool chebyshev = family == static_cast<int>(BandPassFamily::Chebyshev);
+    rgRipple_->setEnabled(chebyshev);
+    for (QWidget* w : std::initializer_list<QWidget*>{edZimp_, edBW_, edFC_, btnCompute_, btnStdCaps_})
+        w->setEnabled(family >= 0);
+    if (family == static_cast<int>(BandPassFamily::Butterworth) || family == static_cast<int>(BandPassFamily::Bessel))
+        unitState().g = bandPassFamilyCoefficients(static_cast<BandPassFamily>(family));
+    if (!chebyshev) clearSelection(rgRipple_);
+}
+
+void TUserBandPass::rgRippleClick() {
+    if (const int ripple = selectedIndex(rgRipple_); ripple >= 0) unitState().g = bandPassChebyshevCoefficients(ripple);
+}
+
+void TUserBandPass::btnComputeClick() { Design(); }
+
+void TUserBandPass::Design() {
+    long double impedance = 0, centre = 0, bandwidth = 0;
+    if (!ValidateNumber(edZimp_->text(), impedance, "Impedance")) return;
+    if (!ValidateNumber(edFC_->text(), centre, "Ccenter Frequency")) return;
+    if (!ValidateNumber(edBW_->text(), bandwidth, "Bandwidth")) return;
+    SetZimp(impedance);
+    FC_ = centre * 1000000;
+    BW_ = bandwidth * 1000000;
+    QL_ = FC_ / BW_;
+    if (selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)) {
+        DesignConstantK();
+    } else {
+        const BandPassComponents r = designBandPass(unitState().g, Zimp_, FC_, BW_);
+        for (int k : {0, 2, 4, 1, 3}) {
+            SetC(k, r.c[k]);
+            SetL(k, r.l[k]);
+        }
+        for (int k = 0; k < 5; ++k) SetFO(k, resonantFrequency(L_[k], C_[k]));
+    }
+    ComputeResponse();
+}
+
+void TUserBandPass::DesignConstantK() {
+    const BandPassComponents r = designConstantK(Zimp_, FC_, BW_);
+    for (int k = 0; k < 5; ++k) {
+        SetL(k, r.l[k]);
+        SetC(k, r.c[k]);
+    }
+}
+
+void TUserBandPass::btnStdCapsClick() {
+    for (int k = 0; k < 5; ++k) SetC(k, NearestStandardValue(C_[k], app().standardCapacitorValues));
+    for (int k = 0; k < 5; ++k) SetFO(k, resonantFrequency(L_[k], C_[k]));
+    ComputeResponse();
+}
+
+void TUserBandPass::btnExportClick() {
+    BandPassUnitState& unit = unitState();
+    if (const int family = selectedIndex(rgFamily_); family >= 0) unit.description = kFamilyDescriptions[family];
+    BandPassExport values{FC_, BW_, Zimp_, {}, {}, unit.description};
+    std::copy(C_.begin(), C_.end(), values.c);
+    std::copy(L_.begin(), L_.end(), values.l);
+    exportLtspice("PassiveBP.asc", "PassiveBP.plt", bandPassReplacements(values));
+}
+
+void TUserBandPass::componentExit(QLineEdit* edit, bool capacitor, int k) {
+    const long double value = parseComponentValue(ss(edit->text()));
+    if (capacitor) SetC(k, value);
+    else SetL(k, value);
+    ComputeResponse();
+}
+
+void TUserBandPass::ComputeResponse() {
+    analyseBandPass({C_, L_, Zimp_}, lossGenerator(), response_);
+    plotResponse(Chart1_, response_);
+}
+
+void TUserBandPass::SetC(int k, long double value) {
+    C_[k] = value;
+    edC_[k]->setText(qs(formatFixedSignificant(value * 1e12L, 6, 2)) + " pF");
+    if (L_[k] > 0) SetFO(k, resonantFrequency(L_[k], C_[k]));
+}
+
+void TUserBandPass::SetL(int k, long double value) {
+    L_[k] = value;
+    edL_[k]->setText(qs(formatFixedSignificant(value * 1e6L, 6, 2)) + " uH");
+    if (C_[k] > 0) SetFO(k, resonantFrequency(L_[k], C_[k]));
+}
+
+void TUserBandPass::SetFO(int k, long double value) {
+    FO_[k] = value;
+    lblFO_[k]->setText(qs(formatFixedSignificant(value / 1e6L, 6, 3)) + " MHz");
+}
+
+void TUserBandPass::SetZimp(long double value) {
+    Zimp_ = value;
+    lblZimpIn_->setText(qs(formatGeneral(value)));
+    lblZimpOut_->setText(qs(formatGeneral(value)));
+}
+
+}  // namespace tx

@@ -1,0 +1,43 @@
+#include "calculators/filters/filter_frame_parts.h"
+
+#include "widgets/response_chart.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace tx {
+
+QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineEdit** edit, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* label = new QLabel(caption, box);
+    QFont captionFont("Segoe UI");
+    captionFont.setPixelSize(12);
+    captionFont.setBold(true);
+    label->setFont(captionFont);
+    *edit = new QLineEdit(box);
+    (*edit)->setObjectName(objectName);
+    (*edit)->setFixedWidth(84);
+    label->setBuddy(*edit);
+    layout->addWidget(label);
+    layout->addWidget(*edit);
+    box->adjustSize();
+    return box;
+}
+
+void plotResponse(ResponseChart* chart, const ResponseList& list) {
+    QList<QPointF> loss, swr;
+    loss.reserve(list.size());
+    swr.reserve(list.size());
+    for (const TFrec& r : list) {
+        loss.append({r.Frequency, r.loss});
+        swr.append({r.Frequency, r.swr});
+    }
+    chart->plot(loss, swr);
+}
+
+}  // namespace tx

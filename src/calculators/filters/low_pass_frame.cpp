@@ -1,0 +1,171 @@
+#include "calculators/filters/low_pass_frame.h"
+
+#include "calculators/filters/filter_frame_parts.h"
+#include "calculators/filters/ltspice_export.h"
+#include "core/filters/lowpass_design.h"
+#include "core/numbers/numbers.h"
+#include "core/filters/standard_values.h"
+#include "shell/app_state.h"
+#include "shell/frame_kit.h"
+#include "shell/guard.h"
+#include "widgets/calculator_layout.h"
+#include "widgets/response_chart.h"
+#include "widgets/schematic_view.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tx {
+namespace {
+
+// The design outlives the frame: a new low-pass frame starts from what the last one left.
+struct LowPassUnitState {
+    LowPassDesign design;
+};
+
+LowPassUnitState& unitState() {
+    static LowPassUnitState state;
+    return state;
+}
+
+QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    QFont font("Segoe UI");
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+void resetLowPassUnitState() { unitState() = {}; }
+
+TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
+    setObjectName("TUserLowPass");
+    styleFrame(this);
+    setFont(frameFont(16));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    auto* image = new SchematicView(":/schematics/lowpass.svg", this);
+    image->setObjectName("Image1");
+    image->setFixedHeight(209);
+    page->addWidget(image);
+
+    // The value labels sit under their components, which the drawing spaces evenly.
+    auto* panel1 = new QWidget(this);
+    panel1->setObjectName("Panel1");
+    auto* values = new QHBoxLayout(panel1);
+    values->setContentsMargins(0, 0, 0, 0);
+    lblC1_ = valueLabel("lblC1", "C1:", panel1);
+    lblL1_ = valueLabel("lblL1", "L1:", panel1);
+    lblC2_ = valueLabel("lblC2", "C2:", panel1);
+    lblL2_ = valueLabel("lblL2", "L2:", panel1);
+    lblC3_ = valueLabel("lblC3", "c3:", panel1);
+    for (QLabel* label : {lblC1_, lblL1_, lblC2_, lblL2_, lblC3_}) values->addWidget(label, 1);
+    page->addWidget(panel1);
+
+    auto* panel2 = new QWidget(this);
+    panel2->setObjectName("Panel2");
+    panel2->setFixedHeight(120);
+    auto* inputs = new QHBoxLayout(panel2);
+    gbFilter_ = radioGroup("gbFilter", "Filter Type", {"Chebyshev", "Butterworth", "Bessel"}, -1, panel2);
+    gbRipple_ = radioGroup("gbRipple", "Bnndpass Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1, panel2);
+    gbRipple_->hide();
+    inputs->addWidget(gbFilter_);
+    inputs->addWidget(gbRipple_);
+    auto* freqColumn = new QGridLayout;
+    edFreq_ = addLabelledEdit(freqColumn, 0, "edFreq", "Frrequency (Mhz)", panel2);
+    edFreq_->setEnabled(false);
+    auto* btnPlot = new QPushButton("5% Cap", panel2);
+    btnPlot->setObjectName("btnPlot");
+    auto* btnExport = new QPushButton("Export", panel2);
+    btnExport->setObjectName("btnExport");
+    freqColumn->addWidget(btnPlot, 1, 1);
+    freqColumn->addWidget(btnExport, 2, 1);
+    inputs->addLayout(freqColumn);
+    inputs->addStretch(1);
+    page->addWidget(panel2);
+
+    Chart1_ = new ResponseChart({10, 11}, this);
+    Chart1_->setObjectName("Chart1");
+    page->addWidget(Chart1_, 1);
+
+    for (QGroupBox* group : {gbFilter_, gbRipple_})
+        connect(buttonsOf(group), &QButtonGroup::idClicked, this, [this] { guarded([this] { gbFilterClick(); }); });
+    connect(edFreq_, &QLineEdit::textChanged, this, [this] { guarded([this] { edFreqChange(); }); });
+    onClick(btnPlot, [this] { btnPlotClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+}
+
+void TUserLowPass::gbFilterClick() {
+    LowPassDesign& d = unitState().design;
+    const int type = selectedIndex(gbFilter_);
+    const int ripple = selectedIndex(gbRipple_);
+    if (type >= 0) {
+        const auto filterType = static_cast<LowPassType>(type);
+        if (filterType != LowPassType::Chebyshev || ripple >= 0) d.g = lowPassCoefficients(filterType, ripple);
+        d.description = lowPassDescription(filterType, d.f);
+    }
+    edFreq_->setEnabled(type >= 0);
+    gbRipple_->setVisible(type == static_cast<int>(LowPassType::Chebyshev));
+    Design();
+}
+
+void TUserLowPass::edFreqChange() {
+    long double megahertz = 0;
+    if (!readExtended(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
+    LowPassDesign& d = unitState().design;
+    setLowPassFrequency(d, megahertz);
+    if (const int type = selectedIndex(gbFilter_); type >= 0)
+        d.description = lowPassDescription(static_cast<LowPassType>(type), d.f);
+    Design();
+}
+
+void TUserLowPass::btnPlotClick() {
+    LowPassDesign& d = unitState().design;
+    const auto& standard = app().standardCapacitorValues;
+    for (double* c : {&d.c1, &d.c2, &d.c3}) *c = static_cast<double>(NearestStandardValue(*c, standard));
+    ShowComponents();
+    ComputeResponse();
+}
+
+void TUserLowPass::btnExportClick() {
+    const LowPassDesign& d = unitState().design;
+    exportLtspice("PassiveLP.asc", "Elliptical.plt",
+                  lowPassReplacements({d.f, d.c1, d.c2, d.c3, d.l1, d.l2, d.description}));
+}
+
+void TUserLowPass::Design() {
+    if (!designLowPass(unitState().design)) return;
+    ShowComponents();
+    ComputeResponse();
+}
+
+void TUserLowPass::ShowComponents() {
+    const LowPassDesign& d = unitState().design;
+    lblC1_->setText("C1: " + qs(formatFloat("%.2f", d.c1 * 1e12L)) + " pf");
+    lblC2_->setText("C2: " + qs(formatFloat("%.2f", d.c2 * 1e12L)) + " pf");
+    lblC3_->setText("C3: " + qs(formatFloat("%.2f", d.c3 * 1e12L)) + " pf");
+    lblL1_->setText("L1: " + qs(formatFloat("%.2f", d.l1 * 1e6L)) + " uh");
+    lblL2_->setText("L2: " + qs(formatFloat("%.2f", d.l2 * 1e6L)) + " uh");
+}
+
+void TUserLowPass::ComputeResponse() {
+    const LowPassDesign& d = unitState().design;
+    analyseLowPass({d.c1, d.c2, d.c3, d.l1, d.l2, d.z0}, response_);
+    if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
+    plotResponse(Chart1_, response_);
+}
+
+}  // namespace tx

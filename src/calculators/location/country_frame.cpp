@@ -1,0 +1,389 @@
+#include "calculators/location/country_frame.h"
+
+#include "core/numbers/format_settings.h"
+#include "core/geo/meridan.h"
+#include "core/numbers/numbers.h"
+#include "data/data_module.h"
+#include "shell/active_config.h"
+#include "shell/app_state.h"
+#include "shell/dialogs.h"
+#include "shell/frame_kit.h"
+#include "shell/guard.h"
+#include "widgets/calculator_layout.h"
+#include "widgets/static_map_view.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+namespace tx {
+namespace {
+
+using LatLon = TMeridan::LatLon;
+
+// Values that outlive the frame: a new Countries frame computes with what the last one left.
+struct CountryUnitState {
+    LatLon HomePos;
+    LatLon CityPos;
+    std::string CountryCode;  // "region" of iso3166, upper case ("US")
+    std::string RegionCode;   // "region" of iso3166_2 or fips_104
+    int MapTypeIndex = 0;
+};
+
+CountryUnitState& unit() {
+    static CountryUnitState state;
+    return state;
+}
+
+const std::array<QString, 4> MapTypes{"roadmap", "terrain", "satellite", "hybrid"};
+
+// The request carries the service key, so it goes over HTTPS only.
+const QString MapUrlTemplate =
+    "https://maps.googleapis.com/maps/api/staticmap?center=latitude,longitude&zoom=_zm&size=_widthx_height"
+    "&maptype=_map&sensor=false&&markers=color:yellow|label:S|latitude,longitude&key=";
+
+const QString kNoMapKeyNotice = "No map: this build has no key for the map service";
+const char* const kDateTimePattern = "mm/dd/yyyy hh:nn";
+constexpr double kMilesPerKilometre = 0.6213712;
+
+std::string lowerCaseAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+TSettings& settings() {
+    if (!app().settings) throw std::runtime_error("The settings file is not open");
+    return *app().settings;
+}
+
+SqliteQuery& countriesQuery() { return DataModule1().FDQuery1; }
+
+// The column of every row, in row order.
+QStringList columnValues(SqliteQuery& query, const std::string& column) {
+    QStringList values;
+    for (; !query.eof(); query.next()) values << qs(query.fieldAsString(column));
+    return values;
+}
+
+// The column of the first row; empty when there is none.
+std::string firstValue(SqliteQuery& query, const std::string& column) {
+    return query.eof() ? std::string() : query.fieldAsString(column);
+}
+
+void replaceItems(QComboBox* combo, const QStringList& items) {
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);  // items listed, none chosen yet
+}
+
+double parseStoredDegrees(const std::string& text) {
+    const auto value = parseDouble(text);
+    if (!value) throw std::runtime_error("'" + text + "' is not a valid floating point value");
+    return *value;
+}
+
+QString utcText(const std::optional<DateTime>& t) {
+    return t ? qs(formatDateTime(kDateTimePattern, *t)) + " UTC" : QStringLiteral("none");
+}
+
+QString localText(const std::optional<DateTime>& t) {
+    return t ? qs(formatDateTime(kDateTimePattern, UTCToLocalTime(*t))) + " LCL" : QStringLiteral("none");
+}
+
+// A bearing or a distance as whole units toward zero; one that cannot be computed is 0.
+QString wholeText(long double value) {
+    if (!std::isfinite(value)) return "0";
+    return QString::number(static_cast<long long>(std::trunc(value)));
+}
+
+// Degrees in general form with '.' whatever the regional settings, as addresses need it.
+QString addressNumber(double value) {
+    QString text = qs(formatGeneral(value));
+    return text.replace(QChar(formatSettings().decimalSeparator), QChar('.'));
+}
+
+QString hemisphereDms(double value, char positive, char negative) {
+    return QChar(value >= 0 ? positive : negative) + qs(TMeridan::RealtoDMS(value));
+}
+
+QLabel* namedLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    return label;
+}
+
+QComboBox* namedCombo(const QString& name, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setMinimumWidth(220);
+    return combo;
+}
+
+}  // namespace
+
+void resetCountryUnitState() { unit() = CountryUnitState{}; }
+
+TUserCountry::TUserCountry(QWidget* parent) : QWidget(parent) {
+    setObjectName("TUserCountry");
+    buildLayout();
+    bindHandlers();
+    LoadUserLocation();
+}
+
+void TUserCountry::buildLayout() {
+    styleFrame(this);
+    setFont(frameFont(12));
+    const QFont timeFont = frameFont(16, true);
+    auto* page = new QVBoxLayout(this);
+
+    gbMiscUser = new QGroupBox("User Location", this);
+    gbMiscUser->setObjectName("gbMiscUser");
+    auto* user = new QGridLayout(gbMiscUser);
+    user->addWidget(namedLabel("Label2", "Latitude (N+, S-)", font(), gbMiscUser), 0, 0, 1, 2);
+    user->addWidget(namedLabel("Label3", "Longitude (E+, W-)", font(), gbMiscUser), 0, 2, 1, 2);
+    user->addWidget(namedLabel("Label11", "Maienhead Grid", font(), gbMiscUser), 0, 4);
+    txtSun_Latitude = new QLineEdit(gbMiscUser);
+    txtSun_Latitude->setObjectName("txtSun_Latitude");
+    txtSun_Longitude = new QLineEdit(gbMiscUser);
+    txtSun_Longitude->setObjectName("txtSun_Longitude");
+    txtGrid = new QLineEdit(gbMiscUser);
+    txtGrid->setObjectName("txtGrid");
+    tnln_compute = new QPushButton("Calculate", gbMiscUser);
+    tnln_compute->setObjectName("tnln_compute");
+    user->addWidget(txtSun_Latitude, 1, 0, 1, 2);
+    user->addWidget(txtSun_Longitude, 1, 2, 1, 2);
+    user->addWidget(txtGrid, 1, 4);
+    user->addWidget(tnln_compute, 1, 5);
+    user->addWidget(namedLabel("Label5", "SunRise", timeFont, gbMiscUser), 2, 0, 1, 2);
+    user->addWidget(namedLabel("Label6", "Solar Noon", timeFont, gbMiscUser), 2, 2, 1, 2);
+    user->addWidget(namedLabel("Label7", "Sunset", timeFont, gbMiscUser), 2, 4, 1, 2);
+    lblSunrise = namedLabel("lblSunrise", "000", timeFont, gbMiscUser);
+    lblSolarNoon = namedLabel("lblSolarNoon", "000", timeFont, gbMiscUser);
+    lblSunSet = namedLabel("lblSunSet", "000", timeFont, gbMiscUser);
+    lblSunRiseLocal = namedLabel("lblSunRiseLocal", "000", timeFont, gbMiscUser);
+    lblSolarNoonLocal = namedLabel("lblSolarNoonLocal", "000", timeFont, gbMiscUser);
+    lblSunSetLocal = namedLabel("lblSunSetLocal", "000", timeFont, gbMiscUser);
+    user->addWidget(lblSunrise, 3, 0, 1, 2);
+    user->addWidget(lblSolarNoon, 3, 2, 1, 2);
+    user->addWidget(lblSunSet, 3, 4, 1, 2);
+    user->addWidget(lblSunRiseLocal, 4, 0, 1, 2);
+    user->addWidget(lblSolarNoonLocal, 4, 2, 1, 2);
+    user->addWidget(lblSunSetLocal, 4, 4, 1, 2);
+    page->addWidget(gbMiscUser);
+
+    gbMiscLocation = new QGroupBox("Remote Location", this);
+    gbMiscLocation->setObjectName("gbMiscLocation");
+    auto* location = new QGridLayout(gbMiscLocation);
+    location->addWidget(namedLabel("Label8", "Country", font(), gbMiscLocation), 0, 0);
+    location->addWidget(namedLabel("Label9", "Region", font(), gbMiscLocation), 0, 1);
+    location->addWidget(namedLabel("Label10", "City", font(), gbMiscLocation), 0, 2);
+    cboMiscCountry = namedCombo("cboMiscCountry", gbMiscLocation);
+    cboMiscState = namedCombo("cboMiscState", gbMiscLocation);
+    cboMiscCity = namedCombo("cboMiscCity", gbMiscLocation);
+    location->addWidget(cboMiscCountry, 1, 0);
+    location->addWidget(cboMiscState, 1, 1);
+    location->addWidget(cboMiscCity, 1, 2);
+    page->addWidget(gbMiscLocation);
+
+    auto* results = new QHBoxLayout;
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    QFont memoFont("Courier New");
+    memoFont.setStyleHint(QFont::Monospace);
+    memoFont.setPixelSize(16);
+    Memo1->setFont(memoFont);
+    results->addWidget(Memo1, 1);
+
+    auto* mapColumn = new QVBoxLayout;
+    RadioGroup1 = new QGroupBox("Google Map Type", this);
+    RadioGroup1->setObjectName("RadioGroup1");
+    auto* typeRow = new QHBoxLayout(RadioGroup1);
+    mapTypeButtons = new QButtonGroup(RadioGroup1);
+    const QStringList typeCaptions{"Roadmap", "Terrain", "Satellite", "Hybrid"};
+    for (int i = 0; i < typeCaptions.size(); ++i) {
+        auto* button = new QRadioButton(typeCaptions[i], RadioGroup1);
+        mapTypeButtons->addButton(button, i);
+        typeRow->addWidget(button);
+    }
+    mapTypeButtons->button(0)->setChecked(true);
+    mapColumn->addWidget(RadioGroup1);
+
+    auto* mapRow = new QHBoxLayout;
+    WebBrowser1 = new StaticMapView(this);
+    WebBrowser1->setObjectName("WebBrowser1");
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->setRange(0, 22);
+    ScrollBar1->setValue(16);
+    mapRow->addWidget(WebBrowser1, 1);
+    mapRow->addWidget(ScrollBar1);
+    mapColumn->addLayout(mapRow, 1);
+    results->addLayout(mapColumn, 1);
+    page->addLayout(results, 1);
+}
+
+void TUserCountry::bindHandlers() {
+    onClick(tnln_compute, [this] { tnln_computeClick(); });
+    connect(cboMiscCountry, &QComboBox::activated, this, [this] { guarded([this] { cboMiscCountrySelect(); }); });
+    connect(cboMiscState, &QComboBox::activated, this, [this] { guarded([this] { cboMiscStateSelect(); }); });
+    connect(cboMiscCity, &QComboBox::activated, this, [this] { guarded([this] { cboMiscCitySelect(); }); });
+    connect(mapTypeButtons, &QButtonGroup::idClicked, this, [this] { guarded([this] { RadioGroup1Click(); }); });
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { guarded([this] { ScrollBar1Scroll(); }); });
+}
+
+SolarTimes TUserCountry::GetSolarTimes(double latitude, double longitude) {
+    // Today in UTC, one second after midnight.
+    const DateTime now = fromUnixSeconds(static_cast<double>(std::time(nullptr)));
+    const DateTime today = std::floor(now) + 1.0 / 86400;
+    SolarTimes times;
+    TMeridan::CalculateSolarTimes(latitude, longitude, today, times.sunrise, times.solarNoon, times.sunset);
+    return times;
+}
+
+void TUserCountry::showHomeTimes(const SolarTimes& times) {
+    lblSunrise->setText(utcText(times.sunrise));
+    lblSolarNoon->setText(utcText(times.solarNoon));
+    lblSunSet->setText(utcText(times.sunset));
+    lblSunRiseLocal->setText(localText(times.sunrise));
+    lblSolarNoonLocal->setText(localText(times.solarNoon));
+    lblSunSetLocal->setText(localText(times.sunset));
+}
+
+void TUserCountry::LoadUserLocation() {
+    replaceItems(cboMiscCountry, app().countryNames);
+    const std::string latitude = settings().GetSetting("Latitude", "");
+    const std::string longitude = settings().GetSetting("Longitude", "");
+    if (latitude.empty() || longitude.empty()) return;
+    unit().HomePos.Latitude = parseStoredDegrees(latitude);
+    unit().HomePos.Longitude = parseStoredDegrees(longitude);
+    const SolarTimes times = GetSolarTimes(unit().HomePos.Latitude, unit().HomePos.Longitude);
+    txtSun_Latitude->setText(qs(latitude));
+    txtSun_Longitude->setText(qs(longitude));
+    showHomeTimes(times);
+}
+
+void TUserCountry::tnln_computeClick() {
+    if (!txtGrid->text().isEmpty()) {
+        const LatLon grid = TMeridan::LocatorToLatLong(ss(txtGrid->text()), [this](const std::string& warning) {
+            CenteredMessageDlg(window(), qs(warning), MsgDlgType::Warning, 0, MsgDlgButton::OK);
+        });
+        txtSun_Latitude->setText(qs(formatGeneral(grid.Latitude)));
+        txtSun_Longitude->setText(qs(formatGeneral(grid.Longitude)));
+    }
+    double latitude = 0, longitude = 0;
+    if (!readNumber(txtSun_Latitude, latitude, "Latitude is not a numerical value, please try again")) return;
+    if (!readNumber(txtSun_Longitude, longitude, "Longitude is not a numerical value, please try again")) return;
+    showHomeTimes(GetSolarTimes(latitude, longitude));
+    settings().SaveSetting("Latitude", formatGeneral(latitude));
+    settings().SaveSetting("Longitude", formatGeneral(longitude));
+    unit().HomePos.Latitude = latitude;
+    unit().HomePos.Longitude = longitude;
+}
+
+void TUserCountry::cboMiscCountrySelect() {
+    cboMiscState->clear();
+    cboMiscCity->clear();
+    unit().RegionCode.clear();
+    SqliteQuery& query = countriesQuery();
+    query.open("select region from iso3166 where name=?1", {ss(cboMiscCountry->currentText())});
+    unit().CountryCode = firstValue(query, "region");
+    if (unit().CountryCode == "US") query.open("select name from iso3166_2 where country=?1", {unit().CountryCode});
+    else query.open("select name from fips_104 where country=?1", {unit().CountryCode});
+    if (!query.isEmpty()) {
+        cboMiscState->setEnabled(true);
+        replaceItems(cboMiscState, columnValues(query, "name"));
+        return;
+    }
+    cboMiscState->setEnabled(false);
+    query.open("select accentcity from locations where country=?1", {lowerCaseAscii(unit().CountryCode)});
+    replaceItems(cboMiscCity, columnValues(query, "accentcity"));
+}
+
+void TUserCountry::cboMiscStateSelect() {
+    SqliteQuery& query = countriesQuery();
+    const std::string region = ss(cboMiscState->currentText());
+    if (unit().CountryCode == "US") query.open("select region from iso3166_2 where name=?1", {region});
+    else query.open("select region from fips_104 where name=?1", {region});
+    unit().RegionCode = firstValue(query, "region");
+    const std::string country = lowerCaseAscii(unit().CountryCode);
+    query.open("select accentcity from locations where country=?1 and region=?2", {country, unit().RegionCode});
+    cboMiscCity->clear();
+    if (query.isEmpty()) query.open("select accentcity from locations where country=?1", {country});
+    replaceItems(cboMiscCity, columnValues(query, "accentcity"));
+}
+
+void TUserCountry::cboMiscCitySelect() {
+    SqliteQuery& query = countriesQuery();
+    const std::string country = lowerCaseAscii(unit().CountryCode);
+    const std::string city = ss(cboMiscCity->currentText());
+    if (!unit().RegionCode.empty() && country != "nz")
+        query.open("select * from locations where country=?1 and region=?2 and accentcity=?3", {country, unit().RegionCode, city});
+    else
+        query.open("select * from locations where country=?1 and accentcity=?2", {country, city});
+    if (query.eof()) return;
+
+    const double lat = query.fieldAsDouble("latitude");
+    const double lon = query.fieldAsDouble("longitude");
+    const QString name = qs(query.fieldAsString("accentcity"));
+    unit().CityPos.Latitude = lat;
+    unit().CityPos.Longitude = lon;
+    const QString locator = qs(TMeridan::LatLongToLocator(unit().CityPos));
+    const SolarTimes times = GetSolarTimes(lat, lon);
+    const LatLon& home = unit().HomePos;
+    const LatLon& cityPos = unit().CityPos;
+
+    const QString heading = name + "," + cboMiscState->currentText() + "  " + cboMiscCountry->currentText();
+    const QString position = " Latitude: " + qs(formatFloat("%.6f", lat)) + "  " + hemisphereDms(lat, 'N', 'S') + "\n" +
+                             "Longitude: " + qs(formatFloat("%.6f", lon)) + "  " + hemisphereDms(lon, 'E', 'W');
+    const QString sun = "   Sunrise: " + utcText(times.sunrise) + "\n" + "Solar Noon: " + utcText(times.solarNoon) + "\n" +
+                        "    Sunset: " + utcText(times.sunset);
+    const QString route =
+        "Bearing to: " + wholeText(TMeridan::Azimuth(home, cityPos)) + "    " +
+        "Bearing from: " + wholeText(TMeridan::Azimuth(cityPos, home)) + "\n" +
+        "Distance: " + wholeText(static_cast<long double>(TMeridan::Distance(home, cityPos)) * kMilesPerKilometre) + " sm" +
+        "     Locator: " + locator;
+    // Each of the first three blocks is followed by an empty line.
+    Memo1->setPlainText(heading + "\n\n" + position + "\n\n" + sun + "\n\n" + route);
+    RefreshMap();
+}
+
+void TUserCountry::RadioGroup1Click() {
+    unit().MapTypeIndex = mapTypeButtons->checkedId();
+    RefreshMap();
+}
+
+void TUserCountry::ScrollBar1Scroll() { RefreshMap(); }
+
+void TUserCountry::RefreshMap() {
+    const Config& config = activeConfig();
+    QString address = MapUrlTemplate + config.mapKey;
+    address.replace("latitude", addressNumber(unit().CityPos.Latitude))
+        .replace("longitude", addressNumber(unit().CityPos.Longitude))
+        .replace("_zm", QString::number(ScrollBar1->value()))
+        .replace("_map", MapTypes.at(static_cast<size_t>(unit().MapTypeIndex)))
+        .replace("_width", QString::number(WebBrowser1->width()))
+        .replace("_height", QString::number(WebBrowser1->height()));
+    if (config.mapKey.isEmpty()) {
+        WebBrowser1->showNotice(kNoMapKeyNotice);
+        return;
+    }
+    WebBrowser1->navigate(QUrl(address));
+}
+
+}  // namespace tx

@@ -1,0 +1,13 @@
+#pragma once
+#include "calculators/networks/l_network_form.h"
+
+namespace tx {
+
+// "L Network": series L from R1, shunt C1 across R2.
+class TUserLNetwork final : public LNetworkFrame {
+    Q_OBJECT
+public:
+    explicit TUserLNetwork(QWidget* parent);
+};
+
+}  // namespace tx

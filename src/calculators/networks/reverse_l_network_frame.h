@@ -1,0 +1,13 @@
+#pragma once
+#include "calculators/networks/l_network_form.h"
+
+namespace tx {
+
+// "Reverse L Network": series C1 from R1, shunt L across R2.
+class TUserReverseLNetwork final : public LNetworkFrame {
+    Q_OBJECT
+public:
+    explicit TUserReverseLNetwork(QWidget* parent);
+};
+
+}  // namespace tx

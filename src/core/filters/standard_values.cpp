@@ -1,0 +1,42 @@
+#include "core/filters/standard_values.h"
+
+#include <cmath>
+
+namespace tx {
+
+long double nearestInList(long double v, const std::vector<long double>& values) {
+    if (values.empty() || std::isnan(v)) return v;
+    for (size_t i = 0; i + 1 < values.size(); ++i) {
+        if (values[i] <= v && v < values[i + 1]) {
+            const long double below = v - values[i];
+            const long double above = values[i + 1] - v;
+            return above < below ? values[i + 1] : values[i];
+        }
+    }
+    return v < values.front() ? values.front() : values.back();
+}
+
+long double NearestStandardValue(long double capacitance, const std::vector<long double>& values) {
+    constexpr long double kPicofaradsPerFarad = 1e12L;
+    return nearestInList(capacitance * kPicofaradsPerFarad, values) / kPicofaradsPerFarad;
+}
+
+namespace {
+
+// Units per farad of the decade that holds the capacitance; each decade ends at 9.1 units.
+double decadeFactor(double capacitance) {
+    if (capacitance >= 1e-12 && capacitance <= 9.1e-9) return 1e12;
+    if (capacitance >= 1e-9 && capacitance <= 9.1e-6) return 1e9;
+    if (capacitance >= 1e-6 && capacitance <= 0.0091) return 1e6;
+    return 1e3;
+}
+
+}  // namespace
+
+double NearestStandardCapacitor(double capacitance, const std::vector<long double>& values) {
+    const double factor = decadeFactor(capacitance);
+    const double v = capacitance * factor;
+    return static_cast<double>(nearestInList(v, values)) / factor;
+}
+
+}  // namespace tx
