@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-loopback=(-DTELLURIX_BULLETIN_URL=http://127.0.0.1:9/text/wwv.txt -DTELLURIX_PROBE_HOST=127.0.0.1:9)
+loopback=(-DTELLURIX_BULLETIN_URL=http://127.0.0.1:9/text/wwv.txt -DTELLURIX_PROBE_HOST=127.0.0.1:9 -DTELLURIX_WARNINGS_AS_ERRORS=ON)
 export QT_QPA_PLATFORM=offscreen
 
 scripts/build.sh build-test "${loopback[@]}"
