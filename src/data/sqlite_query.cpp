@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <strings.h>
 
 namespace tx {
 namespace {
@@ -81,7 +81,8 @@ void SqliteQuery::open(const std::string& sql, const std::vector<std::string>& p
             throw std::runtime_error("Only one statement may be run at a time");
         }
         sql_ = sql;
-        for (int i = 0, n = sqlite3_column_count(stmt_); i < n; ++i) columns_.emplace_back(sqlite3_column_name(stmt_, i));
+        for (int i = 0, n = sqlite3_column_count(stmt_); i < n; ++i)
+            columns_.emplace_back(sqlite3_column_name(stmt_, i));
     }
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (expected != static_cast<int>(params.size()))
@@ -89,7 +90,8 @@ void SqliteQuery::open(const std::string& sql, const std::vector<std::string>& p
                                  std::to_string(params.size()) + " given");
     for (int i = 0; i < expected; ++i) {
         const std::string& value = params[static_cast<size_t>(i)];
-        if (sqlite3_bind_text(stmt_, i + 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        if (sqlite3_bind_text(stmt_, i + 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK)
             fail(db);
     }
     step();
@@ -132,19 +134,19 @@ std::string SqliteQuery::fieldAsString(const std::string& column) const {
 double SqliteQuery::fieldAsDouble(const std::string& column) const {
     const int index = columnIndex(column);
     switch (sqlite3_column_type(stmt_, index)) {
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt_, index);
-    case SQLITE_NULL:
-        return 0.0;
-    default: {
-        const std::string text = trimmed(fieldAsString(column));
-        double value = 0.0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-            throw std::runtime_error("'" + fieldAsString(column) + "' is not a valid floating point value");
-        return value;
-    }
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, index);
+        case SQLITE_NULL:
+            return 0.0;
+        default: {
+            const std::string text = trimmed(fieldAsString(column));
+            double value = 0.0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+                throw std::runtime_error("'" + fieldAsString(column) + "' is not a valid floating point value");
+            return value;
+        }
     }
 }
 

@@ -27,7 +27,7 @@ public:
 private:
     friend class SqliteQuery;
     sqlite3* db_ = nullptr;
-    std::string path_;  // the file last asked for, named when a statement finds no database
+    std::string path_;                   // the file last asked for, named when a statement finds no database
     std::vector<SqliteQuery*> queries_;  // their statements are finalized before the close
 };
 

@@ -45,7 +45,8 @@ void forEachEntry(void* zip, Visit visit) {
 
 // Archives made on Windows may use '\' as a separator; a drive or root prefix makes a name absolute.
 bool isSafeEntryName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos) return false;
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find(':') != std::string::npos)
+        return false;
     if (name.find('\0') != std::string::npos) return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -72,7 +73,8 @@ void createFoldersInside(const fs::path& root, const fs::path& relativeFolder, c
 void writeCurrentEntry(void* zip, const std::string& name, const fs::path& target) {
     const fs::path partial = target.string() + ".part";
     fs::remove(partial);
-    if (unzOpenCurrentFile(zip) != UNZ_OK) throw std::runtime_error("The archive entry \"" + name + "\" cannot be read");
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        throw std::runtime_error("The archive entry \"" + name + "\" cannot be read");
     bool complete = false;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);

@@ -34,7 +34,9 @@ void createDataFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) throw std::runtime_error("The drive cannot be found");
 }
 
-void openSettings(AppState& state) { state.settings = std::make_unique<TSettings>(state.paths.configFile.toStdString()); }
+void openSettings(AppState& state) {
+    state.settings = std::make_unique<TSettings>(state.paths.configFile.toStdString());
+}
 
 void loadStandardCapacitorValues(const QString& file, std::vector<long double>& values) {
     QFile in(file);

@@ -12,13 +12,13 @@
 namespace tx {
 
 struct AppPaths {
-    QString documentsFolder;    // the user's Documents folder; empty if unknown
-    QString ltspiceFolder;      // documentsFolder + "/LTspiceXVII/MyCircuits/"
+    QString documentsFolder;           // the user's Documents folder; empty if unknown
+    QString ltspiceFolder;             // documentsFolder + "/LTspiceXVII/MyCircuits/"
     bool ltspiceFolderExists = false;  // tested once at start
-    QString exeFolder;          // folder of the running program, trailing '/'
-    QString dataFolder;         // $XDG_DATA_HOME/VantoroData/, trailing '/'
-    QString configFile;         // dataFolder + "config.ini"
-    QString downloadsFolder;    // the user's Downloads folder
+    QString exeFolder;                 // folder of the running program, trailing '/'
+    QString dataFolder;                // $XDG_DATA_HOME/VantoroData/, trailing '/'
+    QString configFile;                // dataFolder + "config.ini"
+    QString downloadsFolder;           // the user's Downloads folder
 };
 
 struct AppState {

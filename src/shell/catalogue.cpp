@@ -5,8 +5,9 @@ namespace tx {
 QStringList displayOrder(const Catalogue& catalogue) {
     QStringList texts;
     for (const auto& entry : catalogue) texts << entry.listText;
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     return texts;
 }
 

@@ -11,8 +11,8 @@ class QWidget;
 namespace tx {
 
 struct CatalogueEntry {
-    QString listText;                            // matched exactly, case-sensitive
-    std::function<QWidget*(QWidget*)> create;    // builds the frame with the given parent
+    QString listText;                          // matched exactly, case-sensitive
+    std::function<QWidget*(QWidget*)> create;  // builds the frame with the given parent
 };
 
 using Catalogue = std::vector<CatalogueEntry>;

@@ -182,8 +182,10 @@ void TfrmFileDownload::discardTransfer() {
 }
 
 void TfrmFileDownload::closeEvent(QCloseEvent* event) {
-    if (FormCloseQuery()) QDialog::closeEvent(event);
-    else event->ignore();
+    if (FormCloseQuery())
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void TfrmFileDownload::reject() {

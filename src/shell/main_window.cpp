@@ -143,7 +143,8 @@ void TMainForm::buildMenus() {
                                 void (TMainForm::*handler)()) {
         auto* action = menu->addAction(QIcon(icon), text);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
     File1 = menuBar()->addMenu("File");
@@ -152,7 +153,8 @@ void TMainForm::buildMenus() {
     Exit1 = addItem(File1, "Exit1", "Exit", ":/icons/exit.svg", &TMainForm::Exit1Click);
     File2 = menuBar()->addMenu("Help");
     File2->setObjectName("File2");
-    CheckforUpdate1 = addItem(File2, "CheckforUpdate1", "Check for Update", ":/icons/update.svg", &TMainForm::CheckforUpdate1Click);
+    CheckforUpdate1 =
+        addItem(File2, "CheckforUpdate1", "Check for Update", ":/icons/update.svg", &TMainForm::CheckforUpdate1Click);
     CheckforUpdate1->setVisible(false);
     About1 = addItem(File2, "About1", "About", ":/icons/about.svg", &TMainForm::About1Click);
     // The client area keeps its size; the window cannot be resized.
@@ -204,7 +206,8 @@ void TMainForm::FormClose() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress) hostedOnThisPress_ = false;
+    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress)
+        hostedOnThisPress_ = false;
     if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) guarded([this] { StaticText1Click(); });
     return QMainWindow::eventFilter(watched, event);
 }

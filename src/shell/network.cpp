@@ -48,13 +48,15 @@ QString replyFailure(QNetworkReply& reply) {
         return QString("The server answered %1 %2 for %3").arg(status.toInt()).arg(reason, url).simplified();
     }
     switch (reply.error()) {
-        case QNetworkReply::NoError: return {};
+        case QNetworkReply::NoError:
+            return {};
         case QNetworkReply::OperationCanceledError:
             // Nothing else cancels these requests: the transfer time-out ran out.
             return QString("No answer within %1 seconds from %2").arg(networkTimeouts().requestMs / 1000.0).arg(url);
         case QNetworkReply::TooManyRedirectsError:
             return "Too many redirects (a redirect loop?) for " + url;
-        default: return QString("Cannot get %1: %2").arg(url, reply.errorString());
+        default:
+            return QString("Cannot get %1: %2").arg(url, reply.errorString());
     }
 }
 

@@ -48,7 +48,8 @@ bool provisionCountriesDatabase(QWidget* owner, const QString& siteUrl, const Ap
     QThread::msleep(2000);
     const auto entries = zipEntryNames(nativePath(archive));
     if (std::find(entries.begin(), entries.end(), "countries.db") == entries.end())
-        throw std::runtime_error("The countries archive \"" + archive.toStdString() + "\" does not contain countries.db");
+        throw std::runtime_error("The countries archive \"" + archive.toStdString() +
+                                 "\" does not contain countries.db");
     extractZip(nativePath(archive), nativePath(paths.dataFolder));
     return true;
 }

@@ -14,9 +14,9 @@ inline constexpr char kFirstRunMessage[] =
     "This appears to be the first time to run the version.  We will now download the countries data file.  "
     "This make take a few moments.  Click OK to begin";
 
-QString countriesDatabasePath(const AppPaths& paths);   // data folder + "countries.db"
-QString componentDatabasePath(const AppPaths& paths);   // exe folder + "Vantoro.db"
-QString countriesArchiveUrl(const QString& siteUrl);    // site + "/files/countries.zip"
+QString countriesDatabasePath(const AppPaths& paths);  // data folder + "countries.db"
+QString componentDatabasePath(const AppPaths& paths);  // exe folder + "Vantoro.db"
+QString countriesArchiveUrl(const QString& siteUrl);   // site + "/files/countries.zip"
 
 // When countries.db is missing from the data folder: the first-run message, the download of
 // the site's countries.zip into the data folder, a 2000 ms pause and the extraction. Returns

@@ -12,22 +12,32 @@ namespace {
 
 QString captionFor(MsgDlgType type) {
     switch (type) {
-        case MsgDlgType::Warning: return "Warning";
-        case MsgDlgType::Error: return "Error";
-        case MsgDlgType::Information: return "Information";
-        case MsgDlgType::Confirmation: return "Confirm";
-        case MsgDlgType::Custom: break;
+        case MsgDlgType::Warning:
+            return "Warning";
+        case MsgDlgType::Error:
+            return "Error";
+        case MsgDlgType::Information:
+            return "Information";
+        case MsgDlgType::Confirmation:
+            return "Confirm";
+        case MsgDlgType::Custom:
+            break;
     }
     return QApplication::applicationName();
 }
 
 QMessageBox::Icon iconFor(MsgDlgType type) {
     switch (type) {
-        case MsgDlgType::Warning: return QMessageBox::Warning;
-        case MsgDlgType::Error: return QMessageBox::Critical;
-        case MsgDlgType::Information: return QMessageBox::Information;
-        case MsgDlgType::Confirmation: return QMessageBox::Question;
-        case MsgDlgType::Custom: break;
+        case MsgDlgType::Warning:
+            return QMessageBox::Warning;
+        case MsgDlgType::Error:
+            return QMessageBox::Critical;
+        case MsgDlgType::Information:
+            return QMessageBox::Information;
+        case MsgDlgType::Confirmation:
+            return QMessageBox::Question;
+        case MsgDlgType::Custom:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -74,7 +84,8 @@ int QtDialogs::messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons bu
 
 bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
     if (ok) value = text;
     return ok;
 }

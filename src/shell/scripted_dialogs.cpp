@@ -4,11 +4,16 @@ namespace tx {
 namespace {
 QString kindOf(MsgDlgType type) {
     switch (type) {
-        case MsgDlgType::Warning: return "warning";
-        case MsgDlgType::Error: return "error";
-        case MsgDlgType::Information: return "information";
-        case MsgDlgType::Confirmation: return "confirmation";
-        case MsgDlgType::Custom: break;
+        case MsgDlgType::Warning:
+            return "warning";
+        case MsgDlgType::Error:
+            return "error";
+        case MsgDlgType::Information:
+            return "information";
+        case MsgDlgType::Confirmation:
+            return "confirmation";
+        case MsgDlgType::Custom:
+            break;
     }
     return "message";
 }

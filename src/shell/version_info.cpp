@@ -28,8 +28,9 @@ TEXEVersionData GetEXEVersionData(const QString& fileName) {
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     QByteArray read;
     if (!mapped && size > 0) read = file.readAll();
-    const std::string_view bytes = mapped ? std::string_view(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size))
-                                          : std::string_view(read.constData(), static_cast<std::size_t>(read.size()));
+    const std::string_view bytes =
+        mapped ? std::string_view(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size))
+               : std::string_view(read.constData(), static_cast<std::size_t>(read.size()));
     auto data = findVersionRecord(bytes);
     if (!data) throw std::runtime_error("The file " + fileName.toStdString() + " has no version information");
     return *data;

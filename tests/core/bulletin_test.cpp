@@ -8,7 +8,8 @@ namespace {
 
 // The bulletin as the service publishes it: one "." in the file name on the first line and
 // one in the header abbreviation, each value in its own sentence.
-std::string bulletin(const std::string& kSentence = "The estimated planetary K-index at 1200 UTC on 01 January was 1.") {
+std::string bulletin(
+    const std::string& kSentence = "The estimated planetary K-index at 1200 UTC on 01 January was 1.") {
     return ":Product: Geophysical Alert Message wwv.txt\n"
            ":Issued: 2024 Jan 01 1205 UTC\n"
            "# Prepared by the US Dept. of Commerce, NOAA, Space Weather Prediction Center\n"
@@ -41,13 +42,13 @@ TEST(SolarBulletin, ShortOrIncompleteBulletinsGiveTheFailureText) {
     const std::string full = bulletin();
     const std::string cases[] = {
         "",
-        "14 characters.",                                     // shorter than 15
-        "fifteen chars..",                                    // long enough, no values
-        full.substr(0, full.find("Solar flux")),              // cut before the indices
-        full.substr(0, full.find("K-index")),                 // cut before the K-index
-        full.substr(0, full.find(" was ") + 5),               // cut right after "was"
+        "14 characters.",                         // shorter than 15
+        "fifteen chars..",                        // long enough, no values
+        full.substr(0, full.find("Solar flux")),  // cut before the indices
+        full.substr(0, full.find("K-index")),     // cut before the K-index
+        full.substr(0, full.find(" was ") + 5),   // cut right after "was"
         bulletin("The estimated planetary K-index at 1200 UTC on 01 January was unknown."),
-        full.substr(full.find('\n') + 30),                    // no issue time
+        full.substr(full.find('\n') + 30),  // no issue time
     };
     for (const std::string& text : cases) EXPECT_EQ(solarStatusText(text), kSolarDataNotAvailable) << text;
 }

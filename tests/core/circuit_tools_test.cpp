@@ -3,9 +3,9 @@
 #include "core/circuits/class_e.h"
 #include "core/circuits/db_conversions.h"
 #include "core/circuits/lm317.h"
-#include "core/numbers/numbers.h"
 #include "core/circuits/opamp.h"
 #include "core/circuits/radio_horizon.h"
+#include "core/numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,10 @@ TEST(ClassE, DesignAtSevenMegahertz) {
         double value, scale;
         const char* text;
     } results[] = {
-        {d.loadResistance, 1, "13.665"}, {d.totalC, 1e12, "354.268"}, {d.c1, 1e12, "254.268"}, {d.c2, 1e12, "445.703"},
-        {d.l2, 1e6, "1.553"},            {d.c3, 1e12, "869.832"},     {d.c4, 1e12, "289.944"}, {d.c5, 1e12, "869.832"},
-        {d.l3, 1e6, "0.446"},            {d.l1, 1e6, "52.233"},
+        {d.loadResistance, 1, "13.665"}, {d.totalC, 1e12, "354.268"}, {d.c1, 1e12, "254.268"},
+        {d.c2, 1e12, "445.703"},         {d.l2, 1e6, "1.553"},        {d.c3, 1e12, "869.832"},
+        {d.c4, 1e12, "289.944"},         {d.c5, 1e12, "869.832"},     {d.l3, 1e6, "0.446"},
+        {d.l1, 1e6, "52.233"},
     };
     for (const auto& r : results) EXPECT_EQ(formatFixed(r.value * r.scale, 3), r.text);
 
@@ -75,7 +76,8 @@ TEST(ClassE, DeviceCountMustBeAWholeNumber) {
     const struct {
         const char* text;
         std::optional<int> value;
-    } cases[] = {{"2", 2}, {" 3 ", 3}, {"+4", 4}, {"-1", -1}, {"2.5", {}}, {"", {}}, {"2e1", {}}, {"+-1", {}}, {"99999999999", {}}};
+    } cases[] = {{"2", 2}, {" 3 ", 3},  {"+4", 4},   {"-1", -1},         {"2.5", {}},
+                 {"", {}}, {"2e1", {}}, {"+-1", {}}, {"99999999999", {}}};
     for (const auto& c : cases) EXPECT_EQ(parseWholeNumber(c.text), c.value) << c.text;
 }
 
@@ -94,7 +96,7 @@ TEST(DbConversions, GainLossInDecibelsAndPercent) {
 }
 
 TEST(DbConversions, WattsAndDbm) {
-    EXPECT_EQ(kConverterPowerFactors[2], 1.0);  // "W"
+    EXPECT_EQ(kConverterPowerFactors[2], 1.0);         // "W"
     EXPECT_EQ(kConverterPowerFactors[3] * 1000, 1.0);  // "mW"
     EXPECT_EQ(formatFixed(wattsToDbm(5, 1), 3), "36.990");
     EXPECT_EQ(formatFixed(wattsToDbm(5, 0.001), 3), "6.990");

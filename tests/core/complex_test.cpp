@@ -63,12 +63,13 @@ TEST(ComplexConstruction, DerivedFieldsAreComputedFromTheParts) {
 // agree bit for bit with the extended-precision atan2 and square root, signs of zero included.
 TEST(ComplexConstruction, AxisValuesHaveTheSamePolarFormAsTheGeneralPath) {
     const double inf = std::numeric_limits<double>::infinity();
-    const double parts[][2] = {{3, 0},    {-3, 0},   {3, -0.0}, {-3, -0.0}, {0, 0},      {-0.0, 0},  {0, -0.0},
-                               {-0.0, -0.0}, {0, 2.5}, {0, -2.5}, {-0.0, 2.5}, {inf, 0},   {-inf, -0.0}, {0, inf},
-                               {0, -inf}, {1e-300, 0}, {0, 1e300}};
+    const double parts[][2] = {{3, 0},       {-3, 0},      {3, -0.0}, {-3, -0.0},  {0, 0},      {-0.0, 0},
+                               {0, -0.0},    {-0.0, -0.0}, {0, 2.5},  {0, -2.5},   {-0.0, 2.5}, {inf, 0},
+                               {-inf, -0.0}, {0, inf},     {0, -inf}, {1e-300, 0}, {0, 1e300}};
     for (const auto& p : parts) {
         const long double theta = std::atan2(static_cast<long double>(p[1]), static_cast<long double>(p[0]));
-        const double z = static_cast<double>(std::sqrt(static_cast<long double>(p[0]) * p[0] + static_cast<long double>(p[1]) * p[1]));
+        const double z = static_cast<double>(
+            std::sqrt(static_cast<long double>(p[0]) * p[0] + static_cast<long double>(p[1]) * p[1]));
         const TComplex c = TComplex::From(p[0], p[1]);
         const std::string where = std::to_string(p[0]) + ", " + std::to_string(p[1]);
         EXPECT_EQ(c.Theta, static_cast<double>(theta)) << where;
@@ -98,8 +99,13 @@ TEST(ComplexArithmetic, OperatorsFollowTheTextbookRules) {
         C result;
         double re, im;
     } cases[] = {
-        {l + r, 4, -2}, {l - r, -2, 6}, {l * r, 11, 2}, {l / r, -0.2, 0.4},
-        {-l, -1, -2},   {C::Conjugate(l), 1, -2},       {C::Inverse(r), 0.12, 0.16},
+        {l + r, 4, -2},
+        {l - r, -2, 6},
+        {l * r, 11, 2},
+        {l / r, -0.2, 0.4},
+        {-l, -1, -2},
+        {C::Conjugate(l), 1, -2},
+        {C::Inverse(r), 0.12, 0.16},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(c.result.Real, c.re);
@@ -168,8 +174,9 @@ TEST(ComplexText, ParseReadsWhatToStringWrites) {
         const char* text;
         double re, im;
     } cases[] = {
-        {"3 + 4i", 3, 4},  {"3+4i", 3, 4},    {"3 + 4I", 3, 4},       {" 3 +4 i", 3, 4},
-        {"5", 5, 0},       {"-1.5e2 - .25i", -150, -0.25}, {"0 + 4i", 0, 4}, {"7 ", 7, 0},
+        {"3 + 4i", 3, 4},  {"3+4i", 3, 4}, {"3 + 4I", 3, 4},
+        {" 3 +4 i", 3, 4}, {"5", 5, 0},    {"-1.5e2 - .25i", -150, -0.25},
+        {"0 + 4i", 0, 4},  {"7 ", 7, 0},
     };
     for (const auto& c : cases) {
         const C value = C::Parse(c.text);
@@ -195,7 +202,8 @@ TEST(ComplexText, ParseErrorsShowWhereReadingStopped) {
         {"3 + xi", "Could not parse imaginary portion [3 + <?>xi]"},
         {"3 + 4i 5", "Unexpected characters [3 + 4i <?>5]"},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorText<ComplexConversionError>([&] { C::Parse(c.text); }), c.message) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(errorText<ComplexConversionError>([&] { C::Parse(c.text); }), c.message) << c.text;
 }
 
 TEST(ComplexText, SymbolBeforeTheNumber) {
@@ -204,7 +212,8 @@ TEST(ComplexText, SymbolBeforeTheNumber) {
     const C value = C::Parse("3 - I 4");
     EXPECT_EQ(value.Real, 3.0);
     EXPECT_EQ(value.Imaginary, -4.0);
-    EXPECT_EQ(errorText<ComplexConversionError>([] { C::Parse("3 + 4i"); }), "Could not parse required 'i' symbol [3 + <?>4i]");
+    EXPECT_EQ(errorText<ComplexConversionError>([] { C::Parse("3 + 4i"); }),
+              "Could not parse required 'i' symbol [3 + <?>4i]");
 }
 
 TEST(ComplexText, DecimalCommaPrintsWithACommaButIsNotReadBack) {
@@ -238,9 +247,14 @@ TEST(ComplexConversion, RoundingAndRangeChecks) {
     EXPECT_EQ(C::From(-3, 4).ToChar(), '-');  // no imaginary check
 
     const std::function<void()> outOfRange[] = {
-        [] { C::From(3e9, 0).ToInt32(); },    [] { C::From(32768, 0).ToInt16(); }, [] { C::From(-129, 0).ToSByte(); },
-        [] { C::From(255.5, 0).ToByte(); },   [] { C::From(-1, 0).ToUInt16(); },   [] { C::From(4294967296.0, 0).ToUInt32(); },
-        [] { C::From(-1.5, 0).ToUInt64(); },  [] { C::From(1e19, 0).ToInt64(); },
+        [] { C::From(3e9, 0).ToInt32(); },
+        [] { C::From(32768, 0).ToInt16(); },
+        [] { C::From(-129, 0).ToSByte(); },
+        [] { C::From(255.5, 0).ToByte(); },
+        [] { C::From(-1, 0).ToUInt16(); },
+        [] { C::From(4294967296.0, 0).ToUInt32(); },
+        [] { C::From(-1.5, 0).ToUInt64(); },
+        [] { C::From(1e19, 0).ToInt64(); },
         [] { C::From(std::numeric_limits<double>::quiet_NaN(), 0).ToInt32(); },
     };
     for (const auto& convert : outOfRange) EXPECT_THROW(convert(), ComplexRangeError);

@@ -1,9 +1,9 @@
 // Formulas behind the toroid, wire-gauge and coaxial-cable calculators.
 #include "core/components/coax_dielectric.h"
-#include "core/numbers/format_settings.h"
-#include "core/numbers/numbers.h"
 #include "core/components/toroid.h"
 #include "core/components/wire_gauge.h"
+#include "core/numbers/format_settings.h"
+#include "core/numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +96,11 @@ TEST(WireGauge, VoltageDropInEveryLengthUnit) {
         WireLengthUnit unit;
         const char* drop;
     } cases[] = {
-        {WireLengthUnit::Feet, "0.20"},     // 100 ft
-        {WireLengthUnit::Meters, "0.66"},   // 328.08 ft
-        {WireLengthUnit::CM, "0.01"},       // 3.28 ft
-        {WireLengthUnit::MM, "0.00"},       // 0.33 ft
-        {WireLengthUnit::Inches, "0.02"},   // 8.33 ft
+        {WireLengthUnit::Feet, "0.20"},    // 100 ft
+        {WireLengthUnit::Meters, "0.66"},  // 328.08 ft
+        {WireLengthUnit::CM, "0.01"},      // 3.28 ft
+        {WireLengthUnit::MM, "0.00"},      // 0.33 ft
+        {WireLengthUnit::Inches, "0.02"},  // 8.33 ft
     };
     for (const auto& c : cases) {
         const VoltageDrop v = voltageDrop(10, 2, 100, c.unit, 1.0);
@@ -129,9 +129,9 @@ TEST(CoaxDielectric, KnownCodesOnlyAndCaseSensitive) {
         const char* name;
         const char* vf;
     } known[] = {
-        {"PE", "Solid Polyethylene", "0.659"},        {"FE", "Foam  Polyethylene", "0.800"},
-        {"FS", "Foam  Polystyrene", "0.91"},          {"ASP", "Air Space Polyethylene", "0.84 - 0.88"},
-        {"ST", "Solid Teflon", "0.694"},              {"AST", "Air Space Teflon", "0.85 - 0.90"},
+        {"PE", "Solid Polyethylene", "0.659"}, {"FE", "Foam  Polyethylene", "0.800"},
+        {"FS", "Foam  Polystyrene", "0.91"},   {"ASP", "Air Space Polyethylene", "0.84 - 0.88"},
+        {"ST", "Solid Teflon", "0.694"},       {"AST", "Air Space Teflon", "0.85 - 0.90"},
     };
     for (const auto& k : known) {
         const auto d = coaxDielectric(k.code);

@@ -39,8 +39,10 @@ TEST(DateTime, LocalTimeAppliesDaylightSavingOfTheDateConverted) {
     const DateTime winter = encodeDateTime({2024, 1, 1, 12, 0, 0, 0});
     EXPECT_EQ(formatDateTime("hh:nn", UTCToLocalTime(summer)), "14:00");
     EXPECT_EQ(formatDateTime("hh:nn", UTCToLocalTime(winter)), "13:00");
-    if (previous) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (previous)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

@@ -32,7 +32,8 @@ TEST(LowPassDesign, ButterworthAt14MHz) {
 }
 
 TEST(LowPassDesign, ChebyshevRowsFollowTheRipple) {
-    EXPECT_EQ(lowPassCoefficients(LowPassType::Chebyshev, 1), (std::array<double, 5>{0.9747, 1.372, 1.805, 1.372, 0.9747}));
+    EXPECT_EQ(lowPassCoefficients(LowPassType::Chebyshev, 1),
+              (std::array<double, 5>{0.9747, 1.372, 1.805, 1.372, 0.9747}));
     EXPECT_EQ(lowPassCoefficients(LowPassType::Chebyshev, 2)[2], 2.166);
     EXPECT_EQ(lowPassCoefficients(LowPassType::Bessel, 0)[4], 2.2582);
 }
@@ -91,9 +92,11 @@ TEST(ComponentValue, LetterRule) {
         const char* text;
         long double expected;
     } cases[] = {
-        {"150p", 150e-12L},       {"140.51 pF", 140.51e-12L}, {"0.92 uH", 0.92e-6L}, {"1.2u", 1.2e-6L},
-        {"2.2 mH", 2.2e-3L},      {"1 Meg", 1e6L},            {"4.7K", 4.7e3L},      {"33n", 33e-9L},
-        {"0.000000047", 47e-9L},  {" 12 ", 12},
+        {"150p", 150e-12L},      {"140.51 pF", 140.51e-12L},
+        {"0.92 uH", 0.92e-6L},   {"1.2u", 1.2e-6L},
+        {"2.2 mH", 2.2e-3L},     {"1 Meg", 1e6L},
+        {"4.7K", 4.7e3L},        {"33n", 33e-9L},
+        {"0.000000047", 47e-9L}, {" 12 ", 12},
         {"4K7", 4e3L},  // the number ends at the letter
     };
     for (const Case& c : cases)
@@ -103,7 +106,8 @@ TEST(ComponentValue, LetterRule) {
 }
 
 TEST(ComponentValue, TextThatIsNoNumberIsAConversionError) {
-    for (const char* text : {"", "abc", "pF", "1.2.3 uH"}) EXPECT_THROW(parseComponentValue(text), std::invalid_argument) << text;
+    for (const char* text : {"", "abc", "pF", "1.2.3 uH"})
+        EXPECT_THROW(parseComponentValue(text), std::invalid_argument) << text;
     try {
         parseComponentValue("x5p");
     } catch (const std::invalid_argument& e) {
@@ -117,10 +121,11 @@ TEST(ComponentValue, FixedWithSignificantDigits) {
         int precision, decimals;
         const char* expected;
     } cases[] = {
-        {140.511L, 6, 2, "140.51"},      {5150.2535L, 6, 2, "5150.25"}, {0.025093L, 6, 2, "0.03"},
-        {123456.789L, 6, 2, "123457.00"}, {12345678.9L, 6, 2, "1.23457E7"}, {0.74294L, 6, 4, "0.7429"},
-        {14.2345L, 3, 6, "14.200000"},   {0, 3, 6, "0.000000"},         {9.9996L, 3, 6, "10.000000"},
-        {HUGE_VALL, 6, 2, "INF"},
+        {140.511L, 6, 2, "140.51"},       {5150.2535L, 6, 2, "5150.25"},
+        {0.025093L, 6, 2, "0.03"},        {123456.789L, 6, 2, "123457.00"},
+        {12345678.9L, 6, 2, "1.23457E7"}, {0.74294L, 6, 4, "0.7429"},
+        {14.2345L, 3, 6, "14.200000"},    {0, 3, 6, "0.000000"},
+        {9.9996L, 3, 6, "10.000000"},     {HUGE_VALL, 6, 2, "INF"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatFixedSignificant(c.value, c.precision, c.decimals), c.expected);
 }

@@ -1,10 +1,10 @@
 // The ladder response sweep: its frequencies, the loss/SWR relations, the 3 dB searches,
 // the division-by-zero failures, and the loss checked against an independent circuit
 // simulation (ngspice, when installed).
-#include "core/filters/bandpass_design.h"
-#include "core/complex/complex.h"
-#include "core/filters/elliptic_design.h"
 #include "core/filters/ladder_response.h"
+#include "core/complex/complex.h"
+#include "core/filters/bandpass_design.h"
+#include "core/filters/elliptic_design.h"
 #include "core/filters/lowpass_design.h"
 
 #include "support/ngspice.h"
@@ -162,9 +162,10 @@ void expectAgreement(const ResponseList& list, const std::vector<double>& spiceD
 
 TEST(LadderResponse, LowPassAgreesWithNgspice) {
     const LowPassLadder p = butterworthLowPass();
-    const auto db = ngspiceLossDb("lowpass", "C1 in 0 " + spiceValue(p.c1) + "\nL1 in n2 " + spiceValue(p.l1) +
-                                                 "\nC2 n2 0 " + spiceValue(p.c2) + "\nL2 n2 out " + spiceValue(p.l2) +
-                                                 "\nC3 out 0 " + spiceValue(p.c3) + "\nR1 out 0 " + spiceValue(p.r) + "\n");
+    const auto db =
+        ngspiceLossDb("lowpass", "C1 in 0 " + spiceValue(p.c1) + "\nL1 in n2 " + spiceValue(p.l1) + "\nC2 n2 0 " +
+                                     spiceValue(p.c2) + "\nL2 n2 out " + spiceValue(p.l2) + "\nC3 out 0 " +
+                                     spiceValue(p.c3) + "\nR1 out 0 " + spiceValue(p.r) + "\n");
     if (db.empty()) GTEST_SKIP() << "ngspice is not installed";
     ResponseList list;
     analyseLowPass(p, list);
@@ -175,10 +176,10 @@ TEST(LadderResponse, EllipticAgreesWithNgspice) {
     // At 7 MHz the two notches (about 25 and 16 MHz) lie inside the sweep.
     const EllipticLadder p = ellipticAt(7e6, 75);
     const auto v = [](long double x) { return spiceValue(x); };
-    const auto db = ngspiceLossDb(
-        "elliptic", "C1 in 0 " + v(p.c[0]) + "\nL1 in n2 " + v(p.l[0]) + "\nC2 in n2 " + v(p.c[1]) + "\nC3 n2 0 " +
-                        v(p.c[2]) + "\nL2 n2 out " + v(p.l[1]) + "\nC4 n2 out " + v(p.c[3]) + "\nC5 out 0 " + v(p.c[4]) +
-                        "\nR1 out 0 " + v(p.r) + "\n");
+    const auto db =
+        ngspiceLossDb("elliptic", "C1 in 0 " + v(p.c[0]) + "\nL1 in n2 " + v(p.l[0]) + "\nC2 in n2 " + v(p.c[1]) +
+                                      "\nC3 n2 0 " + v(p.c[2]) + "\nL2 n2 out " + v(p.l[1]) + "\nC4 n2 out " +
+                                      v(p.c[3]) + "\nC5 out 0 " + v(p.c[4]) + "\nR1 out 0 " + v(p.r) + "\n");
     if (db.empty()) GTEST_SKIP() << "ngspice is not installed";
     ResponseList list;
     analyseElliptic(p, list);

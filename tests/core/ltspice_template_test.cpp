@@ -1,6 +1,6 @@
 // Filling the LTspice templates: value texts, replacement order and untouched tokens.
-#include "core/numbers/format_settings.h"
 #include "core/filters/ltspice_template.h"
+#include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,11 @@ TEST(LtspiceTemplate, LowPassExport) {
     v.c3 = 140.511e-12;
     v.l1 = v.l2 = 0.9197e-6;
     v.description = "5th Order Buterworth Lowpass Filter for 14 MHz";
-    const std::string text = fillTemplate("%IMP% %START% %C1% %C2% %C3% [%C4%][%C5%] %L1% %L2% %NAME% %STOP% %L3%",
-                                          lowPassReplacements(v));
-    EXPECT_EQ(text, "50 7000000 140.5p 454.7p 140.5p [][] 0.92u 0.92u 5th Order Buterworth Lowpass Filter for 14 MHz %STOP% %L3%");
+    const std::string text =
+        fillTemplate("%IMP% %START% %C1% %C2% %C3% [%C4%][%C5%] %L1% %L2% %NAME% %STOP% %L3%", lowPassReplacements(v));
+    EXPECT_EQ(
+        text,
+        "50 7000000 140.5p 454.7p 140.5p [][] 0.92u 0.92u 5th Order Buterworth Lowpass Filter for 14 MHz %STOP% %L3%");
 }
 
 TEST(LtspiceTemplate, EllipticExport) {

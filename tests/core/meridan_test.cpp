@@ -1,5 +1,5 @@
-#include "core/numbers/format_settings.h"
 #include "core/geo/meridan.h"
+#include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,13 @@ M::LatLon at(double latitude, double longitude) {
 }
 
 TEST(MeridanLocator, PositionToLocator) {
-    struct Case { double lat, lon; const char* locator; };
+    struct Case {
+        double lat, lon;
+        const char* locator;
+    };
     const Case cases[] = {
-        {32.3, -110.8, "DM42OH"},
-        {0, 0, "JJ00AA"},
-        {51.5, -0.1, "IO91WM"},
-        {-90, -180, "AA00AA"},
-        {89.999, 179.999, "RR99XX"},
-        {90, 0, "JS00AA"},  // latitude 90 runs past the last field
+        {32.3, -110.8, "DM42OH"},    {0, 0, "JJ00AA"},  {51.5, -0.1, "IO91WM"}, {-90, -180, "AA00AA"},
+        {89.999, 179.999, "RR99XX"}, {90, 0, "JS00AA"},  // latitude 90 runs past the last field
     };
     for (const Case& c : cases) {
         EXPECT_EQ(M::LatLongToLocator(c.lat, c.lon), c.locator) << c.lat << ", " << c.lon;
@@ -34,10 +33,12 @@ TEST(MeridanLocator, PositionToLocator) {
 }
 
 TEST(MeridanLocator, LocatorToCentreOfSquare) {
-    struct Case { const char* text; double lat, lon; };
+    struct Case {
+        const char* text;
+        double lat, lon;
+    };
     const Case cases[] = {
-        {"DM42OH", 32.3125, -110.79166666666667},
-        {"dm42oh", 32.3125, -110.79166666666667},
+        {"DM42OH", 32.3125, -110.79166666666667},           {"dm42oh", 32.3125, -110.79166666666667},
         {"dm42", 32.479166666666667, -111.04166666666667},   // read as DM42LL
         {"DM42O", 32.479166666666667, -110.79166666666667},  // read as DM42OL
         {"JJ", -89.979166666666667, -179.95833333333333},    // fewer than 4: AA00AA
@@ -55,7 +56,10 @@ TEST(MeridanLocator, LocatorToCentreOfSquare) {
 }
 
 TEST(MeridanLocator, InvalidLocatorWarnsWithPaddedTextAndGivesOrigin) {
-    struct Case { const char* text; const char* warningStart; };
+    struct Case {
+        const char* text;
+        const char* warningStart;
+    };
     const Case cases[] = {{"zz99", "ZZ99LL"}, {"DM42Z", "DM42ZL"}, {"DM42OHAA", "DM42OHAA"}, {"DMA2OH", "DMA2OH"}};
     for (const Case& c : cases) {
         std::vector<std::string> warnings;
@@ -79,12 +83,13 @@ TEST(MeridanLocator, RoundTripThroughSquareCentres) {
 
 TEST(MeridanSphere, DistanceOnThe6367KmSphere) {
     EXPECT_NEAR(M::Distance(at(0, 0), at(0, 1)), 111.125, 0.0005);
-    EXPECT_NEAR(M::Distance(at(0, 0), at(0, 180)), 6367 * 3.14159265358979, 1e-6);  // x < 0 branch
+    EXPECT_NEAR(M::Distance(at(0, 0), at(0, 180)), 6367 * 3.14159265358979, 1e-6);     // x < 0 branch
     EXPECT_NEAR(M::Distance(at(0, 0), at(0, 90)), 6367 * 3.14159265358979 / 2, 1e-6);  // x = 0
     const double self = M::Distance(at(32.3, -110.8), at(32.3, -110.8));
     EXPECT_TRUE(self == 0 || std::isnan(self)) << self;
     // The locator form measures between the squares' centres.
-    EXPECT_DOUBLE_EQ(M::Distance("JJ00AA", "JJ00AA"), M::Distance(M::LocatorToLatLong("JJ00AA"), M::LocatorToLatLong("JJ00AA")));
+    EXPECT_DOUBLE_EQ(M::Distance("JJ00AA", "JJ00AA"),
+                     M::Distance(M::LocatorToLatLong("JJ00AA"), M::LocatorToLatLong("JJ00AA")));
     // Independent check with the haversine form of the same sphere.
     const auto haversine = [](double lat1, double lon1, double lat2, double lon2) {
         const double r = 3.14159265358979323846 / 180;
@@ -99,9 +104,12 @@ TEST(MeridanSphere, DistanceOnThe6367KmSphere) {
 }
 
 TEST(MeridanSphere, AzimuthQuadrants) {
-    struct Case { double lat, lon, bearing; };
+    struct Case {
+        double lat, lon, bearing;
+    };
     const Case cases[] = {{10, 0, 0}, {0, 10, 90}, {-10, 0, 180}, {0, -10, 270}, {10, 10, 44.56}, {-10, -10, 224.56}};
-    for (const Case& c : cases) EXPECT_NEAR(M::Azimuth(at(0, 0), at(c.lat, c.lon)), c.bearing, 0.01) << c.lat << ", " << c.lon;
+    for (const Case& c : cases)
+        EXPECT_NEAR(M::Azimuth(at(0, 0), at(c.lat, c.lon)), c.bearing, 0.01) << c.lat << ", " << c.lon;
     EXPECT_NEAR(M::Azimuth("IO91WM", "FN31PR"), 288.5, 1.0);
 }
 
@@ -152,7 +160,9 @@ SunTimes sunTimes(double lat, double lon, int year, int month, int day) {
     return t;
 }
 
-DateTime utc(int year, int month, int day, int hour, int minute) { return encodeDateTime({year, month, day, hour, minute}); }
+DateTime utc(int year, int month, int day, int hour, int minute) {
+    return encodeDateTime({year, month, day, hour, minute});
+}
 
 constexpr double kTwoMinutes = 2.0 / 1440;
 
@@ -167,11 +177,14 @@ TEST(MeridanSun, MatchesPublishedTimes) {
     };
     const Case cases[] = {
         // London, summer solstice: 04:43, 13:02, 21:21 BST.
-        {"London", 51.5074, -0.1278, 2024, 6, 21, utc(2024, 6, 21, 3, 43), utc(2024, 6, 21, 12, 2), utc(2024, 6, 21, 20, 21)},
+        {"London", 51.5074, -0.1278, 2024, 6, 21, utc(2024, 6, 21, 3, 43), utc(2024, 6, 21, 12, 2),
+         utc(2024, 6, 21, 20, 21)},
         // New York, winter solstice: 07:16, 11:54, 16:32 EST.
-        {"New York", 40.7128, -74.006, 2024, 12, 21, utc(2024, 12, 21, 12, 16), utc(2024, 12, 21, 16, 54), utc(2024, 12, 21, 21, 32)},
+        {"New York", 40.7128, -74.006, 2024, 12, 21, utc(2024, 12, 21, 12, 16), utc(2024, 12, 21, 16, 54),
+         utc(2024, 12, 21, 21, 32)},
         // Sydney, 21 December: 05:41, 12:53, 20:05 AEDT; sunrise falls on the previous UTC day.
-        {"Sydney", -33.8688, 151.2093, 2024, 12, 21, utc(2024, 12, 20, 18, 41), utc(2024, 12, 21, 1, 53), utc(2024, 12, 21, 9, 5)},
+        {"Sydney", -33.8688, 151.2093, 2024, 12, 21, utc(2024, 12, 20, 18, 41), utc(2024, 12, 21, 1, 53),
+         utc(2024, 12, 21, 9, 5)},
     };
     for (const Case& c : cases) {
         const SunTimes t = sunTimes(c.lat, c.lon, c.y, c.m, c.d);

@@ -1,6 +1,6 @@
 // Parsing and printing numbers with the regional settings, as every calculator does.
-#include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
+#include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,10 @@ struct ParseCase {
 
 TEST(ParseDouble, AcceptsTheInlineCheckGrammar) {
     const ParseCase cases[] = {
-        {"1e3", true, 1000},       {" 12 ", true, 12},     {"-2.5", true, -2.5},   {"+7", true, 7},
-        {"1.", true, 1},           {".5", true, 0.5},      {"1E-3", true, 0.001},  {"\t3\t", true, 3},
-        {"", false, 0},            {"   ", false, 0},     {"12 pf", false, 0},    {"1,5", false, 0},
-        {"1e400", false, 0},       {"-1e400", false, 0},  {"abc", false, 0},      {"1e", false, 0},
-        {"-", false, 0},           {"1,000", false, 0},   {"1 2", false, 0},      {"0x10", false, 0},
+        {"1e3", true, 1000}, {" 12 ", true, 12},    {"-2.5", true, -2.5}, {"+7", true, 7},      {"1.", true, 1},
+        {".5", true, 0.5},   {"1E-3", true, 0.001}, {"\t3\t", true, 3},   {"", false, 0},       {"   ", false, 0},
+        {"12 pf", false, 0}, {"1,5", false, 0},     {"1e400", false, 0},  {"-1e400", false, 0}, {"abc", false, 0},
+        {"1e", false, 0},    {"-", false, 0},       {"1,000", false, 0},  {"1 2", false, 0},    {"0x10", false, 0},
     };
     for (const auto& c : cases) {
         const auto parsed = parseDouble(c.text);
@@ -104,17 +103,10 @@ TEST(FormatFloat, PrintsLikeTheDesktopFormat) {
 
 TEST(FormatGeneral, UsesFifteenSignificantDigits) {
     const FormatCase cases[] = {
-        {"", 0.1L, "0.1"},
-        {"", 123.456L, "123.456"},
-        {"", 1.0L / 3, "0.333333333333333"},
-        {"", 1.5e-7L, "1.5E-7"},
-        {"", 1e20L, "1E20"},
-        {"", 123456789012345.0L, "123456789012345"},
-        {"", 0.0001L, "0.0001"},
-        {"", 0.00001L, "0.00001"},
-        {"", 0.000001L, "1E-6"},
-        {"", -42.0L, "-42"},
-        {"", 0.0L, "0"},
+        {"", 0.1L, "0.1"},       {"", 123.456L, "123.456"}, {"", 1.0L / 3, "0.333333333333333"},
+        {"", 1.5e-7L, "1.5E-7"}, {"", 1e20L, "1E20"},       {"", 123456789012345.0L, "123456789012345"},
+        {"", 0.0001L, "0.0001"}, {"", 0.00001L, "0.00001"}, {"", 0.000001L, "1E-6"},
+        {"", -42.0L, "-42"},     {"", 0.0L, "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatGeneral(c.value), c.expected);
 }

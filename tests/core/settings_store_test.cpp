@@ -1,7 +1,7 @@
 // The INI settings store: typed reads and writes, all keys in the unnamed section, and
 // writes that never leave a truncated file behind.
-#include "core/numbers/format_settings.h"
 #include "core/system/settings_store.h"
+#include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST_F(SettingsStore, AbsentKeysAndBadTextGiveTheDefault) {
     EXPECT_EQ(settings.GetSetting("Top", 42), 42);  // only the unnamed section counts
     EXPECT_EQ(settings.GetSetting("Hex", 0), 16);
     EXPECT_EQ(settings.GetSetting("Dollar", 0), 31);
-    EXPECT_EQ(settings.GetSetting("left", 1), 1);   // keys compare without case: "left" is "Left"
+    EXPECT_EQ(settings.GetSetting("left", 1), 1);  // keys compare without case: "left" is "Left"
     EXPECT_TRUE(settings.GetSetting("On", false));
     EXPECT_FALSE(settings.GetSetting("Off", true));
     EXPECT_TRUE(settings.GetSetting("Text", true));

@@ -14,13 +14,13 @@ TEST(StandardValues, IntervalRuleChoosesTheNearerNeighbour) {
     struct Case {
         long double v, expected;
     } cases[] = {
-        {47, 47},      // an entry is returned unchanged
-        {106, 110},    // nearer to the upper neighbour
-        {104, 100},    // nearer to the lower one
-        {140, 130},    // exactly halfway between 130 and 150: the lower one
-        {0.4L, 1},     // below the list: its first entry
-        {9100, 9100},  // the last entry
-        {20000, 9100}, // above the list: its last entry
+        {47, 47},       // an entry is returned unchanged
+        {106, 110},     // nearer to the upper neighbour
+        {104, 100},     // nearer to the lower one
+        {140, 130},     // exactly halfway between 130 and 150: the lower one
+        {0.4L, 1},      // below the list: its first entry
+        {9100, 9100},   // the last entry
+        {20000, 9100},  // above the list: its last entry
     };
     for (const Case& c : cases) EXPECT_EQ(nearestInList(c.v, e24), c.expected) << static_cast<double>(c.v);
     EXPECT_EQ(nearestInList(5, {}), 5);
@@ -41,13 +41,13 @@ TEST(StandardValues, ActiveFiltersPickTheDecadeFromTheValue) {
     struct Case {
         double farads, expected;
     } cases[] = {
-        {47e-12, 47e-12},
-        {9.5e-9, 9.1e-9},  // nanofarad decade: 9.5 lies between 9.1 and 10
-        {4.6e-9, 4.7e-9},  // still the picofarad decade (4600 pF)
-        {10e-6, 10e-6},    // microfarad decade
-        {0.02, 0.02},      // beyond 9.1 mF: millifarads, 20
+        {47e-12, 47e-12}, {9.5e-9, 9.1e-9},  // nanofarad decade: 9.5 lies between 9.1 and 10
+        {4.6e-9, 4.7e-9},                    // still the picofarad decade (4600 pF)
+        {10e-6, 10e-6},                      // microfarad decade
+        {0.02, 0.02},                        // beyond 9.1 mF: millifarads, 20
     };
-    for (const Case& c : cases) EXPECT_NEAR(NearestStandardCapacitor(c.farads, e24), c.expected, c.expected * 1e-12) << c.farads;
+    for (const Case& c : cases)
+        EXPECT_NEAR(NearestStandardCapacitor(c.farads, e24), c.expected, c.expected * 1e-12) << c.farads;
 }
 
 }  // namespace

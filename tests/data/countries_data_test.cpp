@@ -28,7 +28,8 @@ SqliteQuery CountriesDataTest::query_{connection_};
 TEST_F(CountriesDataTest, CountriesAreUniqueAndFoundByName) {
     EXPECT_EQ(single("select count(*) as value from iso3166"), "250");
     EXPECT_EQ(single("select count(*) - count(distinct name) as value from iso3166"), "0");
-    EXPECT_EQ(single("select count(*) as value from iso3166 where length(region) <> 2 or region <> upper(region)"), "0");
+    EXPECT_EQ(single("select count(*) as value from iso3166 where length(region) <> 2 or region <> upper(region)"),
+              "0");
     EXPECT_EQ(single("select region as value from iso3166 where name=?1", {"Côte d'Ivoire"}), "CI");
     EXPECT_EQ(single("select region as value from iso3166 where name=?1", {"United States"}), "US");
 }

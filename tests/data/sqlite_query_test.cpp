@@ -127,7 +127,8 @@ TEST_F(SqliteQueryTest, OpenRefusesMissingAndForeignFiles) {
             connection.open(file.string());
             ADD_FAILURE() << file << " opened";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("Cannot open database \"" + file.string() + "\": "), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("Cannot open database \"" + file.string() + "\": "),
+                      std::string::npos);
         }
         EXPECT_FALSE(connection.connected());
     }

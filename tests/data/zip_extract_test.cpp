@@ -1,6 +1,6 @@
 // Unpacking the countries archive: good archives land whole, bad ones write nothing.
-#include "data/fixture_zip.h"
 #include "data/zip_extract.h"
+#include "data/fixture_zip.h"
 
 #include <gtest/gtest.h>
 

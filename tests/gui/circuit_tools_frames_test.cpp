@@ -44,7 +44,8 @@ TEST(OpAmpFrame, TheFirstBadInputIsReportedAndFocused) {
         const char* focus;
     } cases[] = {
         // Output and Rin empty: the output is the unknown, reading Rin fails.
-        {R"([{"set": {"edRf_inv": "2", "edVin_inv": "3"}}, {"click": "btnInv"}])", "Rin value is not numerical, try again", "edRin_inv"},
+        {R"([{"set": {"edRf_inv": "2", "edVin_inv": "3"}}, {"click": "btnInv"}])",
+         "Rin value is not numerical, try again", "edRin_inv"},
         // A blank is not empty: it is read, and fails.
         {R"([{"set": {"edRin_ninv": "1", "edrf_ninv": "2", "edVin_ninv": " "}}, {"click": "btnNinv"}])",
          "vin value is not numerical, try again", "edVin_ninv"},
@@ -85,10 +86,14 @@ TEST(Lm317Frame, FindsTheMissingValue) {
         const char *r1, *r2, *volts;
         const char* edit;
         const char* expected;
-    } cases[] = {{"240", "720", "", "edVolts", "5.00"}, {"240", "", "12", "edR2", "2064.00"}, {"", "2064", "12", "edR1", "240.00"}};
+    } cases[] = {{"240", "720", "", "edVolts", "5.00"},
+                 {"240", "", "12", "edR2", "2064.00"},
+                 {"", "2064", "12", "edR1", "240.00"}};
     for (const auto& c : cases) {
-        const QJsonObject r = drive("LM317 Regulator", QJsonArray{QJsonObject{{"set", QJsonObject{{"edR1", c.r1}, {"edR2", c.r2}, {"edVolts", c.volts}}}},
-                                                                  QJsonObject{{"click", "btnCompute"}}});
+        const QJsonObject r =
+            drive("LM317 Regulator",
+                  QJsonArray{QJsonObject{{"set", QJsonObject{{"edR1", c.r1}, {"edR2", c.r2}, {"edVolts", c.volts}}}},
+                             QJsonObject{{"click", "btnCompute"}}});
         EXPECT_EQ(controlText(r, c.edit), c.expected);
         EXPECT_TRUE(messageTexts(r).isEmpty());
     }
@@ -108,8 +113,10 @@ TEST(Lm317Frame, NeedsExactlyOneEmptyEditAndNumbers) {
         const char* message;
         const char* focus;
     } bad[] = {
-        {R"([{"set": {"edR1": "240", "edR2": " "}}, {"click": "btnCompute"}])", "The value of R2 is not a numerical value, try again", "edR2"},
-        {R"([{"set": {"edR1": "x", "edVolts": "5"}}, {"click": "btnCompute"}])", "The value of R1 is not a numerical value, try again", "edR1"},
+        {R"([{"set": {"edR1": "240", "edR2": " "}}, {"click": "btnCompute"}])",
+         "The value of R2 is not a numerical value, try again", "edR2"},
+        {R"([{"set": {"edR1": "x", "edVolts": "5"}}, {"click": "btnCompute"}])",
+         "The value of R1 is not a numerical value, try again", "edR1"},
         {R"([{"set": {"edR2": "720", "edVolts": "5V"}}, {"click": "btnCompute"}])",
          "The value of the output voltage is not a numerical value, try again", "edVolts"},
     };
@@ -119,23 +126,27 @@ TEST(Lm317Frame, NeedsExactlyOneEmptyEditAndNumbers) {
         EXPECT_EQ(focusName(r), c.focus);
     }
 
-    const QJsonObject cleared = drive("LM317 Regulator", steps(R"([{"set": {"edR1": "1", "edR2": "2", "edVolts": "3"}}, {"click": "btnClear"}])"));
+    const QJsonObject cleared = drive(
+        "LM317 Regulator", steps(R"([{"set": {"edR1": "1", "edR2": "2", "edVolts": "3"}}, {"click": "btnClear"}])"));
     EXPECT_EQ(texts(cleared, {"edR1", "edR2", "edVolts"}), QStringList({"", "", ""}));
 }
 
 const QStringList kClassEResults{"RL", "TotalC", "C1", "C2", "L2", "C3", "C4", "C5", "L3", "L1"};
 
 QJsonObject classEInputs(const char* devices) {
-    return {{"txtPower", "5"}, {"txtSupplyVoltage", "12"}, {"txtQ", "5"},    {"txtSatVolt", "0.5"},
+    return {{"txtPower", "5"}, {"txtSupplyVoltage", "12"}, {"txtQ", "5"},      {"txtSatVolt", "0.5"},
             {"txtRDS", "0.1"}, {"txtFreq", "7"},           {"txtCoss", "100"}, {"txtNumDev", devices}};
 }
 
 TEST(ClassEFrame, DesignAtSevenMegahertz) {
-    const QJsonObject r = drive("Class E Amplifier", QJsonArray{QJsonObject{{"set", classEInputs("1")}}, QJsonObject{{"click", "btnCalc"}}});
-    EXPECT_EQ(texts(r, kClassEResults), QStringList({QString::fromUtf8("13.665 \u03A9"), "354.268", "254.268", "445.703", "1.553",
-                                                     "869.832", "289.944", "869.832", "0.446", "52.233"}));
+    const QJsonObject r = drive("Class E Amplifier",
+                                QJsonArray{QJsonObject{{"set", classEInputs("1")}}, QJsonObject{{"click", "btnCalc"}}});
+    EXPECT_EQ(texts(r, kClassEResults),
+              QStringList({QString::fromUtf8("13.665 \u03A9"), "354.268", "254.268", "445.703", "1.553", "869.832",
+                           "289.944", "869.832", "0.446", "52.233"}));
 
-    const QJsonObject two = drive("Class E Amplifier", QJsonArray{QJsonObject{{"set", classEInputs("2")}}, QJsonObject{{"click", "btnCalc"}}});
+    const QJsonObject two = drive(
+        "Class E Amplifier", QJsonArray{QJsonObject{{"set", classEInputs("2")}}, QJsonObject{{"click", "btnCalc"}}});
     EXPECT_EQ(controlText(two, "C1"), "154.268");
     EXPECT_EQ(controlText(two, "TotalC"), "354.268");
 }
@@ -158,7 +169,8 @@ TEST(ClassEFrame, EachInputIsCheckedInTurnWithoutMovingTheFocus) {
     for (const auto& c : cases) {
         QJsonObject inputs = classEInputs("1");
         inputs[c.edit] = c.bad;
-        const QJsonObject r = drive("Class E Amplifier", QJsonArray{QJsonObject{{"set", inputs}}, QJsonObject{{"click", "btnCalc"}}});
+        const QJsonObject r =
+            drive("Class E Amplifier", QJsonArray{QJsonObject{{"set", inputs}}, QJsonObject{{"click", "btnCalc"}}});
         EXPECT_EQ(messageTexts(r), QStringList{c.message});
         EXPECT_EQ(focusName(r), "btnCalc");
         EXPECT_EQ(texts(r, {"RL", "C1", "L1"}), QStringList({"0.0", "0.0", "L1"}));
@@ -184,11 +196,14 @@ TEST_F(RadioHorizonFrame, DistancesInTheChosenUnits) {
 }
 
 TEST_F(RadioHorizonFrame, NoUnitEverChosenMeansKilometresWithoutAName) {
-    const QJsonObject r = drive("Radio Horizion", steps(R"([{"set": {"edHeight": "100"}}, {"click": "btnCalculate"}])"));
+    const QJsonObject r =
+        drive("Radio Horizion", steps(R"([{"set": {"edHeight": "100"}}, {"click": "btnCalculate"}])"));
     EXPECT_EQ(controlText(r, "lblResult"), "Line of Sight distance = 35.70 \nRadio Horizion - Service Range = 41.20 ");
 
-    const QJsonObject negative = drive("Radio Horizion", steps(R"([{"set": {"edHeight": "-4"}}, {"click": "btnCalculate"}])"));
-    EXPECT_EQ(controlText(negative, "lblResult"), "Line of Sight distance = NAN \nRadio Horizion - Service Range = NAN ");
+    const QJsonObject negative =
+        drive("Radio Horizion", steps(R"([{"set": {"edHeight": "-4"}}, {"click": "btnCalculate"}])"));
+    EXPECT_EQ(controlText(negative, "lblResult"),
+              "Line of Sight distance = NAN \nRadio Horizion - Service Range = NAN ");
 }
 
 TEST_F(RadioHorizonFrame, UnitsOutliveResetAndTheFrame) {
@@ -208,7 +223,8 @@ TEST_F(RadioHorizonFrame, UnitsOutliveResetAndTheFrame) {
 }
 
 TEST_F(RadioHorizonFrame, ABadHeightIsReportedAndFocused) {
-    const QJsonObject r = drive("Radio Horizion", steps(R"([{"set": {"edHeight": "tall"}}, {"click": "btnCalculate"}])"));
+    const QJsonObject r =
+        drive("Radio Horizion", steps(R"([{"set": {"edHeight": "tall"}}, {"click": "btnCalculate"}])"));
     EXPECT_EQ(messageTexts(r), QStringList{"Height is not a numerical value, try again"});
     EXPECT_EQ(focusName(r), "edHeight");
     EXPECT_EQ(controlText(r, "lblResult"), "   ");

@@ -7,7 +7,8 @@
 namespace tx::test {
 namespace {
 
-const QStringList kPolarResult{"edPolarResultMag", "edPolarResultPhaseAngle", "edPolarResultReal", "edPolarResultImaginary"};
+const QStringList kPolarResult{"edPolarResultMag", "edPolarResultPhaseAngle", "edPolarResultReal",
+                               "edPolarResultImaginary"};
 const QStringList kRectResult{"edRectResultMag", "edRectResultPhaseAngle", "edRectResultReal", "edRectResultImaginary"};
 
 class ComplexFrame : public ::testing::Test {
@@ -23,7 +24,8 @@ TEST_F(ComplexFrame, EvaluateShowsTheOtherFormOfEachOperand) {
         {"set": {"edRealA": "3", "edImaginaryA": "4", "edRealB": "-1", "edImaginaryB": "0"}},
         {"click": "btnRectA"}, {"click": "btnRectB"}])"));
     // The cosine of 90 degrees leaves 6e-16, snapped to zero.
-    EXPECT_EQ(texts(r, {"lblRealA", "lblImgA", "lblRealB", "lblImgB"}), QStringList({"0.00000", "10.00000", "7.07107", "7.07107"}));
+    EXPECT_EQ(texts(r, {"lblRealA", "lblImgA", "lblRealB", "lblImgB"}),
+              QStringList({"0.00000", "10.00000", "7.07107", "7.07107"}));
     EXPECT_EQ(texts(r, {"lbllMagnitudewA", "lblPhaseAngleA", "lblMagnitudeB", "lblPhaseAngB"}),
               QStringList({"5.00000", "53.13010", "1.00000", "180.00000"}));
     EXPECT_TRUE(messageTexts(r).isEmpty());
@@ -32,8 +34,10 @@ TEST_F(ComplexFrame, EvaluateShowsTheOtherFormOfEachOperand) {
 TEST_F(ComplexFrame, DecimalCommaLocale) {
     const QJsonObject r = drive("Complex Numbers", steps(R"([
         {"set": {"edRealA": "1,5", "edImaginaryA": "-2"}}, {"click": "btnRectA"}, {"click": "btnRectAdd"},
-        {"set": {"edRealB": "1.5"}}, {"click": "btnRectB"}])"), "de_DE");
-    EXPECT_EQ(texts(r, {"lbllMagnitudewA", "edRectResultReal", "edRectResultImaginary"}), QStringList({"2,50000", "1,50000", "-2,00000"}));
+        {"set": {"edRealB": "1.5"}}, {"click": "btnRectB"}])"),
+                                "de_DE");
+    EXPECT_EQ(texts(r, {"lbllMagnitudewA", "edRectResultReal", "edRectResultImaginary"}),
+              QStringList({"2,50000", "1,50000", "-2,00000"}));
     EXPECT_EQ(messageTexts(r), QStringList{"The value entered for Real is not a numerical value. Try again"});
 }
 
@@ -92,8 +96,10 @@ TEST_F(ComplexFrame, ABadValueIsReportedClearedAndFocused) {
     for (const auto& c : cases) {
         QJsonObject values{{"edMagA", "1"}, {"edAngleA", "0"}, {"edRealA", "1"}, {"edImaginaryA", "0"}};
         values[c.edit] = "1,5x";
-        const QJsonObject r = drive("Complex Numbers", QJsonArray{QJsonObject{{"set", values}}, QJsonObject{{"click", c.button}}});
-        EXPECT_EQ(messageTexts(r), QStringList{QString("The value entered for %1 is not a numerical value. Try again").arg(c.name)});
+        const QJsonObject r =
+            drive("Complex Numbers", QJsonArray{QJsonObject{{"set", values}}, QJsonObject{{"click", c.button}}});
+        EXPECT_EQ(messageTexts(r),
+                  QStringList{QString("The value entered for %1 is not a numerical value. Try again").arg(c.name)});
         EXPECT_EQ(controlText(r, c.edit), "");
         EXPECT_EQ(focusName(r), c.edit);
     }
@@ -109,14 +115,16 @@ TEST_F(ComplexFrame, ABadValueKeepsTheStoredOperand) {
 
 TEST(DbFrame, GainAndLossFollowTheTyping) {
     const QJsonObject r = drive("dB Calculator", steps(R"([{"type": {"edInput": "100", "edGain": "3"}}])"));
-    EXPECT_EQ(texts(r, {"edOutput", "edLoss", "lblK"}), QStringList({"199.526231", "99.526231", " k factor = 1.995262"}));
+    EXPECT_EQ(texts(r, {"edOutput", "edLoss", "lblK"}),
+              QStringList({"199.526231", "99.526231", " k factor = 1.995262"}));
 
     const QJsonObject percent = drive("dB Calculator", steps(R"([
         {"type": {"edInput": "100", "edGain": "-10"}}, {"select": {"cboType": 1}}])"));
     EXPECT_EQ(texts(percent, {"edOutput", "edLoss", "lblK", "lblLoss"}),
               QStringList({"90.000000", "-0.457575", " k factor = -0.100000", "db"}));
 
-    const QJsonObject comma = drive("dB Calculator", steps(R"([{"set": {"edInput": "100", "edGain": "1,5"}}])"), "de_DE");
+    const QJsonObject comma =
+        drive("dB Calculator", steps(R"([{"set": {"edInput": "100", "edGain": "1,5"}}])"), "de_DE");
     EXPECT_EQ(controlText(comma, "edOutput"), "141,253754");
 }
 
@@ -166,7 +174,8 @@ TEST(DbFrame, ConverterErrorsGoToTheErrorBox) {
     EXPECT_EQ(go["messages"][0]["kind"].toString(), "error");
     EXPECT_EQ(go["messages"][0]["text"].toString(), empty);
 
-    const QJsonObject unit = drive("dB Calculator", steps(R"([{"set": {"edPower": "2"}}, {"select": {"cboPower1": 0}}])"));
+    const QJsonObject unit =
+        drive("dB Calculator", steps(R"([{"set": {"edPower": "2"}}, {"select": {"cboPower1": 0}}])"));
     EXPECT_EQ(messageTexts(unit), QStringList{empty});
     EXPECT_EQ(controlText(unit, "edPower"), "2");
 
@@ -174,7 +183,8 @@ TEST(DbFrame, ConverterErrorsGoToTheErrorBox) {
     EXPECT_EQ(messageTexts(bad), QStringList{"'5 W' is not a valid floating point value for Double type."});
     EXPECT_EQ(controlText(bad, "eddbm"), "");
 
-    const QJsonObject both = drive("dB Calculator", steps(R"([{"set": {"edPower": "1", "eddbm": "7"}}, {"click": "Button1"}])"));
+    const QJsonObject both =
+        drive("dB Calculator", steps(R"([{"set": {"edPower": "1", "eddbm": "7"}}, {"click": "Button1"}])"));
     EXPECT_TRUE(messageTexts(both).isEmpty());
     EXPECT_EQ(texts(both, {"edPower", "eddbm"}), QStringList({"1", "7"}));
 }

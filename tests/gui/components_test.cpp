@@ -1,7 +1,7 @@
 // The coaxial-cable, wire-gauge and toroid calculators on a small component database made
 // here, driven as a user would through tellurix-drive.
-#include "calculators/components/cores_frame.h"
 #include "calculators/components/coax_frame.h"
+#include "calculators/components/cores_frame.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
 #include "gui/drive_helpers.h"
@@ -62,10 +62,14 @@ TEST_F(ComponentFrames, CoaxListsTypesInStoredOrderAndShowsTheChosenCable) {
     const QJsonObject r = drive("Coaxial Cable", steps(R"([{"select": {"cboCoaxType": 0}}])"));
     EXPECT_EQ(items(r, "cboCoaxType"), QStringList({"RG-58/U", "Ham's Special", "LMR-400"}));
     const std::pair<const char*, const char*> expected[] = {
-        {"lblcoax_ohms", "53.5"},      {"lblcoax_diel", "Solid Polyethylene"},
-        {"lblcoax_vf", "0.659"},       {"lblcoax_pf", "28.8"},
-        {"lblcoax_od", "0.195"},       {"lblcoax_db150", "6.1"},
-        {"lblcoax_db400", "10.8"},     {"lblcoax_volts", "1400 V RMS"},
+        {"lblcoax_ohms", "53.5"},
+        {"lblcoax_diel", "Solid Polyethylene"},
+        {"lblcoax_vf", "0.659"},
+        {"lblcoax_pf", "28.8"},
+        {"lblcoax_od", "0.195"},
+        {"lblcoax_db150", "6.1"},
+        {"lblcoax_db400", "10.8"},
+        {"lblcoax_volts", "1400 V RMS"},
         {"lblcoax_shield", "95% tinned copper braid"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(controlText(r, name), text) << name;
@@ -75,7 +79,8 @@ TEST_F(ComponentFrames, CoaxListsTypesInStoredOrderAndShowsTheChosenCable) {
 // The quoted name is found (compared as a value), and its unknown dielectric code leaves the
 // previous cable's dielectric and velocity factor on display.
 TEST_F(ComponentFrames, CoaxTypeWithQuoteIsFoundAndUnknownDielectricKeepsLabels) {
-    const QJsonObject r = drive("Coaxial Cable", steps(R"([{"select": {"cboCoaxType": 0}}, {"select": {"cboCoaxType": 1}}])"));
+    const QJsonObject r =
+        drive("Coaxial Cable", steps(R"([{"select": {"cboCoaxType": 0}}, {"select": {"cboCoaxType": 1}}])"));
     EXPECT_EQ(controlText(r, "lblcoax_ohms"), "75");
     EXPECT_EQ(controlText(r, "lblcoax_shield"), "Foil");
     EXPECT_EQ(controlText(r, "lblcoax_diel"), "Solid Polyethylene");
@@ -114,9 +119,9 @@ TEST_F(ComponentFrames, WireCalculatorIsDisabledUntilASizeIsChosen) {
     const QJsonObject after = drive("Wire AWG", steps(R"([{"select": {"cboWireAWG": 1}}])"));
     EXPECT_TRUE(control(after, "gbCalc")["enabled"].toBool());
     const std::pair<const char*, const char*> expected[] = {
-        {"lblawg_dia_in", "0.4600"}, {"lblawg_dia_mm", "11.68"}, {"lblawg_mm2", "107.2"},
+        {"lblawg_dia_in", "0.4600"},  {"lblawg_dia_mm", "11.68"},  {"lblawg_mm2", "107.2"},
         {"lblawg_ohmsft", "0.04901"}, {"lblawg_ohmsmt", "0.1608"}, {"lblawg_ampsW", "380"},
-        {"lblawg_ampsT", "302"}, {"lblawg_freq", "128 Hz"}, {"lblawg_force", "6149 lbs"},
+        {"lblawg_ampsT", "302"},      {"lblawg_freq", "128 Hz"},   {"lblawg_force", "6149 lbs"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(controlText(after, name), text) << name;
 }
@@ -137,7 +142,8 @@ TEST_F(ComponentFrames, WireVoltageDropInFeetAndMeters) {
 // The database writes "1.0"; a decimal-comma user still gets a result, printed with a comma.
 TEST_F(ComponentFrames, WireVoltageDropWithDecimalComma) {
     const QJsonObject r = drive("Wire AWG", steps(R"([{"select": {"cboWireAWG": 0}},
-        {"set": {"edawg_V": "10", "edawg_I": "2,5", "edawg_L": "100"}}, {"click": "btnawg_compute"}])"), "de_DE");
+        {"set": {"edawg_V": "10", "edawg_I": "2,5", "edawg_L": "100"}}, {"click": "btnawg_compute"}])"),
+                                "de_DE");
     EXPECT_EQ(controlText(r, "lblAWG_drop"), "0,25 Volts");
     EXPECT_EQ(controlText(r, "lblawg_vload"), "9,75 Volts");
 }
@@ -193,9 +199,9 @@ TEST_F(ComponentFrames, ToroidShowsTheCoreData) {
 
     const QJsonObject r = drive("RF Toroids", steps(R"([{"select": {"cboCores": 1}}])"));
     const std::pair<const char*, const char*> expected[] = {
-        {"txtPN", "FT-37-43"}, {"txtAL", "420"}, {"txtOD", "0.375 / 9.53"}, {"txtID", "0.187 / 4.75"},
-        {"txtHT", "0.125 / 3.18"}, {"txtApp", "0.01 - 1 MHz"}, {"lblType1", "FT-37-43"},
-        {"lblType2", "FT-37-43"}, {"lblType3", "FT-37-43"},
+        {"txtPN", "FT-37-43"},     {"txtAL", "420"},          {"txtOD", "0.375 / 9.53"},
+        {"txtID", "0.187 / 4.75"}, {"txtHT", "0.125 / 3.18"}, {"txtApp", "0.01 - 1 MHz"},
+        {"lblType1", "FT-37-43"},  {"lblType2", "FT-37-43"},  {"lblType3", "FT-37-43"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(controlText(r, name), text) << name;
     EXPECT_EQ(double(CoreAL()), 420.0);
@@ -253,8 +259,8 @@ TEST_F(ComponentFrames, ToroidEditExitRefusesWhatIsNotANumber) {
         {"edT1", "x", "Turns is not a numerical value"},
     };
     for (const auto& c : cases) {
-        const QJsonObject r = drive("RF Toroids", {QJsonObject{{"set", QJsonObject{{c.edit, c.text}}}},
-                                                   QJsonObject{{"leave", c.edit}}});
+        const QJsonObject r =
+            drive("RF Toroids", {QJsonObject{{"set", QJsonObject{{c.edit, c.text}}}}, QJsonObject{{"leave", c.edit}}});
         EXPECT_EQ(messageTexts(r), QStringList{c.message}) << c.edit;
         EXPECT_EQ(focusName(r), c.edit);
         EXPECT_EQ(controlText(r, c.edit), c.text);
@@ -266,9 +272,10 @@ TEST_F(ComponentFrames, ToroidMatchingNetworksWorkedExample) {
     const QJsonObject r = drive("RF Toroids", steps(R"([{"select": {"cboCores": 0}},
         {"set": {"edf1_lc": "7", "edz1_lc": "50", "edz2_lc": "200"}}, {"click": "btnCalc_LC"}])"));
     const std::pair<const char*, const char*> expected[] = {
-        {"edl1_lc", "1.97"}, {"edC1_LC", "196.90"}, {"edT1_LC", "6.28"}, {"lblxl1", "86.60Ω"},
-        {"lblxc1", "115.47Ω"}, {"edf1_cl", "7"}, {"edz1_cl", "50"}, {"edz2_cl", "200"}, {"edL1_cl", "2.63"},
-        {"edc1_cl", "262.54"}, {"edt1_cl", "7.25"}, {"lblxl_cl", "115.47Ω"}, {"lblxc_cl", "86.60Ω"},
+        {"edl1_lc", "1.97"},    {"edC1_LC", "196.90"}, {"edT1_LC", "6.28"}, {"lblxl1", "86.60Ω"},
+        {"lblxc1", "115.47Ω"},  {"edf1_cl", "7"},      {"edz1_cl", "50"},   {"edz2_cl", "200"},
+        {"edL1_cl", "2.63"},    {"edc1_cl", "262.54"}, {"edt1_cl", "7.25"}, {"lblxl_cl", "115.47Ω"},
+        {"lblxc_cl", "86.60Ω"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(controlText(r, name), QString::fromUtf8(text)) << name;
 

@@ -1,8 +1,8 @@
 // The Countries frame against a small countries database made here: the home position and
 // its persistence, the country / region / city chain with its special cases, the report,
 // and the map requests (routed to a loopback server, never to the map service).
-#include "calculators/catalogue.h"
 #include "calculators/location/country_frame.h"
+#include "calculators/catalogue.h"
 #include "core/numbers/format_settings.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
@@ -98,15 +98,17 @@ TEST_F(CountryFrameTest, FreshFrameShowsNoHomeAndAsksForANumber) {
     const QJsonObject r = drive("Countries", {QJsonObject{{"click", "tnln_compute"}}});
     EXPECT_EQ(controlText(r, "txtSun_Latitude"), "");
     EXPECT_EQ(controlText(r, "txtSun_Longitude"), "");
-    for (const char* label : {"lblSunrise", "lblSolarNoon", "lblSunSet", "lblSunRiseLocal", "lblSolarNoonLocal", "lblSunSetLocal"})
+    for (const char* label :
+         {"lblSunrise", "lblSolarNoon", "lblSunSet", "lblSunRiseLocal", "lblSolarNoonLocal", "lblSunSetLocal"})
         EXPECT_EQ(controlText(r, label), "000") << label;
     EXPECT_EQ(messageTexts(r), QStringList{"Latitude is not a numerical value, please try again"});
     EXPECT_EQ(test::focusName(r), "txtSun_Latitude");
     EXPECT_EQ(items(r, "cboMiscCountry"), app().countryNames);
     EXPECT_EQ(controlText(r, "cboMiscCountry"), "");
 
-    const QJsonObject lon = drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "12"}, {"txtSun_Longitude", "1 2"}}}},
-                                                QJsonObject{{"click", "tnln_compute"}}});
+    const QJsonObject lon =
+        drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "12"}, {"txtSun_Longitude", "1 2"}}}},
+                            QJsonObject{{"click", "tnln_compute"}}});
     EXPECT_EQ(messageTexts(lon), QStringList{"Longitude is not a numerical value, please try again"});
     EXPECT_EQ(test::focusName(lon), "txtSun_Longitude");
     EXPECT_EQ(controlText(lon, "lblSunrise"), "000");
@@ -115,8 +117,7 @@ TEST_F(CountryFrameTest, FreshFrameShowsNoHomeAndAsksForANumber) {
 
 TEST_F(CountryFrameTest, LocatorFillsTheHomePositionWhichSurvivesANewFrame) {
     const QJsonObject r = drive("Countries", {QJsonObject{{"type", QJsonObject{{"txtGrid", "DM42"}}}},
-                                              QJsonObject{{"click", "tnln_compute"}},
-                                              QJsonObject{{"new", true}}});
+                                              QJsonObject{{"click", "tnln_compute"}}, QJsonObject{{"new", true}}});
     EXPECT_TRUE(messageTexts(r).isEmpty()) << messageTexts(r).join('|').toStdString();
     EXPECT_EQ(app().settings->GetSetting("Latitude", ""), "32.4791666666667");
     EXPECT_EQ(app().settings->GetSetting("Longitude", ""), "-111.041666666667");
@@ -132,8 +133,9 @@ TEST_F(CountryFrameTest, LocatorFillsTheHomePositionWhichSurvivesANewFrame) {
 }
 
 TEST_F(CountryFrameTest, InvalidLocatorWarnsAndUsesTheOrigin) {
-    const QJsonObject r = drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtGrid", "zz99"}, {"txtSun_Latitude", "45"}}}},
-                                              QJsonObject{{"click", "tnln_compute"}}});
+    const QJsonObject r =
+        drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtGrid", "zz99"}, {"txtSun_Latitude", "45"}}}},
+                            QJsonObject{{"click", "tnln_compute"}}});
     const QJsonArray messages = r["messages"].toArray();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].toObject()["kind"].toString(), "warning");
@@ -145,15 +147,17 @@ TEST_F(CountryFrameTest, InvalidLocatorWarnsAndUsesTheOrigin) {
 
 TEST_F(CountryFrameTest, PolarHomeShowsNoneForTheMissingTimes) {
     // At 89.8 N the sun never crosses the horizon on most days; solar noon always exists.
-    const QJsonObject r = drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "89.9"}, {"txtSun_Longitude", "0"}}}},
-                                              QJsonObject{{"click", "tnln_compute"}}});
+    const QJsonObject r =
+        drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "89.9"}, {"txtSun_Longitude", "0"}}}},
+                            QJsonObject{{"click", "tnln_compute"}}});
     SolarTimes expected = TUserCountry::GetSolarTimes(89.9, 0);
     EXPECT_EQ(controlText(r, "lblSunrise") == "none", !expected.sunrise);
     EXPECT_EQ(controlText(r, "lblSunSetLocal") == "none", !expected.sunset);
     EXPECT_TRUE(controlText(r, "lblSolarNoon").endsWith(" UTC"));
     // NAN is accepted as a number: every time is then missing, and nothing fails.
-    const QJsonObject nan = drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "NAN"}, {"txtSun_Longitude", "0"}}}},
-                                                QJsonObject{{"click", "tnln_compute"}}});
+    const QJsonObject nan =
+        drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "NAN"}, {"txtSun_Longitude", "0"}}}},
+                            QJsonObject{{"click", "tnln_compute"}}});
     EXPECT_TRUE(messageTexts(nan).isEmpty());
     EXPECT_EQ(controlText(nan, "lblSunrise"), "none");
 }
@@ -193,18 +197,23 @@ TEST_F(CountryFrameTest, CountryWithoutRegionsListsAllItsCities) {
     // Also a name with an apostrophe, which must reach the database intact.
     const QJsonObject countries = drive("Countries", {});
     for (const QString& country : {QString("Monaco"), QString("Cote d'Ivoire")}) {
-        const QJsonObject r = drive("Countries", {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", country)}}}},
-                                                  QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}});
+        const QJsonObject r = drive(
+            "Countries",
+            {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", country)}}}},
+             QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}});
         EXPECT_TRUE(messageTexts(r).isEmpty()) << messageTexts(r).join('|').toStdString();
         EXPECT_FALSE(test::control(r, "cboMiscState")["enabled"].toBool()) << country.toStdString();
         EXPECT_TRUE(items(r, "cboMiscState").isEmpty());
         ASSERT_EQ(items(r, "cboMiscCity").size(), 1) << country.toStdString();
         const QString city = items(r, "cboMiscCity").first();
-        EXPECT_TRUE(controlText(r, "Memo1").startsWith(city + ",  " + country + "\n\n")) << controlText(r, "Memo1").toStdString();
+        EXPECT_TRUE(controlText(r, "Memo1").startsWith(city + ",  " + country + "\n\n"))
+            << controlText(r, "Memo1").toStdString();
     }
     // Choosing a country with regions again enables the region list.
-    const QJsonObject again = drive("Countries", {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "Monaco")}}}},
-                                                  QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "Canada")}}}}});
+    const QJsonObject again = drive(
+        "Countries",
+        {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "Monaco")}}}},
+         QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "Canada")}}}}});
     EXPECT_TRUE(test::control(again, "cboMiscState")["enabled"].toBool());
     EXPECT_EQ(items(again, "cboMiscState"), QStringList{"Ontario"});
     EXPECT_TRUE(items(again, "cboMiscCity").isEmpty());
@@ -214,22 +223,27 @@ TEST_F(CountryFrameTest, NewZealandCitiesAreFoundByNameAlone) {
     // The region's code (E7) matches no city, so the whole country is listed, and the city
     // is looked up without the region.
     const QJsonObject countries = drive("Countries", {});
-    const QJsonObject r = drive("Countries", {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "New Zealand")}}}},
-                                              QJsonObject{{"select", QJsonObject{{"cboMiscState", 0}}}},
-                                              QJsonObject{{"select", QJsonObject{{"cboMiscCity", 1}}}}});
+    const QJsonObject r = drive(
+        "Countries",
+        {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "New Zealand")}}}},
+         QJsonObject{{"select", QJsonObject{{"cboMiscState", 0}}}},
+         QJsonObject{{"select", QJsonObject{{"cboMiscCity", 1}}}}});
     EXPECT_EQ(items(r, "cboMiscCity"), (QStringList{"Auckland", "Manukau"}));
-    EXPECT_TRUE(controlText(r, "Memo1").startsWith("Manukau,Auckland  New Zealand\n\n Latitude: -37.000000  S037:00:00.00\n"))
+    EXPECT_TRUE(
+        controlText(r, "Memo1").startsWith("Manukau,Auckland  New Zealand\n\n Latitude: -37.000000  S037:00:00.00\n"))
         << controlText(r, "Memo1").toStdString();
 }
 
 TEST_F(CountryFrameTest, ReportForAHomeAtTheCity) {
     const QJsonObject countries = drive("Countries", {});
-    const QJsonObject r = drive(
-        "Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "32.25"}, {"txtSun_Longitude", "-110.75"}}}},
-                      QJsonObject{{"click", "tnln_compute"}},
-                      QJsonObject{{"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "United States")}}}},
-                      QJsonObject{{"select", QJsonObject{{"cboMiscState", 0}}}},
-                      QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}});
+    const QJsonObject r =
+        drive("Countries",
+              {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "32.25"}, {"txtSun_Longitude", "-110.75"}}}},
+               QJsonObject{{"click", "tnln_compute"}},
+               QJsonObject{
+                   {"select", QJsonObject{{"cboMiscCountry", indexOf(countries, "cboMiscCountry", "United States")}}}},
+               QJsonObject{{"select", QJsonObject{{"cboMiscState", 0}}}},
+               QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}});
     const QStringList lines = controlText(r, "Memo1").split('\n');
     ASSERT_EQ(lines.size(), 11) << controlText(r, "Memo1").toStdString();
     EXPECT_EQ(lines[0], "Tucson,Arizona  United States");
@@ -238,9 +252,12 @@ TEST_F(CountryFrameTest, ReportForAHomeAtTheCity) {
     EXPECT_EQ(lines[3], "Longitude: -110.750000  W110:45:00.00");
     EXPECT_EQ(lines[4], "");
     const QRegularExpression time(R"(^\d\d/\d\d/\d{4} \d\d:\d\d UTC$)");
-    EXPECT_TRUE(lines[5].startsWith("   Sunrise: ") && time.match(lines[5].mid(12)).hasMatch()) << lines[5].toStdString();
-    EXPECT_TRUE(lines[6].startsWith("Solar Noon: ") && time.match(lines[6].mid(12)).hasMatch()) << lines[6].toStdString();
-    EXPECT_TRUE(lines[7].startsWith("    Sunset: ") && time.match(lines[7].mid(12)).hasMatch()) << lines[7].toStdString();
+    EXPECT_TRUE(lines[5].startsWith("   Sunrise: ") && time.match(lines[5].mid(12)).hasMatch())
+        << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].startsWith("Solar Noon: ") && time.match(lines[6].mid(12)).hasMatch())
+        << lines[6].toStdString();
+    EXPECT_TRUE(lines[7].startsWith("    Sunset: ") && time.match(lines[7].mid(12)).hasMatch())
+        << lines[7].toStdString();
     EXPECT_EQ(lines[8], "");
     EXPECT_EQ(lines[9], "Bearing to: 0    Bearing from: 0");
     EXPECT_EQ(lines[10], "Distance: 0 sm     Locator: DM42PG");
@@ -252,9 +269,10 @@ TEST_F(CountryFrameTest, ReportBetweenTwoPlacesAndTheCityThatIsNotFound) {
     const QJsonObject countries = drive("Countries", {});
     const int us = indexOf(countries, "cboMiscCountry", "United States");
     // Home at the origin (unit state reset); Austin 30.2667 N 97.7428 W, decimal comma.
-    const QJsonObject r = drive("Countries", {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", us}}}},
-                                              QJsonObject{{"select", QJsonObject{{"cboMiscState", 1}}}},
-                                              QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}},
+    const QJsonObject r = drive("Countries",
+                                {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", us}}}},
+                                 QJsonObject{{"select", QJsonObject{{"cboMiscState", 1}}}},
+                                 QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}},
                                 "de_DE");
     const QStringList lines = controlText(r, "Memo1").split('\n');
     ASSERT_EQ(lines.size(), 11);
@@ -266,11 +284,12 @@ TEST_F(CountryFrameTest, ReportBetweenTwoPlacesAndTheCityThatIsNotFound) {
 
     // Utah has no cities under its code, so the whole country is listed; a city chosen
     // there is then not found with Utah's code, and the report stays as it was.
-    const QJsonObject notFound = drive("Countries", {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", us}}}},
-                                                     QJsonObject{{"select", QJsonObject{{"cboMiscState", 1}}}},
-                                                     QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}},
-                                                     QJsonObject{{"select", QJsonObject{{"cboMiscState", 2}}}},
-                                                     QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}},
+    const QJsonObject notFound = drive("Countries",
+                                       {QJsonObject{{"select", QJsonObject{{"cboMiscCountry", us}}}},
+                                        QJsonObject{{"select", QJsonObject{{"cboMiscState", 1}}}},
+                                        QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}},
+                                        QJsonObject{{"select", QJsonObject{{"cboMiscState", 2}}}},
+                                        QJsonObject{{"select", QJsonObject{{"cboMiscCity", 0}}}}},
                                        "de_DE");
     EXPECT_EQ(items(notFound, "cboMiscCity"), (QStringList{"Tucson", "Phoenix", "Austin"}));
     EXPECT_EQ(controlText(notFound, "Memo1"), controlText(r, "Memo1"));
@@ -368,8 +387,8 @@ protected:
     }
 
     QString expectedAddress(const QString& zoom, const QString& type) const {
-        return "https://maps.googleapis.com/maps/api/staticmap?center=32.25,-110.75&zoom=" + zoom + "&size=" +
-               QString::number(map_->width()) + "x" + QString::number(map_->height()) + "&maptype=" + type +
+        return "https://maps.googleapis.com/maps/api/staticmap?center=32.25,-110.75&zoom=" + zoom +
+               "&size=" + QString::number(map_->width()) + "x" + QString::number(map_->height()) + "&maptype=" + type +
                "&sensor=false&&markers=color:yellow|label:S|32.25,-110.75&key=TestKey0123456789012345678901234567890";
     }
 

@@ -75,7 +75,8 @@ TEST_F(FilterFrames, LowPassFilterTypeControls) {
     EXPECT_EQ(controlText(chebyshev, "lblC2"), "C2: 410.39 pf");
     EXPECT_EQ(controlText(chebyshev, "lblL1"), "L1: 0.78 uh");
 
-    const QJsonObject bessel = driveJson(R"({"calculator": "Low Pass Filter", "steps": [{"select": {"gbFilter": 2}}]})");
+    const QJsonObject bessel =
+        driveJson(R"({"calculator": "Low Pass Filter", "steps": [{"select": {"gbFilter": 2}}]})");
     EXPECT_FALSE(control(bessel, "gbRipple")["visible"].toBool());
     EXPECT_FALSE(control(driveJson(R"({"calculator": "Low Pass Filter", "steps": []})"), "edFreq")["enabled"].toBool());
 }
@@ -133,13 +134,13 @@ TEST_F(FilterFrames, BandPassComponentEditsFollowTheLetterRule) {
 }
 
 TEST_F(FilterFrames, BandPassUnderADecimalCommaLocale) {
-    const QJsonObject r = drive("Band Pass Filter",
-                                QJsonArray{QJsonObject{{"select", QJsonObject{{"rgFamily", 0}}}},
-                                           QJsonObject{{"set", QJsonObject{{"edFC", "14"}, {"edBW", "0,5"}, {"edZimp", "50"}}}},
-                                           QJsonObject{{"click", "btnCompute"}},
-                                           QJsonObject{{"set", QJsonObject{{"edC3", "12,5p"}}}},
-                                           QJsonObject{{"leave", "edC3"}}},
-                                "de_DE");
+    const QJsonObject r =
+        drive("Band Pass Filter",
+              QJsonArray{QJsonObject{{"select", QJsonObject{{"rgFamily", 0}}}},
+                         QJsonObject{{"set", QJsonObject{{"edFC", "14"}, {"edBW", "0,5"}, {"edZimp", "50"}}}},
+                         QJsonObject{{"click", "btnCompute"}}, QJsonObject{{"set", QJsonObject{{"edC3", "12,5p"}}}},
+                         QJsonObject{{"leave", "edC3"}}},
+              "de_DE");
     EXPECT_TRUE(messageTexts(r).isEmpty());
     EXPECT_EQ(controlText(r, "edC1"), "13,14 pF");
     EXPECT_EQ(controlText(r, "edC3"), "12,50 pF");
@@ -193,7 +194,8 @@ TEST_F(FilterFrames, EllipticWorkedExample) {
     const QJsonObject r = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
         {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}]})");
     EXPECT_TRUE(messageTexts(r).isEmpty());
-    const QStringList expected = {"210.88 pF", "0.7429 uH", "13.39 pF", "379.02 pF", "0.6662 uH", "36.67 pF", "190.33 pF"};
+    const QStringList expected = {"210.88 pF", "0.7429 uH", "13.39 pF", "379.02 pF",
+                                  "0.6662 uH", "36.67 pF",  "190.33 pF"};
     const QStringList names = {"Edc1", "edL1", "edC2", "edC3", "edL2", "edC4", "edC5"};
     for (int i = 0; i < names.size(); ++i) EXPECT_EQ(controlText(r, names[i]), expected[i]) << names[i].toStdString();
     EXPECT_EQ(controlText(r, "lbF1"), "50.467 Mhz");

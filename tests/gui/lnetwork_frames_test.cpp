@@ -14,7 +14,7 @@ using test::messageTexts;
 
 struct Frame {
     const char* calculator;
-    QString p;       // control prefix
+    QString p;  // control prefix
     QString button;
     const char* orderMessage;
     bool invertedOrder;

@@ -1,8 +1,8 @@
 // The main window: catalogue order, the hosting rule, the window chrome, and the start-up
 // and close steps that keep the window's place and the shared values.
+#include "shell/main_window.h"
 #include "calculators/catalogue.h"
 #include "shell/app_state.h"
-#include "shell/main_window.h"
 #include "shell/scripted_dialogs.h"
 
 #include <QAction>
@@ -22,13 +22,39 @@
 namespace tx {
 namespace {
 
-const QStringList kDisplayOrder = {
-    "Active Filters", "Antenna 1", "Antenna 2", "Band Pass Filter", "Class E Amplifier", "Coaxial Cable",
-    "Complex Numbers", "Countries", "Custom Transmission Lines", "dB Calculator", "Duplexer", "Elliptic Filter",
-    "Hentenna", "Inverted L Network", "L Network", "LM317 Regulator", "Low Pass Filter", "LPDA Design",
-    "Mobile Antenna", "Moxon Antenna", "Opamps", "Pi Network", "Radio Horizion", "Reverse L Network", "RF Toroids",
-    "Split Capicator", "SWR", "Three Element Network", "Transmission Line Impedance", "Transmission Line Matching",
-    "Tuned Circuit", "Wire AWG", "Yagi Antenna"};
+const QStringList kDisplayOrder = {"Active Filters",
+                                   "Antenna 1",
+                                   "Antenna 2",
+                                   "Band Pass Filter",
+                                   "Class E Amplifier",
+                                   "Coaxial Cable",
+                                   "Complex Numbers",
+                                   "Countries",
+                                   "Custom Transmission Lines",
+                                   "dB Calculator",
+                                   "Duplexer",
+                                   "Elliptic Filter",
+                                   "Hentenna",
+                                   "Inverted L Network",
+                                   "L Network",
+                                   "LM317 Regulator",
+                                   "Low Pass Filter",
+                                   "LPDA Design",
+                                   "Mobile Antenna",
+                                   "Moxon Antenna",
+                                   "Opamps",
+                                   "Pi Network",
+                                   "Radio Horizion",
+                                   "Reverse L Network",
+                                   "RF Toroids",
+                                   "Split Capicator",
+                                   "SWR",
+                                   "Three Element Network",
+                                   "Transmission Line Impedance",
+                                   "Transmission Line Matching",
+                                   "Tuned Circuit",
+                                   "Wire AWG",
+                                   "Yagi Antenna"};
 
 // Each test gets its own data folder (through XDG_DATA_HOME) and scripted dialogs.
 class MainWindowTest : public ::testing::Test {
@@ -47,7 +73,9 @@ protected:
             if (m.kind == "error") texts << m.text;
         return texts;
     }
-    static Config loopbackConfig() { return {"http://127.0.0.1:9", "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""}; }
+    static Config loopbackConfig() {
+        return {"http://127.0.0.1:9", "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""};
+    }
 
     QTemporaryDir home_;
     ScopedScriptedDialogs dialogs_;
@@ -69,7 +97,8 @@ TEST_F(MainWindowTest, StartsWithItsChromeAndAnEmptyPanel) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(1093, 684));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());  // cannot be resized
     EXPECT_FALSE(window.findChild<QLabel*>("StaticText1")->isVisible());
-    for (const char* name : {"lblDate", "lblTimeUTC", "lblTimeLCL"}) EXPECT_EQ(window.findChild<QLabel*>(name)->text(), "000");
+    for (const char* name : {"lblDate", "lblTimeUTC", "lblTimeLCL"})
+        EXPECT_EQ(window.findChild<QLabel*>(name)->text(), "000");
     EXPECT_EQ(window.findChild<QLabel*>("lblMSG")->text(), "Solar Data Not available, try again later");
     EXPECT_FALSE(window.findChild<QAction*>("CheckforUpdate1")->isVisible());
     EXPECT_TRUE(window.findChild<QAction*>("About1")->isVisible());
@@ -81,7 +110,9 @@ TEST_F(MainWindowTest, HostsOneFreshFrameAtATime) {
     TMainForm window(loopbackConfig(), calculatorCatalogue());
     window.show();
     auto* panel = window.findChild<QWidget*>("Panel2");
-    const auto framesInPanel = [&] { return panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(); };
+    const auto framesInPanel = [&] {
+        return panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
 
     window.selectCalculator("L Network");
     QPointer<QWidget> first = window.currentFrame();
@@ -128,7 +159,8 @@ TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
     window.selectCalculator("L Network");
     window.selectCalculator("Broken");
     EXPECT_EQ(window.currentFrame(), nullptr);
-    EXPECT_TRUE(window.findChild<QWidget*>("Panel2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_TRUE(
+        window.findChild<QWidget*>("Panel2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     ASSERT_FALSE(errors().isEmpty());
     EXPECT_EQ(errors().last(), "no such table: cores.");
     window.selectCalculator("L Network");
@@ -195,7 +227,8 @@ TEST_F(MainWindowTest, ReportsAMissingOrBadValuesFileAndKeepsRunning) {
         StartupFolder folder(nullptr);
         TMainForm window(loopbackConfig(), calculatorCatalogue());
         ASSERT_EQ(errors().size(), 1);
-        EXPECT_TRUE(errors()[0].startsWith("Cannot open file \"" + folder.path() + "/scv.csv\".")) << errors()[0].toStdString();
+        EXPECT_TRUE(errors()[0].startsWith("Cannot open file \"" + folder.path() + "/scv.csv\"."))
+            << errors()[0].toStdString();
         EXPECT_NE(app().settings, nullptr);  // the earlier steps took effect
     }
     dialogs_->clear();

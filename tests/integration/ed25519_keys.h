@@ -13,8 +13,8 @@ namespace tx::test {
 class Ed25519KeyPair {
 public:
     Ed25519KeyPair() {
-        std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
-                                                                            EVP_PKEY_CTX_free);
+        std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
+            EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), EVP_PKEY_CTX_free);
         EVP_PKEY* key = nullptr;
         if (!context || EVP_PKEY_keygen_init(context.get()) != 1 || EVP_PKEY_keygen(context.get(), &key) != 1)
             throw std::runtime_error("cannot generate an Ed25519 key");
@@ -26,7 +26,8 @@ public:
         unsigned char raw[32];
         std::size_t length = sizeof raw;
         EVP_PKEY_get_raw_public_key(key_.get(), raw, &length);
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(length)).toHex());
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(length)).toHex());
     }
 
     // The 64-byte detached signature of `data`.

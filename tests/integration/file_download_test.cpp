@@ -1,7 +1,7 @@
 // The download dialog against a loopback server: complete transfers, failures that must
 // not leave a file under the target name, and the refused close during a transfer.
-#include "integration/loopback_server.h"
 #include "shell/file_download.h"
+#include "integration/loopback_server.h"
 #include "shell/network.h"
 #include "shell/scripted_dialogs.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The main window started as at a real start, against a loopback site and bulletin server.
+#include "calculators/catalogue.h"
 #include "data/fixture_db.h"
 #include "integration/loopback_server.h"
 #include "shell/app_state.h"
@@ -8,7 +9,6 @@
 #include "shell/network.h"
 #include "shell/scripted_dialogs.h"
 #include "shell/version_info.h"
-#include "calculators/catalogue.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,8 +63,9 @@ protected:
         AppPaths paths;
         derivePaths(paths);
         QDir().mkpath(paths.dataFolder);
-        makeDatabase((paths.dataFolder + "countries.db").toStdString(), "create table iso3166 (name text); "
-                                                                         "insert into iso3166 values ('Albania');");
+        makeDatabase((paths.dataFolder + "countries.db").toStdString(),
+                     "create table iso3166 (name text); "
+                     "insert into iso3166 values ('Albania');");
     }
     void TearDown() override {
         if (window_) window_->close();

@@ -1,16 +1,16 @@
 // The main window's live parts against a loopback server: the update banner and check, the
 // solar bulletin in the status bar, the clock, and the verified installer download.
-#include "integration/ed25519_keys.h"
 #include "gui/drive_helpers.h"
+#include "integration/ed25519_keys.h"
 #include "integration/live_shell_fixture.h"
 #include "shell/about_box.h"
 #include "shell/clock.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -66,7 +66,8 @@ TEST_F(LiveShellTest, UpdateCheckTellsCurrentOrOffersTheDownload) {
     servePublishedVersion("4.1.6.0");
     scripted->queueReply(mrNo);
     trigger("CheckforUpdate1");
-    EXPECT_EQ(messages("information"), QStringList{"A new version exists.  Would you like to download and install it?"});
+    EXPECT_EQ(messages("information"),
+              QStringList{"A new version exists.  Would you like to download and install it?"});
     EXPECT_EQ(server.requests("/files/tellurix_setup.exe"), 0);
     EXPECT_FALSE(bannerVisible());  // the check from the menu leaves the banner alone
 }
@@ -87,7 +88,8 @@ TEST_F(LiveShellTest, SolarUpdateShowsTheBulletinSummaryEachTime) {
 }
 
 TEST_F(LiveShellTest, ShortOrCutBulletinShowsTheFailureText) {
-    for (const QByteArray& body : {QByteArray("14 characters."), kSampleBulletin.left(kSampleBulletin.indexOf("K-index"))}) {
+    for (const QByteArray& body :
+         {QByteArray("14 characters."), kSampleBulletin.left(kSampleBulletin.indexOf("K-index"))}) {
         server.serve("/text/wwv.txt", ok(kSampleBulletin));
         start();
         trigger("SolarUpdate1");
@@ -159,8 +161,10 @@ TEST_F(LiveShellTest, ClockShowsTheUtcDateNearLocalMidnight) {
     EXPECT_EQ(text("lblTimeUTC"), "04:30:15 UTC");
     EXPECT_EQ(text("lblTimeLCL"), "23:30:15 LCL");
     installUtcClock(previous);
-    if (previousZone.isEmpty()) qunsetenv("TZ");
-    else qputenv("TZ", previousZone);
+    if (previousZone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previousZone);
     tzset();
 }
 
@@ -180,13 +184,13 @@ TEST_F(LiveShellTest, AboutShowsTheSameTextsEachTime) {
 TEST_F(LiveShellTest, DriveScriptSeesTheStatusBarBannerAndUpdateMessages) {
     servePublishedVersion("4.1.6.0");
     server.serve("/text/wwv.txt", ok(kSampleBulletin));
-    const QJsonObject result = runDriveScript(QJsonObject{
-        {"window", "main"},
-        {"config", QJsonObject{{"siteUrl", server.url("")},
-                               {"bulletinUrl", server.url("/text/wwv.txt")},
-                               {"probeHost", server.hostAndPort()}}},
-        {"steps", QJsonArray{QJsonObject{{"click", "SolarUpdate1"}}, QJsonObject{{"wait", 1500}},
-                             QJsonObject{{"reply", "No"}}, QJsonObject{{"click", "CheckforUpdate1"}}}}});
+    const QJsonObject result = runDriveScript(
+        QJsonObject{{"window", "main"},
+                    {"config", QJsonObject{{"siteUrl", server.url("")},
+                                           {"bulletinUrl", server.url("/text/wwv.txt")},
+                                           {"probeHost", server.hostAndPort()}}},
+                    {"steps", QJsonArray{QJsonObject{{"click", "SolarUpdate1"}}, QJsonObject{{"wait", 1500}},
+                                         QJsonObject{{"reply", "No"}}, QJsonObject{{"click", "CheckforUpdate1"}}}}});
     EXPECT_EQ(controlText(result, "lblMSG"), kSampleStatus);
     EXPECT_TRUE(control(result, "StaticText1")["visible"].toBool());
     EXPECT_TRUE(QRegularExpression("^[A-Z][a-z]+ \\d\\d \\d{4}$").match(controlText(result, "lblDate")).hasMatch())
@@ -256,7 +260,8 @@ TEST_F(InstallerDownloadTest, UnverifiedInstallerIsDeletedAndNotStarted) {
         TMainForm& window = start(c.keyConfigured ? signedConfig() : config());
         clickBanner();
         ASSERT_EQ(messages("warning").size(), 1);
-        EXPECT_TRUE(messages("warning")[0].startsWith("The installer was not started")) << messages("warning")[0].toStdString();
+        EXPECT_TRUE(messages("warning")[0].startsWith("The installer was not started"))
+            << messages("warning")[0].toStdString();
         EXPECT_FALSE(QFileInfo::exists(installerFile()));
         EXPECT_TRUE(window.isVisible());
         TearDown();

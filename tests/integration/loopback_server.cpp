@@ -70,7 +70,8 @@ void LoopbackServer::answer(QTcpSocket* socket, const QString& path) {
             }
             break;
         }
-        case Route::Mode::Silent: break;
+        case Route::Mode::Silent:
+            break;
     }
 }
 

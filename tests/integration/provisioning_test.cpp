@@ -1,11 +1,11 @@
 // First-run provisioning of the countries database against a loopback site, and opening
 // both reference databases as the main window does when first shown.
+#include "shell/provisioning.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
 #include "data/fixture_zip.h"
 #include "integration/loopback_server.h"
 #include "shell/guard.h"
-#include "shell/provisioning.h"
 #include "shell/scripted_dialogs.h"
 
 #include <QDir>
@@ -54,7 +54,9 @@ protected:
     void serveArchive(const QByteArray& archive) { server_.serve("/files/countries.zip", ok(archive)); }
 
     // Runs the start-up step as FormShow does: guarded, so a failure lands in the error box.
-    bool start() { return guarded([&] { openReferenceDatabases(nullptr, server_.url(""), state_); }); }
+    bool start() {
+        return guarded([&] { openReferenceDatabases(nullptr, server_.url(""), state_); });
+    }
     QStringList messages(const QString& kind) const {
         QStringList texts;
         for (const auto& m : scripted_->messages())
@@ -128,8 +130,8 @@ TEST_F(ProvisioningTest, FailedDownloadStopsBeforeTheArchiveIsRead) {
     EXPECT_FALSE(start());
     const QStringList errors = messages("error");
     ASSERT_FALSE(errors.isEmpty());
-    EXPECT_EQ(errors.last(), "The countries data file could not be downloaded from " + server_.url("/files/countries.zip") +
-                                 "; it will be tried again at the next start.");
+    EXPECT_EQ(errors.last(), "The countries data file could not be downloaded from " +
+                                 server_.url("/files/countries.zip") + "; it will be tried again at the next start.");
     EXPECT_FALSE(countriesDbExists());
     EXPECT_FALSE(QFile::exists(state_.paths.dataFolder + "countries.zip"));
 }

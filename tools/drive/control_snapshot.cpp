@@ -40,7 +40,9 @@ QJsonArray listItems(const QListWidget* list) {
 const QButtonGroup* radioGroupOf(const QGroupBox* box) { return box->findChild<QButtonGroup*>(); }
 
 QJsonObject describe(QWidget* widget, QWidget* root) {
-    QJsonObject d{{"class", className(widget)}, {"visible", widget->isVisibleTo(root) || widget == root}, {"enabled", widget->isEnabled()}};
+    QJsonObject d{{"class", className(widget)},
+                  {"visible", widget->isVisibleTo(root) || widget == root},
+                  {"enabled", widget->isEnabled()}};
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         d["text"] = edit->text();
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -87,7 +89,9 @@ QJsonObject snapshotControls(QWidget* root) {
     for (QAction* action : root->findChildren<QAction*>()) {
         const QString name = action->objectName();
         if (name.isEmpty() || name.startsWith("qt_")) continue;
-        controls[name] = QJsonObject{{"class", "QAction"}, {"text", action->text()}, {"visible", action->isVisible()},
+        controls[name] = QJsonObject{{"class", "QAction"},
+                                     {"text", action->text()},
+                                     {"visible", action->isVisible()},
                                      {"enabled", action->isEnabled()}};
     }
     return controls;

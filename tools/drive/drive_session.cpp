@@ -1,8 +1,8 @@
 #include "drive/drive_session.h"
 
 #include "calculators/catalogue.h"
-#include "drive/control_snapshot.h"
 #include "core/numbers/format_settings.h"
+#include "drive/control_snapshot.h"
 #include "shell/active_config.h"
 #include "shell/app_state.h"
 #include "shell/application_look.h"
@@ -78,7 +78,9 @@ private:
 
 class MainWindowTarget final : public DriveTarget {
 public:
-    MainWindowTarget(Config config, Catalogue catalogue) : window_(std::move(config), std::move(catalogue)) { window_.show(); }
+    MainWindowTarget(Config config, Catalogue catalogue) : window_(std::move(config), std::move(catalogue)) {
+        window_.show();
+    }
     QWidget* root() override { return &window_; }
     bool selectSpecial(const QString& name, const QJsonValue& value) override {
         if (name != "ListBox1" || !value.isString()) return false;
@@ -118,11 +120,16 @@ void activate(QWidget* root) {
 }
 
 void setText(QWidget* control, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setPlainText(text);
-    else if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) combo->setEditText(text);
-    else throw ScriptError("\"set\" does not apply to " + control->objectName().toStdString());
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        memo->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        rich->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+        combo->setEditText(text);
+    else
+        throw ScriptError("\"set\" does not apply to " + control->objectName().toStdString());
 }
 
 void typeText(QWidget* control, const QString& text) {
@@ -167,8 +174,10 @@ void click(QWidget* root, const QString& name) {
     QWidget* control = findControl(root, name);
     control->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
-    else QTest::mouseClick(control, Qt::LeftButton);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+    else
+        QTest::mouseClick(control, Qt::LeftButton);
 }
 
 void leave(QWidget* control) {
@@ -182,10 +191,12 @@ void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& 
     QWidget* root = target.root();
     if (step.contains("set")) {
         const QJsonObject values = step.value("set").toObject();
-        for (auto it = values.begin(); it != values.end(); ++it) setText(findControl(root, it.key()), it.value().toString());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            setText(findControl(root, it.key()), it.value().toString());
     } else if (step.contains("type")) {
         const QJsonObject values = step.value("type").toObject();
-        for (auto it = values.begin(); it != values.end(); ++it) typeText(findControl(root, it.key()), it.value().toString());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            typeText(findControl(root, it.key()), it.value().toString());
     } else if (step.contains("select")) {
         const QJsonObject values = step.value("select").toObject();
         for (auto it = values.begin(); it != values.end(); ++it) {
@@ -218,7 +229,8 @@ void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& 
 
 QJsonObject describeResult(DriveTarget& target, const ScriptedDialogs& scripted) {
     QJsonArray messages;
-    for (const RecordedMessage& m : scripted.messages()) messages.append(QJsonObject{{"kind", m.kind}, {"text", m.text}});
+    for (const RecordedMessage& m : scripted.messages())
+        messages.append(QJsonObject{{"kind", m.kind}, {"text", m.text}});
     const QWidget* focus = QApplication::focusWidget();
     return {{"controls", snapshotControls(target.root())},
             {"messages", messages},
@@ -227,7 +239,8 @@ QJsonObject describeResult(DriveTarget& target, const ScriptedDialogs& scripted)
 
 std::unique_ptr<DriveTarget> makeTarget(const QJsonObject& script) {
     const Catalogue catalogue = calculatorCatalogue();
-    if (script.value("window").toString() == "main") return std::make_unique<MainWindowTarget>(configFrom(script), catalogue);
+    if (script.value("window").toString() == "main")
+        return std::make_unique<MainWindowTarget>(configFrom(script), catalogue);
     const QString name = script.value("calculator").toString();
     const CatalogueEntry* entry = findEntry(catalogue, name);
     if (!entry) throw ScriptError("unknown calculator: " + name.toStdString());

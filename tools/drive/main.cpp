@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(input), &parseError);
     if (!document.isObject()) {
-        std::cerr << "tellurix-drive: the script is not a JSON object: " << parseError.errorString().toStdString() << '\n';
+        std::cerr << "tellurix-drive: the script is not a JSON object: " << parseError.errorString().toStdString()
+                  << '\n';
         return 2;
     }
     try {

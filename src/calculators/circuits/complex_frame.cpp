@@ -107,21 +107,37 @@ TUserComplex::Half buildHalf(const HalfSpec& spec, QWidget* parent, QLayout* int
 
 const HalfSpec kPolar{
     "Polar",
-    {"Value A", "edMagA", "Magnitude", "edAngleA", "Phase Angle", "btnPolarA", "lblRealA", "Real:", "lblImgA", "Imaginary:"},
-    {"Value B", "edMagB", "Magnitude", "edAngleB", "Phase Angle", "btnPolarB", "lblRealB", "Real:", "lblImgB", "Imaginary:"},
-    "btnPolarAdd", "btnPolarSubtract", "btnPolarMultiply", "btnPolarDivide", "btnPolarParalllel",
-    "edPolarResultMag", "edPolarResultPhaseAngle", "edPolarResultReal", "edPolarResultImaginary",
+    {"Value A", "edMagA", "Magnitude", "edAngleA", "Phase Angle", "btnPolarA", "lblRealA", "Real:", "lblImgA",
+     "Imaginary:"},
+    {"Value B", "edMagB", "Magnitude", "edAngleB", "Phase Angle", "btnPolarB", "lblRealB", "Real:", "lblImgB",
+     "Imaginary:"},
+    "btnPolarAdd",
+    "btnPolarSubtract",
+    "btnPolarMultiply",
+    "btnPolarDivide",
+    "btnPolarParalllel",
+    "edPolarResultMag",
+    "edPolarResultPhaseAngle",
+    "edPolarResultReal",
+    "edPolarResultImaginary",
     "Button1",
 };
 
 const HalfSpec kRect{
     "Rectangular",
-    {"Value A", "edRealA", "Real", "edImaginaryA", "Imaginary", "btnRectA", "lbllMagnitudewA", "Magnitude:", "lblPhaseAngleA",
-     "Phase Angle"},
-    {"Value B", "edRealB", "Real", "edImaginaryB", "Imaginary", "btnRectB", "lblMagnitudeB", "Magnitude:", "lblPhaseAngB",
-     "Phase Angle"},
-    "btnRectAdd", "btnRectSubtract", "btnRectMultipy", "btnRectDivide", "btnRectParallel",
-    "edRectResultMag", "edRectResultPhaseAngle", "edRectResultReal", "edRectResultImaginary",
+    {"Value A", "edRealA", "Real", "edImaginaryA", "Imaginary", "btnRectA", "lbllMagnitudewA",
+     "Magnitude:", "lblPhaseAngleA", "Phase Angle"},
+    {"Value B", "edRealB", "Real", "edImaginaryB", "Imaginary", "btnRectB", "lblMagnitudeB",
+     "Magnitude:", "lblPhaseAngB", "Phase Angle"},
+    "btnRectAdd",
+    "btnRectSubtract",
+    "btnRectMultipy",
+    "btnRectDivide",
+    "btnRectParallel",
+    "edRectResultMag",
+    "edRectResultPhaseAngle",
+    "edRectResultReal",
+    "edRectResultImaginary",
     "Button2",
 };
 
@@ -196,7 +212,8 @@ void TUserComplex::showResult(const Half& half, const TComplex& result) {
 void TUserComplex::clearHalf(const Half& half) {
     for (QLineEdit* edit : {half.a.first, half.a.second, half.b.second, half.b.first}) edit->clear();
     for (QLabel* label : {half.a.shownSecond, half.a.shownFirst, half.b.shownSecond, half.b.shownFirst}) label->clear();
-    for (QLineEdit* edit : {half.resultMag, half.resultPhaseAngle, half.resultReal, half.resultImaginary}) edit->clear();
+    for (QLineEdit* edit : {half.resultMag, half.resultPhaseAngle, half.resultReal, half.resultImaginary})
+        edit->clear();
 }
 
 }  // namespace tx

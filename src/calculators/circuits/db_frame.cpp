@@ -34,10 +34,11 @@ TUserDB::TUserDB(QWidget* parent) : QWidget(parent) {
     left->addWidget(descriptionLabel("Pout = k * Pin", this));
     left->addWidget(descriptionLabel("If gain/loss \u03B1  is given in %, k is simply k = \u03B1/100", this));
     left->addWidget(descriptionLabel("If gain/loss \u03B1 is given in dB, then k=10^(\u03B1/10)", this));
-    left->addWidget(descriptionLabel(
-        "To convert between dBm and Watts, select the unit of measure then fill in either watts or dBm, leaving the other "
-        "blank.  Click Go",
-        this));
+    left->addWidget(
+        descriptionLabel("To convert between dBm and Watts, select the unit of measure then fill in either watts or "
+                         "dBm, leaving the other "
+                         "blank.  Click Go",
+                         this));
     auto* converter = new QGroupBox("dBm/Watts", this);
     auto* cg = new QGridLayout(converter);
     edPower_ = addLabelledEdit(cg, 0, "edPower", "Power in Watts", converter);
@@ -113,9 +114,12 @@ void TUserDB::cboPowerSelect() { lblOutput_->setText(cboPower_->currentText()); 
 
 void TUserDB::cboPower1Select() {
     const int index = cboPower1_->currentIndex();
-    if (index >= 0 && index < static_cast<int>(kConverterPowerFactors.size())) PowerUnitFactor = kConverterPowerFactors[index];
-    if (LastConversion != 0) dBm2Watts();
-    else Watts2dBm();
+    if (index >= 0 && index < static_cast<int>(kConverterPowerFactors.size()))
+        PowerUnitFactor = kConverterPowerFactors[index];
+    if (LastConversion != 0)
+        dBm2Watts();
+    else
+        Watts2dBm();
 }
 
 void TUserDB::Button1Click() {

@@ -37,8 +37,10 @@ TUserLM317::TUserLM317(QWidget* parent) : QWidget(parent) {
     picture->setMinimumSize(420, 260);
     top->addWidget(picture, 1);
     auto* note = new QLabel(
-        "Fill in 2 of the 3 values to calculate the remaining value.  The nominal value for R1 is 240 Ohms, but can be any "
-        "value betwwen 180 - 470 ohms for stable operation.  All resistors values are in ohms.  The voltage limitation is "
+        "Fill in 2 of the 3 values to calculate the remaining value.  The nominal value for R1 is 240 Ohms, but can be "
+        "any "
+        "value betwwen 180 - 470 ohms for stable operation.  All resistors values are in ohms.  The voltage limitation "
+        "is "
         "1.25 - 37 volts for the output.  Input voltage will be at least 1.25 volts greater than the output. ",
         this);
     note->setWordWrap(true);

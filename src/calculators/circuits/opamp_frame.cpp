@@ -29,12 +29,31 @@ struct StageSpec {
     QString rin, rinUnit, rf, rfUnit, vin, vout, gain, calculate, clear;
 };
 
-const StageSpec kInverting{OpAmpStage::Inverting, "Inverting Op Amp Gain Calculator", ":/schematics/opamp_inverting.svg",
-                           "Input Resistor (Rin):", "edRin_inv", "cboRin_inv", "edRf_inv", "cboRf_inv", "edVin_inv",
-                           "edVout_inv", "stGain_inv", "btnInv", "btnClear_inv"};
-const StageSpec kNonInverting{OpAmpStage::NonInverting, "Non-Inverting Op Amp Gain Calculator",
-                              ":/schematics/opamp_noninverting.svg", "Input Resistor (Rin)", "edRin_ninv", "cboRin_ninv",
-                              "edrf_ninv", "cboRf_ninv", "edVin_ninv", "edvout_ninv", "stGain_ninv", "btnNinv",
+const StageSpec kInverting{OpAmpStage::Inverting,
+                           "Inverting Op Amp Gain Calculator",
+                           ":/schematics/opamp_inverting.svg",
+                           "Input Resistor (Rin):",
+                           "edRin_inv",
+                           "cboRin_inv",
+                           "edRf_inv",
+                           "cboRf_inv",
+                           "edVin_inv",
+                           "edVout_inv",
+                           "stGain_inv",
+                           "btnInv",
+                           "btnClear_inv"};
+const StageSpec kNonInverting{OpAmpStage::NonInverting,
+                              "Non-Inverting Op Amp Gain Calculator",
+                              ":/schematics/opamp_noninverting.svg",
+                              "Input Resistor (Rin)",
+                              "edRin_ninv",
+                              "cboRin_ninv",
+                              "edrf_ninv",
+                              "cboRf_ninv",
+                              "edVin_ninv",
+                              "edvout_ninv",
+                              "stGain_ninv",
+                              "btnNinv",
                               "btn_clear_ninv"};
 
 QComboBox* unitBox(QGridLayout* grid, int row, const QString& name, QWidget* parent) {
@@ -117,20 +136,36 @@ void TUserOpAMp::calculate(const Stage& s) {
     };
     bool ok = false;
     switch (*unknown) {
-        case OpAmpUnknown::OutputVoltage: ok = read(s.rin, rin, "Rin") && read(s.rf, rf, "Rf") && read(s.vin, vin, "vin"); break;
-        case OpAmpUnknown::InputVoltage: ok = read(s.rin, rin, "Rin") && read(s.rf, rf, "Rf") && read(s.vout, vout, "vout"); break;
-        case OpAmpUnknown::Rf: ok = read(s.vout, vout, "vout") && read(s.rin, rin, "Rin") && read(s.vin, vin, "vin"); break;
-        case OpAmpUnknown::Rin: ok = read(s.rf, rf, "Rf") && read(s.vout, vout, "vout") && read(s.vin, vin, "vin"); break;
+        case OpAmpUnknown::OutputVoltage:
+            ok = read(s.rin, rin, "Rin") && read(s.rf, rf, "Rf") && read(s.vin, vin, "vin");
+            break;
+        case OpAmpUnknown::InputVoltage:
+            ok = read(s.rin, rin, "Rin") && read(s.rf, rf, "Rf") && read(s.vout, vout, "vout");
+            break;
+        case OpAmpUnknown::Rf:
+            ok = read(s.vout, vout, "vout") && read(s.rin, rin, "Rin") && read(s.vin, vin, "vin");
+            break;
+        case OpAmpUnknown::Rin:
+            ok = read(s.rf, rf, "Rf") && read(s.vout, vout, "vout") && read(s.vin, vin, "vin");
+            break;
     }
     if (!ok) return;
 
     const OpAmpValues ohms{rin * rinFactor, rf * rfFactor, vin, vout};
     const OpAmpSolution solution = solveOpAmp(s.kind, *unknown, ohms);
     switch (*unknown) {
-        case OpAmpUnknown::OutputVoltage: s.vout->setText(threeDecimals(solution.value)); break;
-        case OpAmpUnknown::InputVoltage: s.vin->setText(threeDecimals(solution.value)); break;
-        case OpAmpUnknown::Rf: s.rf->setText(threeDecimals(solution.value / rfFactor)); break;
-        case OpAmpUnknown::Rin: s.rin->setText(threeDecimals(solution.value / rinFactor)); break;
+        case OpAmpUnknown::OutputVoltage:
+            s.vout->setText(threeDecimals(solution.value));
+            break;
+        case OpAmpUnknown::InputVoltage:
+            s.vin->setText(threeDecimals(solution.value));
+            break;
+        case OpAmpUnknown::Rf:
+            s.rf->setText(threeDecimals(solution.value / rfFactor));
+            break;
+        case OpAmpUnknown::Rin:
+            s.rin->setText(threeDecimals(solution.value / rinFactor));
+            break;
     }
     s.gain->setText(threeDecimals(solution.gain));
 }

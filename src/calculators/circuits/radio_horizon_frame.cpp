@@ -1,8 +1,8 @@
 #include "calculators/circuits/radio_horizon_frame.h"
 
 #include "calculators/kit/frame_controls.h"
-#include "core/numbers/numbers.h"
 #include "core/circuits/radio_horizon.h"
+#include "core/numbers/numbers.h"
 #include "shell/frame_kit.h"
 #include "widgets/calculator_layout.h"
 
@@ -43,11 +43,12 @@ TUserRadioHorizion::TUserRadioHorizion(QWidget* parent) : QWidget(parent) {
     styleFrame(this);
     resize(884, 628);
     auto* page = new QVBoxLayout(this);
-    QLabel* intro = boldLabel("Label1",
-                              "Calcualtes the distance to the radio horizon in statue miles, nautical miles, or kilometers "
-                              "given the height of the VHF/UHF/Microwave antenna above the ground as measured in feet or "
-                              "meters.",
-                              this);
+    QLabel* intro =
+        boldLabel("Label1",
+                  "Calcualtes the distance to the radio horizon in statue miles, nautical miles, or kilometers "
+                  "given the height of the VHF/UHF/Microwave antenna above the ground as measured in feet or "
+                  "meters.",
+                  this);
     intro->setWordWrap(true);
     page->addWidget(intro);
 
@@ -95,9 +96,9 @@ void TUserRadioHorizion::btnCalculateClick() {
     if (!readNumber(edHeight_, height, "Height is not a numerical value, try again")) return;
     const RadioHorizonUnits& u = units();
     const RadioHorizon r = radioHorizon(height * u.HeightFactor, u.DistanceFactor);
-    lblResult_->setText("Line of Sight distance = " + qs(formatFloat("%.2f", r.lineOfSight)) + " " + u.DistanceUnitName +
-                        "\nRadio Horizion - Service Range = " + qs(formatFloat("%.2f", r.serviceRange)) + " " +
-                        u.DistanceUnitName);
+    lblResult_->setText(
+        "Line of Sight distance = " + qs(formatFloat("%.2f", r.lineOfSight)) + " " + u.DistanceUnitName +
+        "\nRadio Horizion - Service Range = " + qs(formatFloat("%.2f", r.serviceRange)) + " " + u.DistanceUnitName);
 }
 
 void TUserRadioHorizion::btnResetClick() {

@@ -1,13 +1,13 @@
 #include "calculators/components/cores_frame.h"
 
 #include "calculators/components/component_lookup.h"
-#include "widgets/radio_group.h"
 #include "calculators/kit/frame_controls.h"
 #include "core/numbers/numbers.h"
 #include "data/sqlite_query.h"
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/radio_group.h"
 #include "widgets/schematic_view.h"
 
 #include <QComboBox>
@@ -71,13 +71,19 @@ TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(buildResonance());
-    right->addWidget(buildNetwork({"lblType2", "lblxl1", "lblxc1",
+    right->addWidget(buildNetwork({"lblType2",
+                                   "lblxl1",
+                                   "lblxc1",
                                    {"edf1_lc", "edz1_lc", "edz2_lc", "edl1_lc", "edT1_LC", "edC1_LC"},
-                                   ":/schematics/toroid_lowpass.svg", true},
+                                   ":/schematics/toroid_lowpass.svg",
+                                   true},
                                   lowPass_));
-    right->addWidget(buildNetwork({"lblType3", "lblxl_cl", "lblxc_cl",
+    right->addWidget(buildNetwork({"lblType3",
+                                   "lblxl_cl",
+                                   "lblxc_cl",
                                    {"edf1_cl", "edz1_cl", "edz2_cl", "edL1_cl", "edt1_cl", "edc1_cl"},
-                                   ":/schematics/toroid_highpass.svg", false},
+                                   ":/schematics/toroid_highpass.svg",
+                                   false},
                                   highPass_));
     page->addLayout(right, 1);
 
@@ -136,9 +142,10 @@ QWidget* TUserCores::buildResonance() {
     auto* clear = namedButton("btnClear1", "Clear", area);
     grid->addWidget(calculate, 3, 3);
     grid->addWidget(clear, 3, 4);
-    auto* hint = new QLabel("enter uH to Calc number of turns, or enter number of turns to Calc uH, or enter two (2) "
-                            "items: MHz, uH, pF, ohms or turns to Calc all values.",
-                            area);
+    auto* hint = new QLabel(
+        "enter uH to Calc number of turns, or enter number of turns to Calc uH, or enter two (2) "
+        "items: MHz, uH, pF, ohms or turns to Calc all values.",
+        area);
     hint->setWordWrap(true);
     grid->addWidget(hint, 4, 0, 1, 5);
 

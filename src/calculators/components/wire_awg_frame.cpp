@@ -1,13 +1,13 @@
 #include "calculators/components/wire_awg_frame.h"
 
 #include "calculators/components/component_lookup.h"
-#include "widgets/radio_group.h"
 #include "calculators/kit/frame_controls.h"
-#include "core/numbers/numbers.h"
 #include "core/components/wire_gauge.h"
+#include "core/numbers/numbers.h"
 #include "data/sqlite_query.h"
 #include "shell/frame_kit.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/radio_group.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -75,7 +75,8 @@ TUserWireAWG::TUserWireAWG(QWidget* parent) : QWidget(parent) {
     edawg_I_ = addLabelledEdit(calc, 1, "edawg_I", "Load Current (Amps)", gbCalc_);
     edawg_L_ = addLabelledEdit(calc, 2, "edawg_L", "Wire Length", gbCalc_);
 
-    rgawg_uom_ = radioGroup("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"}, int(WireLengthUnit::Feet), gbCalc_);
+    rgawg_uom_ =
+        radioGroup("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"}, int(WireLengthUnit::Feet), gbCalc_);
     calc->addWidget(rgawg_uom_, 3, 0, 1, 2);
 
     auto* btnawg_compute = namedButton("btnawg_compute", "Compute", gbCalc_);

@@ -4,8 +4,8 @@
 #include "calculators/filters/ltspice_export.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
-#include "core/numbers/numbers.h"
 #include "core/filters/standard_values.h"
+#include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
 #include "shell/guard.h"
@@ -45,9 +45,9 @@ std::mt19937_64& lossGenerator() {
     return generator;
 }
 
-const char* const kFamilyDescriptions[] = {
-    "5th Order Butterworth Bandpass Filter", "5th Order Bessel Bandpass Filter", "5th Order Chebyshev Bandpass Filter",
-    "5th Order Constant-K Bandpass Filter"};
+const char* const kFamilyDescriptions[] = {"5th Order Butterworth Bandpass Filter", "5th Order Bessel Bandpass Filter",
+                                           "5th Order Chebyshev Bandpass Filter",
+                                           "5th Order Constant-K Bandpass Filter"};
 
 QFont boldFont(const QString& family, int pixelSize) {
     QFont font(family);
@@ -63,11 +63,8 @@ struct ResonatorPlaces {
     QPointF c, l, fo;
 };
 const ResonatorPlaces kPlaces[] = {
-    {{95, 0}, {170, 0}, {150, 58}},
-    {{235, 104}, {235, 60}, {235, 142}},
-    {{455, 0}, {530, 0}, {495, 58}},
-    {{575, 104}, {575, 60}, {575, 142}},
-    {{745, 0}, {820, 0}, {785, 58}},
+    {{95, 0}, {170, 0}, {150, 58}},      {{235, 104}, {235, 60}, {235, 142}}, {{455, 0}, {530, 0}, {495, 58}},
+    {{575, 104}, {575, 60}, {575, 142}}, {{745, 0}, {820, 0}, {785, 58}},
 };
 
 }  // namespace
@@ -86,8 +83,8 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     groupBox1->setObjectName("GroupBox1");
     groupBox1->setFixedHeight(96);
     auto* inputs = new QHBoxLayout(groupBox1);
-    rgFamily_ = radioGroup("rgFamily", "Filter Family", {"Butterworth", "Bessel", "Chebyshev", "Constant-K"}, -1,
-                           groupBox1, 2);
+    rgFamily_ =
+        radioGroup("rgFamily", "Filter Family", {"Butterworth", "Bessel", "Chebyshev", "Constant-K"}, -1, groupBox1, 2);
     rgRipple_ = radioGroup("rgRipple", "Pass Band Ripple", {"0.01 dB", "0.04 4dB", "0.2 dB"}, -1, groupBox1);
     rgRipple_->setEnabled(false);
     for (QGroupBox* group : {rgFamily_, rgRipple_}) {
@@ -112,7 +109,8 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     for (QPushButton* b : {btnStdCaps_, btnCompute_, btnExport}) buttons->addWidget(b);
     inputs->addLayout(buttons);
     inputs->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{edFC_, edBW_, edZimp_, btnStdCaps_, btnCompute_}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{edFC_, edBW_, edZimp_, btnStdCaps_, btnCompute_})
+        w->setEnabled(false);
     page->addWidget(groupBox1);
 
     auto* image = new AnnotatedSchematic(":/schematics/bandpass.svg", this);
@@ -223,8 +221,10 @@ void TUserBandPass::btnExportClick() {
 
 void TUserBandPass::componentExit(QLineEdit* edit, bool capacitor, int k) {
     const long double value = parseComponentValue(ss(edit->text()));
-    if (capacitor) SetC(k, value);
-    else SetL(k, value);
+    if (capacitor)
+        SetC(k, value);
+    else
+        SetL(k, value);
     ComputeResponse();
 }
 

@@ -5,8 +5,8 @@
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
-#include "core/numbers/numbers.h"
 #include "core/filters/standard_values.h"
+#include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
 #include "shell/guard.h"
@@ -152,7 +152,8 @@ void TUserElliptical::btnComputeClick() {
     unitState().description = "5th Order Elliptical Low Pass Filter for " + formatGeneral(megahertz) + " MHz";
     Freq_ = megahertz * 1000000;
     ZR_ = impedance;
-    const EllipticCoefficients k = CheckBox1_->isChecked() ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
+    const EllipticCoefficients k =
+        CheckBox1_->isChecked() ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
     const EllipticComponents r = designElliptic(k, Freq_, ZR_);
     SetC(0, r.c[0]);
     SetL(0, r.l[0]);
@@ -191,8 +192,10 @@ void TUserElliptical::btnExportClick() {
 
 void TUserElliptical::componentExit(QLineEdit* edit, bool capacitor, int k) {
     const long double value = parseComponentValue(ss(edit->text()));
-    if (capacitor) SetC(k, value);
-    else SetL(k, value);
+    if (capacitor)
+        SetC(k, value);
+    else
+        SetL(k, value);
     ComputeResponse();
 }
 

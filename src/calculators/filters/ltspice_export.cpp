@@ -18,9 +18,7 @@ namespace {
     throw std::runtime_error((what + " \"" + QFileInfo(file).absoluteFilePath() + "\". " + reason).toStdString());
 }
 
-bool nameLeavesFolder(const QString& name) {
-    return name.contains('/') || name.contains('\\') || name.contains("..");
-}
+bool nameLeavesFolder(const QString& name) { return name.contains('/') || name.contains('\\') || name.contains(".."); }
 
 // The template as text in its own encoding (by its byte-order mark, otherwise the system's).
 struct TemplateText {
@@ -78,7 +76,8 @@ void copyPlotFile(const QString& from, const QString& to) {
 
 void exportLtspice(const QString& templateFile, const QString& plotFile, const TemplateReplacements& replacements) {
     QString name;
-    if (!dialogs().inputQuery("LTSpice Filename", "Enter a unique name for this filter", name) || name.isEmpty()) return;
+    if (!dialogs().inputQuery("LTSpice Filename", "Enter a unique name for this filter", name) || name.isEmpty())
+        return;
     if (nameLeavesFolder(name)) {
         ShowMessage("The name must not contain \"/\", \"\\\" or \"..\", try again");
         return;

@@ -1,7 +1,7 @@
 #include "calculators/location/country_frame.h"
 
-#include "core/numbers/format_settings.h"
 #include "core/geo/meridan.h"
+#include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
 #include "data/data_module.h"
 #include "shell/active_config.h"
@@ -303,8 +303,10 @@ void TUserCountry::cboMiscCountrySelect() {
     SqliteQuery& query = countriesQuery();
     query.open("select region from iso3166 where name=?1", {ss(cboMiscCountry->currentText())});
     unit().CountryCode = firstValue(query, "region");
-    if (unit().CountryCode == "US") query.open("select name from iso3166_2 where country=?1", {unit().CountryCode});
-    else query.open("select name from fips_104 where country=?1", {unit().CountryCode});
+    if (unit().CountryCode == "US")
+        query.open("select name from iso3166_2 where country=?1", {unit().CountryCode});
+    else
+        query.open("select name from fips_104 where country=?1", {unit().CountryCode});
     if (!query.isEmpty()) {
         cboMiscState->setEnabled(true);
         replaceItems(cboMiscState, columnValues(query, "name"));
@@ -318,8 +320,10 @@ void TUserCountry::cboMiscCountrySelect() {
 void TUserCountry::cboMiscStateSelect() {
     SqliteQuery& query = countriesQuery();
     const std::string region = ss(cboMiscState->currentText());
-    if (unit().CountryCode == "US") query.open("select region from iso3166_2 where name=?1", {region});
-    else query.open("select region from fips_104 where name=?1", {region});
+    if (unit().CountryCode == "US")
+        query.open("select region from iso3166_2 where name=?1", {region});
+    else
+        query.open("select region from fips_104 where name=?1", {region});
     unit().RegionCode = firstValue(query, "region");
     const std::string country = lowerCaseAscii(unit().CountryCode);
     query.open("select accentcity from locations where country=?1 and region=?2", {country, unit().RegionCode});
@@ -333,7 +337,8 @@ void TUserCountry::cboMiscCitySelect() {
     const std::string country = lowerCaseAscii(unit().CountryCode);
     const std::string city = ss(cboMiscCity->currentText());
     if (!unit().RegionCode.empty() && country != "nz")
-        query.open("select * from locations where country=?1 and region=?2 and accentcity=?3", {country, unit().RegionCode, city});
+        query.open("select * from locations where country=?1 and region=?2 and accentcity=?3",
+                   {country, unit().RegionCode, city});
     else
         query.open("select * from locations where country=?1 and accentcity=?2", {country, city});
     if (query.eof()) return;
@@ -351,13 +356,12 @@ void TUserCountry::cboMiscCitySelect() {
     const QString heading = name + "," + cboMiscState->currentText() + "  " + cboMiscCountry->currentText();
     const QString position = " Latitude: " + qs(formatFloat("%.6f", lat)) + "  " + hemisphereDms(lat, 'N', 'S') + "\n" +
                              "Longitude: " + qs(formatFloat("%.6f", lon)) + "  " + hemisphereDms(lon, 'E', 'W');
-    const QString sun = "   Sunrise: " + utcText(times.sunrise) + "\n" + "Solar Noon: " + utcText(times.solarNoon) + "\n" +
-                        "    Sunset: " + utcText(times.sunset);
-    const QString route =
-        "Bearing to: " + wholeText(TMeridan::Azimuth(home, cityPos)) + "    " +
-        "Bearing from: " + wholeText(TMeridan::Azimuth(cityPos, home)) + "\n" +
-        "Distance: " + wholeText(static_cast<long double>(TMeridan::Distance(home, cityPos)) * kMilesPerKilometre) + " sm" +
-        "     Locator: " + locator;
+    const QString sun = "   Sunrise: " + utcText(times.sunrise) + "\n" + "Solar Noon: " + utcText(times.solarNoon) +
+                        "\n" + "    Sunset: " + utcText(times.sunset);
+    const QString route = "Bearing to: " + wholeText(TMeridan::Azimuth(home, cityPos)) + "    " +
+                          "Bearing from: " + wholeText(TMeridan::Azimuth(cityPos, home)) + "\n" + "Distance: " +
+                          wholeText(static_cast<long double>(TMeridan::Distance(home, cityPos)) * kMilesPerKilometre) +
+                          " sm" + "     Locator: " + locator;
     // Each of the first three blocks is followed by an empty line.
     Memo1->setPlainText(heading + "\n\n" + position + "\n\n" + sun + "\n\n" + route);
     RefreshMap();

@@ -21,7 +21,9 @@ LNetworkFrame::LNetworkFrame(const LNetworkFrameSpec& spec, QWidget* parent) : Q
     auto* page = new QVBoxLayout(this);
     page->addWidget(descriptionLabel(
         "Computes the reactance, capaitance, and inductance needed to match the input impedance (R1) to the output "
-        "impedance (R2), where " + spec.orderText + ".", this));
+        "impedance (R2), where " +
+            spec.orderText + ".",
+        this));
 
     auto* body = new QHBoxLayout;
     auto* form = new QGridLayout;

@@ -18,14 +18,17 @@ ClassEDesign designClassE(const ClassEInputs& in) {
 
     const double cd = static_cast<double>(in.devices * static_cast<LD>(in.cossPF) * 1e-12L);
     const LD swing = static_cast<LD>(in.supplyVoltage) - in.saturationVoltage;
-    d.loadResistance = static_cast<double>(0.576801L * swing * swing / in.power *
-                                           (1.0000086L - 0.414395L / ql - 0.577501L / (ql * ql) + 0.205967L / (ql * ql * ql)));
+    d.loadResistance =
+        static_cast<double>(0.576801L * swing * swing / in.power *
+                            (1.0000086L - 0.414395L / ql - 0.577501L / (ql * ql) + 0.205967L / (ql * ql * ql)));
     const LD r = d.loadResistance;
     d.l2 = static_cast<double>(ql * r / omega);
     d.l1 = static_cast<double>(33.624L * d.l2);
-    d.totalC = static_cast<double>((0.99866L + 0.91424L / ql - 1.03175L / (ql * ql)) * 1 / (34.2219L * f * r) + 0.6L / (omega2 * d.l1));
+    d.totalC = static_cast<double>((0.99866L + 0.91424L / ql - 1.03175L / (ql * ql)) * 1 / (34.2219L * f * r) +
+                                   0.6L / (omega2 * d.l1));
     d.c1 = d.totalC - cd;
-    d.c2 = static_cast<double>(1 / (omega * r) * 1 / (ql - 0.104823L) * (1.00121L + 1.01468L / (ql - 1.7879L)) - 0.2L / (omega2 * d.l1));
+    d.c2 = static_cast<double>(1 / (omega * r) * 1 / (ql - 0.104823L) * (1.00121L + 1.01468L / (ql - 1.7879L)) -
+                               0.2L / (omega2 * d.l1));
     // At f the trap L3 || C4 has the reactance +sqrt(50 R): C3, trap and C5 transform R to 50 ohms.
     const LD matchReactance = std::sqrt(50 * r);
     d.c3 = static_cast<double>(1 / (matchReactance * omega));

@@ -32,7 +32,9 @@ double dbmToWatts(double dbm, double unitFactor) {
 
 double convertToDouble(std::string_view text) {
     const auto value = parseDouble(text);
-    if (!value) throw std::invalid_argument(format("'%s' is not a valid floating point value for %s type", {std::string(text), std::string("Double")}));
+    if (!value)
+        throw std::invalid_argument(
+            format("'%s' is not a valid floating point value for %s type", {std::string(text), std::string("Double")}));
     return *value;
 }
 

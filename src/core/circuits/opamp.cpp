@@ -19,7 +19,8 @@ OpAmpSolution solveOpAmp(OpAmpStage stage, OpAmpUnknown unknown, const OpAmpValu
         }
         case OpAmpUnknown::InputVoltage: {
             const double g = gainOf(stage, v.rf, v.rin);
-            const double vin = inverting ? static_cast<double>(static_cast<long double>(v.vout) * v.rin / v.rf) : v.vout / g;
+            const double vin =
+                inverting ? static_cast<double>(static_cast<long double>(v.vout) * v.rin / v.rf) : v.vout / g;
             return {vin, g};
         }
         case OpAmpUnknown::Rf: {

@@ -74,7 +74,8 @@ TComplex TComplex::From(double AReal, double AImaginary) {
 }
 
 TComplex TComplex::FromPolar(double AModulus, double APhase) {
-    return make(AModulus * std::cos(static_cast<long double>(APhase)), AModulus * std::sin(static_cast<long double>(APhase)));
+    return make(AModulus * std::cos(static_cast<long double>(APhase)),
+                AModulus * std::sin(static_cast<long double>(APhase)));
 }
 
 TComplex TComplex::One() { return From(1, 0); }
@@ -94,13 +95,20 @@ bool TComplex::IsNaN() const { return std::isnan(Real) != std::isnan(Imaginary);
 
 void TComplex::AssertImaginaryIsZero(const TComplex& AValue) {
     if (!isZero(AValue.Imaginary))
-        throw ComplexConversionError(format("Could not simplify, imaginary part is non-zero [%s]", {AValue.ToString()}));
+        throw ComplexConversionError(
+            format("Could not simplify, imaginary part is non-zero [%s]", {AValue.ToString()}));
 }
 
-double TComplex::Modulus() const { return static_cast<double>(static_cast<long double>(Real) * Real + static_cast<long double>(Imaginary) * Imaginary); }
-double TComplex::Phase() const { return static_cast<double>(std::atan2(static_cast<long double>(Imaginary), static_cast<long double>(Real))); }
+double TComplex::Modulus() const {
+    return static_cast<double>(static_cast<long double>(Real) * Real + static_cast<long double>(Imaginary) * Imaginary);
+}
+double TComplex::Phase() const {
+    return static_cast<double>(std::atan2(static_cast<long double>(Imaginary), static_cast<long double>(Real)));
+}
 double TComplex::AbsSqr(const TComplex& AValue) { return AValue.Modulus(); }
-double TComplex::Abs(const TComplex& AValue) { return static_cast<double>(std::sqrt(static_cast<long double>(AbsSqr(AValue)))); }
+double TComplex::Abs(const TComplex& AValue) {
+    return static_cast<double>(std::sqrt(static_cast<long double>(AbsSqr(AValue))));
+}
 double TComplex::Angle(const TComplex& AValue) { return AValue.Phase(); }
 
 TComplex operator+(const TComplex& L, const TComplex& R) {
@@ -183,7 +191,9 @@ TComplex::operator std::int32_t() const { return ToInt32(); }
 std::int64_t TComplex::ToInt64(IFormatProvider) const { return checkedRange<std::int64_t>(roundHalfEven(ToDouble())); }
 TComplex::operator std::int64_t() const { return ToInt64(); }
 std::int64_t TComplex::Round(const TComplex& AValue) { return AValue.ToInt64(); }
-std::int64_t TComplex::Trunc(const TComplex& AValue) { return checkedRange<std::int64_t>(std::trunc(static_cast<long double>(AValue.ToDouble()))); }
+std::int64_t TComplex::Trunc(const TComplex& AValue) {
+    return checkedRange<std::int64_t>(std::trunc(static_cast<long double>(AValue.ToDouble())));
+}
 
 std::int16_t TComplex::ToInt16(IFormatProvider) const { return checkedRange<std::int16_t>(ToInt32()); }
 std::int8_t TComplex::ToSByte(IFormatProvider) const { return checkedRange<std::int8_t>(ToInt32()); }

@@ -14,7 +14,8 @@ inline constexpr double kResolution = 1e-12;
 inline bool isZero(long double x) { return std::fabs(x) <= kResolution; }
 
 inline bool sameValue(double a, double b) {
-    const long double epsilon = std::max<long double>(std::min(std::fabs(a), std::fabs(b)) * static_cast<long double>(kResolution), kResolution);
+    const long double epsilon = std::max<long double>(
+        std::min(std::fabs(a), std::fabs(b)) * static_cast<long double>(kResolution), kResolution);
     return std::fabs(static_cast<long double>(a) - b) <= epsilon;
 }
 

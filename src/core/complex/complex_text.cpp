@@ -60,9 +60,12 @@ public:
         if (atEnd()) return TComplex::From(real);
 
         double sign = 0;
-        if (remainder().front() == '-') sign = -1;
-        else if (remainder().front() == '+') sign = 1;
-        else fail("Could not parse required '+' (or '-') symbol");
+        if (remainder().front() == '-')
+            sign = -1;
+        else if (remainder().front() == '+')
+            sign = 1;
+        else
+            fail("Could not parse required '+' (or '-') symbol");
         ++pos_;
         stripBlanks();
 
@@ -108,7 +111,8 @@ private:
         const std::string_view head = remainder().substr(0, symbol.size());
         bool matches = head.size() == symbol.size();
         for (size_t i = 0; matches && i < head.size(); ++i)
-            matches = std::toupper(static_cast<unsigned char>(head[i])) == std::toupper(static_cast<unsigned char>(symbol[i]));
+            matches = std::toupper(static_cast<unsigned char>(head[i])) ==
+                      std::toupper(static_cast<unsigned char>(symbol[i]));
         if (!matches) fail(format("Could not parse required '%s' symbol", {symbol}));
         pos_ += symbol.size();
     }

@@ -8,11 +8,16 @@ namespace tx {
 
 long double lengthInFeet(long double length, WireLengthUnit unit) {
     switch (unit) {
-    case WireLengthUnit::Meters: return length / 0.3048L;
-    case WireLengthUnit::CM: return length / 30.48L;
-    case WireLengthUnit::MM: return length / 304.8L;
-    case WireLengthUnit::Inches: return length / 12;
-    case WireLengthUnit::Feet: return length;
+        case WireLengthUnit::Meters:
+            return length / 0.3048L;
+        case WireLengthUnit::CM:
+            return length / 30.48L;
+        case WireLengthUnit::MM:
+            return length / 304.8L;
+        case WireLengthUnit::Inches:
+            return length / 12;
+        case WireLengthUnit::Feet:
+            return length;
     }
     return length;
 }

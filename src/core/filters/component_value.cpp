@@ -9,8 +9,8 @@
 namespace tx {
 
 long double parseComponentValue(std::string_view text) {
-    static constexpr std::pair<char, long double> kUnitLetters[] = {
-        {'M', 1e6L}, {'K', 1e3L}, {'m', 1e-3L}, {'u', 1e-6L}, {'n', 1e-9L}, {'p', 1e-12L}};
+    static constexpr std::pair<char, long double> kUnitLetters[] = {{'M', 1e6L},  {'K', 1e3L},  {'m', 1e-3L},
+                                                                    {'u', 1e-6L}, {'n', 1e-9L}, {'p', 1e-12L}};
     long double scale = 1;
     std::string_view number = text;
     for (const auto& [letter, factor] : kUnitLetters) {

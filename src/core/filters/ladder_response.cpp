@@ -77,8 +77,8 @@ void analyseLowPass(const LowPassLadder& p, ResponseList& list) {
         const long double omega = kTwoPi * f;
         const TComplex c1 = capacitor(omega, p.c1), c2 = capacitor(omega, p.c2), c3 = capacitor(omega, p.c3);
         const TComplex l1 = inductor(omega, p.l1), l2 = inductor(omega, p.l2);
-        const TComplex k = voltageRatio({zero(), TComplex::Inverse(c1), l1, TComplex::Inverse(c2), l2,
-                                         TComplex::Inverse(c3) + loadAdmittance});
+        const TComplex k = voltageRatio(
+            {zero(), TComplex::Inverse(c1), l1, TComplex::Inverse(c2), l2, TComplex::Inverse(c3) + loadAdmittance});
         TComplex z = parallel(load, c3);
         z = parallel(z + l2, c2);
         const TComplex zin = parallel(z + l1, c1);
@@ -96,8 +96,8 @@ void analyseElliptic(const EllipticLadder& p, ResponseList& list) {
                        c4 = capacitor(omega, p.c[3]), c5 = capacitor(omega, p.c[4]);
         const TComplex l1 = inductor(omega, p.l[0]), l2 = inductor(omega, p.l[1]);
         const TComplex trap1 = parallel(l1, c2), trap2 = parallel(l2, c4);
-        const TComplex k = voltageRatio({zero(), TComplex::Inverse(c1), trap1, TComplex::Inverse(c3),
-                                         trap2, TComplex::Inverse(c5) + loadAdmittance});
+        const TComplex k = voltageRatio({zero(), TComplex::Inverse(c1), trap1, TComplex::Inverse(c3), trap2,
+                                         TComplex::Inverse(c5) + loadAdmittance});
         TComplex z = parallel(load, c5);
         z = parallel(z + trap2, c3);
         const TComplex zin = parallel(z + trap1, c1);
@@ -114,8 +114,9 @@ void analyseBandPass(const BandPassLadder& p, std::mt19937_64& random, ResponseL
         std::array<TComplex, 5> c, l;
         for (size_t i = 0; i < 5; ++i) c[i] = capacitor(omega, p.c[i], uniform(random) / 1000);
         for (size_t i = 0; i < 5; ++i) l[i] = inductor(omega, p.l[i], uniform(random) / 1000);
-        const TComplex k = voltageRatio({c[0] + l[0], TComplex::Inverse(l[1]) + TComplex::Inverse(c[1]), c[2] + l[2],
-                                         TComplex::Inverse(l[3]) + TComplex::Inverse(c[3]), c[4] + l[4], loadAdmittance});
+        const TComplex k =
+            voltageRatio({c[0] + l[0], TComplex::Inverse(l[1]) + TComplex::Inverse(c[1]), c[2] + l[2],
+                          TComplex::Inverse(l[3]) + TComplex::Inverse(c[3]), c[4] + l[4], loadAdmittance});
         double loss = -20 * std::log10(k.Z);
         if (loss > 0) loss = -loss;
         constexpr double kSwrCap = 15;

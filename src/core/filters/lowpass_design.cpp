@@ -12,9 +12,12 @@ std::array<double, 5> lowPassCoefficients(LowPassType type, int rippleIndex) {
         {1.339, 1.337, 2.166, 1.337, 1.339},    // 0.2 dB
     };
     switch (type) {
-        case LowPassType::Butterworth: return {0.618, 1.618, 2.0, 1.618, 0.618};
-        case LowPassType::Bessel: return {0.1743, 0.5072, 0.804, 1.111, 2.2582};
-        case LowPassType::Chebyshev: break;
+        case LowPassType::Butterworth:
+            return {0.618, 1.618, 2.0, 1.618, 0.618};
+        case LowPassType::Bessel:
+            return {0.1743, 0.5072, 0.804, 1.111, 2.2582};
+        case LowPassType::Chebyshev:
+            break;
     }
     return kChebyshev[rippleIndex];
 }
@@ -26,8 +29,8 @@ void setLowPassFrequency(LowPassDesign& design, long double megahertz) {
 
 std::string lowPassDescription(LowPassType type, double f) {
     static constexpr const char* kNames[] = {"Chebyshev", "Buterworth", "Bessel"};
-    return std::string("5th Order ") + kNames[static_cast<int>(type)] + " Lowpass Filter for " + formatGeneral(f / 1000000) +
-           " MHz";
+    return std::string("5th Order ") + kNames[static_cast<int>(type)] + " Lowpass Filter for " +
+           formatGeneral(f / 1000000) + " MHz";
 }
 
 bool designLowPass(LowPassDesign& d) {

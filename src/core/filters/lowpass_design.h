@@ -13,9 +13,9 @@ enum class LowPassType { Chebyshev, Butterworth, Bessel };
 std::array<double, 5> lowPassCoefficients(LowPassType type, int rippleIndex);
 
 struct LowPassDesign {
-    double f = 0;        // design (cut-off) frequency, Hz; 0 until one is entered
-    double omega = 0;    // rad/s
-    double z0 = 50.0;    // design impedance, ohms
+    double f = 0;      // design (cut-off) frequency, Hz; 0 until one is entered
+    double omega = 0;  // rad/s
+    double z0 = 50.0;  // design impedance, ohms
     std::array<double, 5> g{};
     double c1 = 0, c2 = 0, c3 = 0;  // farads
     double l1 = 0, l2 = 0;          // henries

@@ -14,12 +14,12 @@ using TemplateReplacements = std::vector<std::pair<std::string, std::string>>;
 std::string fillTemplate(std::string text, const TemplateReplacements& replacements);
 
 // Texts of the values (regional decimal separator).
-std::string spiceInteger(long double value);           // truncated toward zero: 50, 7000000
-std::string spiceCapacitance(long double farads);      // "%.1f" of pF + "p": 140.5p
-std::string spiceInductance(long double henries);      // "%.2f" of uH + "u": 0.92u
-std::string spiceMegahertz(long double hertz);         // "%.2f" of MHz + "E6": 11.50E6
-std::string spiceActiveCapacitance(double farads);     // 47.00p, 10.00n, 1.00u
-std::string spiceActiveResistance(double ohms);        // 999, 1.5K
+std::string spiceInteger(long double value);        // truncated toward zero: 50, 7000000
+std::string spiceCapacitance(long double farads);   // "%.1f" of pF + "p": 140.5p
+std::string spiceInductance(long double henries);   // "%.2f" of uH + "u": 0.92u
+std::string spiceMegahertz(long double hertz);      // "%.2f" of MHz + "E6": 11.50E6
+std::string spiceActiveCapacitance(double farads);  // 47.00p, 10.00n, 1.00u
+std::string spiceActiveResistance(double ohms);     // 999, 1.5K
 
 // The low-pass ladder (50-ohm design, three capacitors, two inductors).
 struct LowPassExport {

@@ -98,7 +98,8 @@ Real hourAngle(bool sunrise, Real latitudeDeg, Real declination) {
 
 Real crossingMinutes(bool sunrise, Real latitude, Real lonW, Real dayOfYear, Real firstEstimateDay) {
     const Real g0 = fractionalYear(firstEstimateDay);
-    const Real estimate = 720 + 4 * (lonW - toDegrees(hourAngle(sunrise, latitude, solarDeclination(g0)))) - equationOfTime(g0);
+    const Real estimate =
+        720 + 4 * (lonW - toDegrees(hourAngle(sunrise, latitude, solarDeclination(g0)))) - equationOfTime(g0);
     const Real g1 = fractionalYearAt(dayOfYear, std::trunc(estimate / 60));
     return 720 + 4 * (lonW - toDegrees(hourAngle(sunrise, latitude, solarDeclination(g1)))) - equationOfTime(g1);
 }
@@ -232,8 +233,10 @@ void TMeridan::CalculateSolarTimes(double dLatitude, double dLongitude, DateTime
                                    std::optional<DateTime>& dtSunset) {
     dtSunrise = dtSolarNoon = dtSunset = std::nullopt;
     double latitude = dLatitude;
-    if (latitude >= -90 && latitude < -kPolarLimit) latitude = -kPolarLimit;
-    else if (latitude > kPolarLimit && latitude <= 90) latitude = kPolarLimit;
+    if (latitude >= -90 && latitude < -kPolarLimit)
+        latitude = -kPolarLimit;
+    else if (latitude > kPolarLimit && latitude <= 90)
+        latitude = kPolarLimit;
     const Real lonW = -static_cast<Real>(dLongitude);
     if (!std::isfinite(dtDesiredDate) || dtDesiredDate < kFirstDateTime || dtDesiredDate >= kLastDateTime) return;
     const Real day = std::trunc(static_cast<Real>(dtDesiredDate));

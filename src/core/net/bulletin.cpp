@@ -54,7 +54,8 @@ std::string solarStatusText(std::string_view bulletin) {
     const auto aAt = after(bulletin, "A-index");
     // The K value is the one after "was" in the K-index line itself.
     const auto kLabel = bulletin.find("K-index");
-    const auto kAt = kLabel == std::string_view::npos ? std::nullopt : after(restOfLine(bulletin.substr(kLabel)), " was ");
+    const auto kAt =
+        kLabel == std::string_view::npos ? std::nullopt : after(restOfLine(bulletin.substr(kLabel)), " was ");
     if (!issuedAt || !fluxAt || !aAt || !kAt) return kSolarDataNotAvailable;
 
     const std::string_view issued = restOfLine(*issuedAt).substr(0, kIssueTimeLength);

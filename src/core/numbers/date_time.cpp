@@ -73,16 +73,26 @@ std::string formatDateTime(std::string_view pattern, DateTime t) {
     std::string out;
     for (size_t i = 0; i < pattern.size();) {
         const std::string_view rest = pattern.substr(i);
-        if (rest.starts_with("yyyy")) out += std::to_string(f.year), i += 4;
-        else if (rest.starts_with("mmmm")) out += fs.longMonthNames[f.month - 1], i += 4;
-        else if (rest.starts_with("mm")) out += twoDigits(f.month), i += 2;
-        else if (rest.starts_with("dd")) out += twoDigits(f.day), i += 2;
-        else if (rest.starts_with("hh")) out += twoDigits(f.hour), i += 2;
-        else if (rest.starts_with("nn")) out += twoDigits(f.minute), i += 2;
-        else if (rest.starts_with("ss")) out += twoDigits(f.second), i += 2;
-        else if (rest.front() == '/') out += fs.dateSeparator, ++i;
-        else if (rest.front() == ':') out += fs.timeSeparator, ++i;
-        else out += rest.front(), ++i;
+        if (rest.starts_with("yyyy"))
+            out += std::to_string(f.year), i += 4;
+        else if (rest.starts_with("mmmm"))
+            out += fs.longMonthNames[f.month - 1], i += 4;
+        else if (rest.starts_with("mm"))
+            out += twoDigits(f.month), i += 2;
+        else if (rest.starts_with("dd"))
+            out += twoDigits(f.day), i += 2;
+        else if (rest.starts_with("hh"))
+            out += twoDigits(f.hour), i += 2;
+        else if (rest.starts_with("nn"))
+            out += twoDigits(f.minute), i += 2;
+        else if (rest.starts_with("ss"))
+            out += twoDigits(f.second), i += 2;
+        else if (rest.front() == '/')
+            out += fs.dateSeparator, ++i;
+        else if (rest.front() == ':')
+            out += fs.timeSeparator, ++i;
+        else
+            out += rest.front(), ++i;
     }
     return out;
 }
@@ -97,7 +107,8 @@ DateTime UTCToLocalTime(DateTime utc) {
 }
 
 double Interpolate(double x, double x1, double x2, double y1, double y2) {
-    const long double result = y1 + (static_cast<long double>(y2) - y1) * (static_cast<long double>(x) - x1) / (static_cast<long double>(x2) - x1);
+    const long double result = y1 + (static_cast<long double>(y2) - y1) * (static_cast<long double>(x) - x1) /
+                                        (static_cast<long double>(x2) - x1);
     return static_cast<double>(result);
 }
 

@@ -24,7 +24,8 @@ namespace {
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -221,10 +222,14 @@ std::string nonFiniteText(long double v) {
 std::string floatText(char conversion, long double v, int precision) {
     if (!std::isfinite(v)) return nonFiniteText(v);
     switch (conversion) {
-        case 'f': return fixedText(v, precision < 0 ? 2 : precision, false);
-        case 'n': return fixedText(v, precision < 0 ? 2 : precision, true);
-        case 'e': return scientificText(v, precision < 0 ? 15 : std::max(precision, 1));
-        default: return generalText(v, precision < 0 ? 15 : std::max(precision, 1));
+        case 'f':
+            return fixedText(v, precision < 0 ? 2 : precision, false);
+        case 'n':
+            return fixedText(v, precision < 0 ? 2 : precision, true);
+        case 'e':
+            return scientificText(v, precision < 0 ? 15 : std::max(precision, 1));
+        default:
+            return generalText(v, precision < 0 ? 15 : std::max(precision, 1));
     }
 }
 
@@ -255,7 +260,8 @@ std::string format(std::string_view pattern, const std::vector<FormatArg>& args)
         int width = 0;
         int precision = -1;
         if (i < pattern.size() && pattern[i] == '-') leftJustify = true, ++i;
-        while (i < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i]))) width = width * 10 + (pattern[i++] - '0');
+        while (i < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i])))
+            width = width * 10 + (pattern[i++] - '0');
         if (i < pattern.size() && pattern[i] == '.') {
             precision = 0;
             ++i;
@@ -267,9 +273,12 @@ std::string format(std::string_view pattern, const std::vector<FormatArg>& args)
         const char conversion = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[i])));
         std::string text;
         if (conversion == 'f' || conversion == 'e' || conversion == 'g' || conversion == 'n') {
-            if (const auto* v = std::get_if<long double>(&arg)) text = floatText(conversion, *v, precision);
-            else if (const auto* n = std::get_if<long long>(&arg)) text = floatText(conversion, static_cast<long double>(*n), precision);
-            else throw mismatch();
+            if (const auto* v = std::get_if<long double>(&arg))
+                text = floatText(conversion, *v, precision);
+            else if (const auto* n = std::get_if<long long>(&arg))
+                text = floatText(conversion, static_cast<long double>(*n), precision);
+            else
+                throw mismatch();
         } else if (conversion == 'd') {
             const auto* n = std::get_if<long long>(&arg);
             if (!n) throw mismatch();

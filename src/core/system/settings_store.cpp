@@ -17,7 +17,8 @@ namespace {
 
 std::string lowerCase(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -37,7 +38,9 @@ bool isSectionHeader(std::string_view line) {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
-bool isUnnamedSection(std::string_view line) { return trimBlanks(trimBlanks(line).substr(1, trimBlanks(line).size() - 2)).empty(); }
+bool isUnnamedSection(std::string_view line) {
+    return trimBlanks(trimBlanks(line).substr(1, trimBlanks(line).size() - 2)).empty();
+}
 
 // The key of a "key=value" line, compared without case as INI files are.
 std::optional<std::string> keyOf(const std::string& line) {
@@ -95,8 +98,10 @@ std::optional<int> parseSettingInteger(const std::string& text) {
     bool negative = false;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) negative = t.front() == '-', t.remove_prefix(1);
     int base = 10;
-    if (t.starts_with("0x") || t.starts_with("0X")) base = 16, t.remove_prefix(2);
-    else if (t.starts_with("$")) base = 16, t.remove_prefix(1);
+    if (t.starts_with("0x") || t.starts_with("0X"))
+        base = 16, t.remove_prefix(2);
+    else if (t.starts_with("$"))
+        base = 16, t.remove_prefix(1);
     if (t.empty()) return std::nullopt;
     long long value = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, base);
