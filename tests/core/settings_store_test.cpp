@@ -104,11 +104,24 @@ TEST_F(SettingsStore, UnwritableFileRaisesAndLeavesTheOldFileWhole) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + (folder_ / "no-such-folder" / "config.ini").string());
     }
 
-    writeFile("[]\r\nTop=1\r\nLeft=2\r\n");
-    fs::create_directory(file_ + ".tmp");  // the temporary file cannot be created
+    // A folder in the file's place cannot be replaced (this stops root too): it stays as it
+    // was, and the writer leaves nothing behind.
+    const fs::path blocked = folder_ / "blocked.ini";
+    fs::create_directories(blocked / "inside");
+    TSettings blockedSettings(blocked.string());
+    EXPECT_THROW(blockedSettings.SaveSetting("Top", 3), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsStore, WriterRemovesOnlyWhatItCreated) {
+    // Folders named like a temporary file of an earlier writer are neither in the way nor removed.
+    writeFile("[]\r\nTop=1\r\n");
+    fs::create_directory(file_ + ".tmp");
     TSettings settings(file_);
-    EXPECT_THROW(settings.SaveSetting("Top", 3), std::runtime_error);
-    EXPECT_EQ(readFile(), "[]\r\nTop=1\r\nLeft=2\r\n");
+    settings.SaveSetting("Top", 3);
+    EXPECT_EQ(readFile(), "[]\r\nTop=3\r\n");
+    EXPECT_TRUE(fs::is_directory(file_ + ".tmp"));
 }
 
 }  // namespace

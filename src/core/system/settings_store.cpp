@@ -1,6 +1,7 @@
 #include "core/system/settings_store.h"
 
 #include "core/numbers/numbers.h"
+#include "core/system/atomic_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,19 +77,13 @@ Location locate(const std::vector<std::string>& lines, const std::string& key) {
 }
 
 void writeAtomically(const std::string& file, const std::vector<std::string>& lines) {
-    const std::string temporary = file + ".tmp";
-    const auto fail = [&] {
-        std::remove(temporary.c_str());
-        return std::runtime_error("Unable to write to " + file);
-    };
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw fail();
-        for (const auto& line : lines) out << line << "\r\n";
-        out.flush();
-        if (!out) throw fail();
+    std::string content;
+    for (const auto& line : lines) content += line + "\r\n";
+    try {
+        writeFileAtomically(file, content);
+    } catch (const AtomicWriteError&) {
+        throw std::runtime_error("Unable to write to " + file);
     }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) throw fail();
 }
 
 }  // namespace
