@@ -1,15 +1,21 @@
 // The Tellurix program: the main window with its calculators.
 #include "calculators/catalogue.h"
+#include "shell/app_state.h"
 #include "shell/application_look.h"
 #include "shell/config.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tellurix");
+    QGuiApplication::setDesktopFileName("org.tellurix.Tellurix");  // the launcher entry and icon it belongs to
+    // Standard values and LTspice templates are read by bare name from the working folder:
+    // the folder of the program's delivered files, wherever the program was started from.
+    QDir::setCurrent(tx::runtimeFilesFolder());
     tx::installFormatSettings(QLocale::system());
     tx::applyApplicationLook(application);
 

@@ -20,11 +20,19 @@ AppState& app() {
     return state;
 }
 
+QString runtimeFilesFolder() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(programFolder.filePath("../share/tellurix"));
+    // A build folder holds the files beside the program; an installed tree never does.
+    if (!QFileInfo::exists(programFolder.filePath("scv.csv")) && QFileInfo(installed).isDir()) return installed + '/';
+    return programFolder.path() + '/';
+}
+
 void derivePaths(AppPaths& paths) {
     paths.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     paths.ltspiceFolder = paths.documentsFolder + "/LTspiceXVII/MyCircuits/";
     paths.ltspiceFolderExists = QFileInfo(paths.ltspiceFolder).isDir();
-    paths.exeFolder = QCoreApplication::applicationDirPath() + '/';
+    paths.exeFolder = runtimeFilesFolder();
     paths.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/VantoroData/";
     paths.configFile = paths.dataFolder + "config.ini";
     paths.downloadsFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + '/';

@@ -15,7 +15,7 @@ struct AppPaths {
     QString documentsFolder;           // the user's Documents folder; empty if unknown
     QString ltspiceFolder;             // documentsFolder + "/LTspiceXVII/MyCircuits/"
     bool ltspiceFolderExists = false;  // tested once at start
-    QString exeFolder;                 // folder of the running program, trailing '/'
+    QString exeFolder;                 // runtimeFilesFolder(): where Vantoro.db is read
     QString dataFolder;                // $XDG_DATA_HOME/VantoroData/, trailing '/'
     QString configFile;                // dataFolder + "config.ini"
     QString downloadsFolder;           // the user's Downloads folder
@@ -29,6 +29,11 @@ struct AppState {
 };
 
 AppState& app();
+
+// The folder of the files delivered with the program (standard values, LTspice templates,
+// component database, site mirror), trailing '/': the program's own folder in a build, or
+// <prefix>/share/tellurix/ when the program is installed under <prefix>/bin/.
+QString runtimeFilesFolder();
 
 // Start-up steps shared by the program and tellurix-drive, each throwing on failure so that
 // the caller ends at the failing step with the earlier ones in effect.

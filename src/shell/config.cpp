@@ -1,9 +1,8 @@
 #include "shell/config.h"
 
 #include "build_settings.h"
+#include "shell/app_state.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QUrl>
 
 namespace tx {
@@ -11,8 +10,7 @@ namespace tx {
 Config buildConfig() {
     Config config;
     config.siteUrl = QString::fromUtf8(kSiteUrl);
-    if (config.siteUrl.isEmpty())
-        config.siteUrl = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("site")).toString();
+    if (config.siteUrl.isEmpty()) config.siteUrl = QUrl::fromLocalFile(runtimeFilesFolder() + "site").toString();
     config.bulletinUrl = QString::fromUtf8(kBulletinUrl);
     config.probeHost = QString::fromUtf8(kProbeHost);
     config.mapKey = QString::fromUtf8(kMapKey);

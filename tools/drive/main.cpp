@@ -2,6 +2,7 @@
 // standard input and prints the resulting controls, messages and focus as JSON.
 #include "calculators/catalogue.h"
 #include "drive/drive_session.h"
+#include "shell/app_state.h"
 #include "shell/application_look.h"
 
 #include <QApplication>
@@ -23,8 +24,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tellurix");
-    // Data files are read by bare name from the program's folder, as the program runs there.
-    QDir::setCurrent(QApplication::applicationDirPath());
+    // Data files are read by bare name from the working folder, as the program sets it.
+    QDir::setCurrent(tx::runtimeFilesFolder());
     tx::applyApplicationLook(application);
 
     const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the installed tree: the launcher
+# entry and AppStream data validate, and the installed driver, started from elsewhere, finds
+# the standard values, the component database and the countries archive under share/tellurix.
+set -euo pipefail
+build_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+id=org.tellurix.Tellurix
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+for file in scv.csv PassiveLP.asc PassiveBP.asc Elliptical.asc Elliptical.plt PassiveBP.plt Vantoro.db \
+            site/files/meridan.version site/files/countries.zip; do
+  [ -f "$prefix/share/tellurix/$file" ] || fail "share/tellurix/$file is not installed"
+done
+
+# A home of its own, so that the first start provisions the countries database afresh.
+export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
+mkdir -p "$HOME"
+cd "$work"
+# The driver's output with its white space removed, for plain matching.
+drive() { "$prefix/bin/tellurix-drive" <<<"$1" | tr -d ' \n'; }
+
+# The low-pass filter snaps to the installed standard values; the wire table comes from the
+# installed component database.
+out=$(drive '{"calculator": "Low Pass Filter", "steps": []}')
+grep -q '"messages":\[\]' <<<"$out" || fail "start-up messages: $out"
+out=$(drive '{"calculator": "Wire AWG", "steps": [{"select": {"cboWireAWG": 0}}]}')
+grep -q '"messages":\[\]' <<<"$out" || fail "Wire AWG messages: $out"
+grep -q '"cboWireAWG":{"class":"QComboBox","enabled":true,"index":0' <<<"$out" || fail "no wire sizes: $out"
+
+# The first start unpacks the countries database from the installed site mirror.
+out=$(drive '{"window": "main", "steps": [{"select": {"ListBox1": "Countries"}}]}')
+[ -f "$XDG_DATA_HOME/VantoroData/countries.db" ] || fail "countries.db not provisioned: $out"
+echo "installed tree OK"
