@@ -2,6 +2,7 @@
 
 #include "core/numbers/format_settings.h"
 #include "shell/dialogs.h"
+#include "shell/iceberg_palette.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,6 +28,9 @@ void applyApplicationLook(QApplication& application) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(9);
     application.setFont(font);
+
+    // The desktop's palette decides between the look's light and dark colours.
+    application.setPalette(icebergPalette(isDarkPalette(QApplication::palette())));
 
     QFile style(":/style/iceberg_classico.qss");
     if (!style.open(QIODevice::ReadOnly)) {

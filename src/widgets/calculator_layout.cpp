@@ -20,7 +20,7 @@ QFont frameFont(int pixelSize, bool bold) {
 void styleFrame(QWidget* frame) {
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));  // white in the light look
     frame->setPalette(palette);
     frame->setFont(frameFont());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks of a calculator frame's look: white background, Arial text, bold
+// Building blocks of a calculator frame's look: an edit's background, Arial text, bold
 // description, captioned edits and bold result labels.
 #include <QFont>
 #include <QString>
@@ -14,7 +14,7 @@ namespace tx {
 // Arial where installed, a close sans-serif otherwise; size in pixels.
 QFont frameFont(int pixelSize = 19, bool bold = false);
 
-// White background and the frame font.
+// The background of an edit (white in the light look) and the frame font.
 void styleFrame(QWidget* frame);
 
 // Bold, word-wrapped text across the top of a frame.

@@ -1,6 +1,9 @@
 #include "widgets/response_chart.h"
 
+#include "widgets/colour_contrast.h"
+
 #include <QChart>
+#include <QEvent>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -11,7 +14,11 @@ namespace {
 
 // A fixed range with a grid line every `increment`; a dense axis labels only every n-th
 // line (at most about six labels) so that the labels stay legible on a short chart.
-QValueAxis* fixedAxis(const QString& title, double min, double max, double increment, const QColor& titleColour) {
+// Lines and axis titles keep their colours where these read on the chart's background (3:1,
+// as for graphics), and are lightened on a dark one.
+constexpr double kGraphicsContrast = 3.0;
+
+QValueAxis* fixedAxis(const QString& title, double min, double max, double increment, bool boldTitle) {
     auto* axis = new QValueAxis;
     axis->setRange(min, max);
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -26,45 +33,68 @@ QValueAxis* fixedAxis(const QString& title, double min, double max, double incre
     axis->setTitleText(title);
     QFont font = axis->titleFont();
     font.setPixelSize(12);
-    font.setBold(titleColour != Qt::black);
+    font.setBold(boldTitle);
     axis->setTitleFont(font);
-    axis->setTitleBrush(titleColour);
     return axis;
 }
 
-QLineSeries* lineSeries(const QString& title, const QColor& colour) {
+QLineSeries* lineSeries(const QString& title) {
     auto* series = new QLineSeries;
     series->setName(title);
-    series->setColor(colour);
     return series;
 }
 
 }  // namespace
 
 ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
-    : QChartView(parent), loss_(lineSeries("db Loss", Qt::red)), swr_(lineSeries("SWR", Qt::blue)) {
+    : QChartView(parent), loss_(lineSeries("db Loss")), swr_(lineSeries("SWR")) {
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->addSeries(loss_);
     chart->addSeries(swr_);
 
-    QValueAxis* bottom = fixedAxis("Frequency (MHZ)", 1, 30, axes.frequencyIncrement, Qt::black);
-    QValueAxis* left = fixedAxis("Frequency Response : dB", -100, 10, 5, Qt::red);
-    QValueAxis* right = fixedAxis("SWR", 0, axes.swrMaximum, 1, Qt::blue);
-    chart->addAxis(bottom, Qt::AlignBottom);
-    chart->addAxis(left, Qt::AlignLeft);
-    chart->addAxis(right, Qt::AlignRight);
-    loss_->attachAxis(bottom);
-    loss_->attachAxis(left);
-    swr_->attachAxis(bottom);
-    swr_->attachAxis(right);
+    bottom_ = fixedAxis("Frequency (MHZ)", 1, 30, axes.frequencyIncrement, false);
+    left_ = fixedAxis("Frequency Response : dB", -100, 10, 5, true);
+    right_ = fixedAxis("SWR", 0, axes.swrMaximum, 1, true);
+    chart->addAxis(bottom_, Qt::AlignBottom);
+    chart->addAxis(left_, Qt::AlignLeft);
+    chart->addAxis(right_, Qt::AlignRight);
+    loss_->attachAxis(bottom_);
+    loss_->attachAxis(left_);
+    swr_->attachAxis(bottom_);
+    swr_->attachAxis(right_);
 
     setChart(chart);
-    setBackgroundBrush(Qt::white);
     setRenderHint(QPainter::Antialiasing, false);
+    applyPaletteColours();
+}
+
+void ResponseChart::applyPaletteColours() {
+    const QPalette& p = palette();
+    const QColor background = p.color(QPalette::Base);
+    const QColor text = p.color(QPalette::Text);
+    const QColor loss = readableOn(Qt::red, background, kGraphicsContrast);
+    const QColor swr = readableOn(Qt::blue, background, kGraphicsContrast);
+    chart()->setBackgroundBrush(background);
+    setBackgroundBrush(background);
+    loss_->setColor(loss);
+    swr_->setColor(swr);
+    for (QValueAxis* axis : {bottom_, left_, right_}) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(p.color(QPalette::Dark));
+        axis->setGridLineColor(p.color(QPalette::Midlight));
+        axis->setMinorGridLineColor(p.color(QPalette::AlternateBase));
+    }
+    bottom_->setTitleBrush(text);
+    left_->setTitleBrush(loss);
+    right_->setTitleBrush(swr);
+}
+
+void ResponseChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) applyPaletteColours();
+    QChartView::changeEvent(event);
 }
 
 void ResponseChart::plot(const QList<QPointF>& loss, const QList<QPointF>& swr) {

@@ -1,11 +1,12 @@
 #pragma once
 // The response chart of the passive filter designers: loss in dB (red, left axis) and SWR
-// (blue, right axis) against frequency in MHz, on fixed axes.
+// (blue, right axis) against frequency in MHz, on fixed axes, in the palette's colours.
 #include <QChartView>
 #include <QList>
 #include <QPointF>
 
 class QLineSeries;
+class QValueAxis;
 
 namespace tx {
 
@@ -25,9 +26,17 @@ public:
     QLineSeries* lossSeries() const { return loss_; }
     QLineSeries* swrSeries() const { return swr_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyPaletteColours();
+
     QLineSeries* loss_;
     QLineSeries* swr_;
+    QValueAxis* bottom_ = nullptr;
+    QValueAxis* left_ = nullptr;
+    QValueAxis* right_ = nullptr;
 };
 
 }  // namespace tx

@@ -11,6 +11,7 @@
 #include "shell/guard.h"
 #include "widgets/annotated_schematic.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/colour_contrast.h"
 #include "widgets/response_chart.h"
 
 #include <QButtonGroup>
@@ -123,7 +124,7 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
         lblFO_[k] = new QLabel("0", image);
         lblFO_[k]->setObjectName("lblFO" + n);
         lblFO_[k]->setFont(boldFont("Segoe UI", 13));
-        lblFO_[k]->setStyleSheet("color: blue");
+        setTextColour(lblFO_[k], Qt::blue);
         lblFO_[k]->setMinimumWidth(96);
         lblFO_[k]->setAlignment(Qt::AlignCenter);
         image->place(lblFO_[k], kPlaces[k].fo);

@@ -12,6 +12,7 @@
 #include "shell/guard.h"
 #include "widgets/annotated_schematic.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/colour_contrast.h"
 #include "widgets/response_chart.h"
 
 #include <QCheckBox>
@@ -113,7 +114,7 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
         lbF_[k] = new QLabel(image);
         lbF_[k]->setObjectName("lbF" + n);
         lbF_[k]->setFont(boldFont("Segoe UI", 16));
-        lbF_[k]->setStyleSheet("color: blue");
+        setTextColour(lbF_[k], Qt::blue);
         lbF_[k]->setMinimumWidth(120);
         lbF_[k]->setAlignment(Qt::AlignCenter);
         image->place(lbF_[k], kNotchPlaces[k]);
@@ -123,7 +124,7 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
     lbFC_ = new QLabel(image);
     lbFC_->setObjectName("lbFC");
     lbFC_->setFont(boldFont("Tahoma", 16));
-    lbFC_->setStyleSheet("color: red");
+    setTextColour(lbFC_, Qt::red);
     lbFC_->setMinimumWidth(260);
     image->place(lbFC_, {132, 2});
     pictureLayout->addWidget(image);

@@ -1,0 +1,122 @@
+// The look on a dark desktop: every calculator hosted in the main window under a dark palette
+// keeps each visible text readable (WCAG contrast 4.5:1 against what is drawn behind it), its
+// pictures drawn in ink that stands out from their paper and its charts' lines and labels
+// readable on the chart.
+#include "calculators/catalogue.h"
+#include "shell/app_state.h"
+#include "shell/application_look.h"
+#include "shell/iceberg_palette.h"
+#include "shell/main_window.h"
+#include "shell/scripted_dialogs.h"
+#include "widgets/colour_contrast.h"
+#include "widgets/schematic_view.h"
+
+#include <QAbstractSeries>
+#include <QApplication>
+#include <QChartView>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace tx {
+namespace {
+
+// A dark desktop theme of the kind Breeze Dark or Adwaita-dark hands to Qt.
+QPalette darkDesktopPalette() {
+    QPalette p(QColor("#31363b"), QColor("#232629"));
+    p.setColor(QPalette::WindowText, QColor("#eff0f1"));
+    p.setColor(QPalette::Text, QColor("#eff0f1"));
+    p.setColor(QPalette::ButtonText, QColor("#eff0f1"));
+    return p;
+}
+
+// The colour covering most of the area: what a text or a line is drawn on.
+QColor mostCommonColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > bestCount) best = it.key(), bestCount = it.value();
+    return QColor::fromRgb(best);
+}
+
+// Share of the pixels that stand out from `paper` by at least 3:1.
+double inkShare(const QImage& image, const QColor& paper) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += contrastRatio(QColor::fromRgb(image.pixel(x, y)), paper) >= 3;
+    return double(ink) / (image.width() * image.height());
+}
+
+class DarkLook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+        QApplication::setPalette(darkDesktopPalette());
+        applyApplicationLook(*qApp);
+    }
+    void TearDown() override {
+        QApplication::setPalette(icebergPalette(false));
+        applyApplicationLook(*qApp);
+        app() = AppState{};
+    }
+
+    // What the window shows of `widget`, in the window's device pixels.
+    QImage shownPart(const QImage& window, const QWidget* widget) const {
+        const qreal ratio = window.devicePixelRatio();
+        const QRect r(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+        return window.copy(QRect((r.topLeft() * ratio), r.size() * ratio));
+    }
+
+    QTemporaryDir home_;
+    ScopedScriptedDialogs dialogs_;
+};
+
+TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
+    ASSERT_TRUE(isDarkPalette(QApplication::palette()));
+    TMainForm window({"http://127.0.0.1:9", "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""},
+                     calculatorCatalogue());
+    window.show();
+    for (const QString& text : displayOrder(calculatorCatalogue())) {
+        window.selectCalculator(text);
+        QApplication::processEvents();
+        const QImage shot = window.grab().toImage();
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->isEnabled() || label->text().trimmed().isEmpty()) continue;
+            const QColor ink = label->palette().color(label->foregroundRole());
+            const QColor paper = mostCommonColour(shownPart(shot, label));
+            EXPECT_GE(contrastRatio(ink, paper), 4.5)
+                << text.toStdString() << ": " << label->objectName().toStdString() << " \""
+                << label->text().left(40).toStdString() << "\" " << ink.name().toStdString() << " on "
+                << paper.name().toStdString();
+        }
+        for (const SchematicView* picture : window.findChildren<SchematicView*>()) {
+            // Drawn on the frame's own background, in ink that stands out from it.
+            const QImage drawn = shownPart(shot, picture);
+            const QColor paper = mostCommonColour(drawn);
+            EXPECT_LT(contrastRatio(paper, picture->palette().color(QPalette::Window)), 1.2) << text.toStdString();
+            EXPECT_GE(inkShare(drawn, paper), 0.01) << text.toStdString() << ": a faint picture";
+        }
+        for (const QChartView* view : window.findChildren<QChartView*>()) {
+            const QColor background = view->chart()->backgroundBrush().color();
+            for (const QAbstractAxis* axis : view->chart()->axes())
+                EXPECT_GE(contrastRatio(axis->labelsColor(), background), 4.5) << text.toStdString();
+            for (const QAbstractSeries* series : view->chart()->series()) {
+                if (const auto* line = qobject_cast<const QLineSeries*>(series)) {
+                    EXPECT_GE(contrastRatio(line->color(), background), 3.0)
+                        << text.toStdString() << ": " << line->name().toStdString();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tx
