@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 zlib1g-dev libminizip-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-codes ngspice fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream dpkg-dev file poppler-utils
+  desktop-file-utils appstream dpkg-dev file poppler-utils nec2c unrtf
 )
 missing=()
 for p in "${packages[@]}"; do
