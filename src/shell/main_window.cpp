@@ -6,6 +6,7 @@
 #include "shell/app_state.h"
 #include "shell/clock.h"
 #include "shell/guard.h"
+#include "shell/keyboard_access.h"
 #include "shell/provisioning.h"
 #include "shell/shell_service.h"
 #include "shell/solar_bulletin.h"
@@ -186,6 +187,15 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     openReferenceDatabases(this, config_.siteUrl, app());
     StaticText1->setVisible(IsNewVersionAvailable(config_));
+    reopenLastCalculator();
+}
+
+// The calculator chosen last, kept beside the window's place, opens again at the next start.
+void TMainForm::reopenLastCalculator() {
+    const AppState& state = app();
+    if (!state.settings) return;
+    const QString last = QString::fromStdString(state.settings->GetSetting(kLastCalculatorKey, ""));
+    if (!last.isEmpty()) selectCalculator(last);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -202,6 +212,8 @@ void TMainForm::FormClose() {
     if (!state.settings) return;
     state.settings->SaveSetting("Top", y());
     state.settings->SaveSetting("Left", x());
+    if (const QListWidgetItem* item = ListBox1->currentItem())
+        state.settings->SaveSetting(kLastCalculatorKey, item->text().toStdString());
     state.settings.reset();
 }
 
@@ -235,6 +247,8 @@ void TMainForm::ListBox1Click() {
     Panel2->layout()->addWidget(frame);
     frame->show();
     CurrentFrame = frame;
+    const QList<QWidget*> chain = arrangeKeyboardAccess(frame);
+    if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
 }
 
 void TMainForm::StaticText1Click() { DownloadAndInstall(this, config_); }

@@ -26,6 +26,7 @@ public:
     static constexpr int kClientHeight = 684;
     static constexpr int kDesignLeft = 200;
     static constexpr int kDesignTop = 120;
+    static constexpr const char* kLastCalculatorKey = "Calculator";  // list text of the last choice
 
     TMainForm(Config config, Catalogue catalogue, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -46,6 +47,7 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    void reopenLastCalculator();
     void ListBox1Click();
     void StaticText1Click();
     void LinkLabel1Click();

@@ -3,11 +3,10 @@
 // pictures drawn in ink that stands out from their paper and its charts' lines and labels
 // readable on the chart.
 #include "calculators/catalogue.h"
-#include "shell/app_state.h"
+#include "gui/desktop_window_fixture.h"
 #include "shell/application_look.h"
 #include "shell/iceberg_palette.h"
 #include "shell/main_window.h"
-#include "shell/scripted_dialogs.h"
 #include "widgets/colour_contrast.h"
 #include "widgets/schematic_view.h"
 
@@ -18,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
-#include <QTemporaryDir>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -55,17 +53,17 @@ double inkShare(const QImage& image, const QColor& paper) {
     return double(ink) / (image.width() * image.height());
 }
 
-class DarkLook : public ::testing::Test {
+class DarkLook : public test::DesktopWindowTest {
 protected:
     void SetUp() override {
-        qputenv("XDG_DATA_HOME", home_.path().toUtf8());
+        DesktopWindowTest::SetUp();
         QApplication::setPalette(darkDesktopPalette());
         applyApplicationLook(*qApp);
     }
     void TearDown() override {
         QApplication::setPalette(icebergPalette(false));
         applyApplicationLook(*qApp);
-        app() = AppState{};
+        DesktopWindowTest::TearDown();
     }
 
     // What the window shows of `widget`, in the window's device pixels.
@@ -74,18 +72,15 @@ protected:
         const QRect r(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
         return window.copy(QRect((r.topLeft() * ratio), r.size() * ratio));
     }
-
-    QTemporaryDir home_;
-    ScopedScriptedDialogs dialogs_;
 };
 
 TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
     ASSERT_TRUE(isDarkPalette(QApplication::palette()));
-    TMainForm window({"http://127.0.0.1:9", "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""},
-                     calculatorCatalogue());
-    window.show();
+    TMainForm window(config(), calculatorCatalogue());
+    activate(&window);
     for (const QString& text : displayOrder(calculatorCatalogue())) {
         window.selectCalculator(text);
+        ASSERT_NE(window.currentFrame(), nullptr) << text.toStdString();
         QApplication::processEvents();
         const QImage shot = window.grab().toImage();
         for (const QLabel* label : window.findChildren<QLabel*>()) {

@@ -8,6 +8,7 @@
 #include "shell/application_look.h"
 #include "shell/config.h"
 #include "shell/guard.h"
+#include "shell/keyboard_access.h"
 #include "shell/main_window.h"
 #include "shell/scripted_dialogs.h"
 
@@ -70,6 +71,7 @@ private:
             host_.layout()->addWidget(frame_);
             frame_->show();
         });
+            arrangeKeyboardAccess(frame_);
     }
     CatalogueEntry entry_;
     QWidget host_;

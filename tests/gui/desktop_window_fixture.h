@@ -1,0 +1,46 @@
+#pragma once
+// The main window started as at a real start, for tests over the whole catalogue: a data
+// folder of the suite's own (the first start unpacks the countries database into it from the
+// build's site mirror), loopback network settings and scripted dialogs.
+#include "shell/app_state.h"
+#include "shell/config.h"
+#include "shell/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tx::test {
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { home_ = std::make_unique<QTemporaryDir>(); }
+    static void TearDownTestSuite() { home_.reset(); }
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", home_->path().toUtf8());
+        app() = AppState{};
+    }
+    void TearDown() override { app() = AppState{}; }
+
+    static Config config() {
+        const QString mirror = QUrl::fromLocalFile(QApplication::applicationDirPath() + "/site").toString();
+        return {mirror, "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""};
+    }
+
+    static void activate(QWidget* window) {
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> home_;
+    ScopedScriptedDialogs dialogs_;
+};
+
+}  // namespace tx::test
