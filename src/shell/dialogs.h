@@ -29,6 +29,9 @@ public:
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // The application's standard error box.
     virtual void showError(const QString& text) = 0;
+    // File chooser for saving: returns false when cancelled; `path` holds the suggested and
+    // the chosen file. `filter` names the file types, as "PDF files (*.pdf)".
+    virtual bool saveFileName(const QString& caption, const QString& filter, QString& path) = 0;
 };
 
 Dialogs& dialogs();

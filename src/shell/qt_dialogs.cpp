@@ -1,6 +1,7 @@
 #include "shell/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,6 +89,13 @@ bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QStrin
         QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
     if (ok) value = text;
     return ok;
+}
+
+bool QtDialogs::saveFileName(const QString& caption, const QString& filter, QString& path) {
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, path, filter);
+    if (chosen.isEmpty()) return false;
+    path = chosen;
+    return true;
 }
 
 void QtDialogs::showError(const QString& text) {

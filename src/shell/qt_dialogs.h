@@ -10,6 +10,7 @@ public:
     int messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, QWidget* form) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void showError(const QString& text) override;
+    bool saveFileName(const QString& caption, const QString& filter, QString& path) override;
 };
 
 }  // namespace tx

@@ -32,14 +32,23 @@ int ScriptedDialogs::messageDlg(const QString& text, MsgDlgType type, MsgDlgButt
     return buttons.testFlag(MsgDlgButton::No) ? mrNo : mrCancel;
 }
 
-bool ScriptedDialogs::inputQuery(const QString&, const QString& prompt, QString& value) {
-    messages_.push_back({"input", prompt});
+bool ScriptedDialogs::nextAnswer(QString& value) {
     if (answers_.empty()) return false;
     const auto answer = answers_.front();
     answers_.pop_front();
     if (!answer) return false;
     value = *answer;
     return true;
+}
+
+bool ScriptedDialogs::inputQuery(const QString&, const QString& prompt, QString& value) {
+    messages_.push_back({"input", prompt});
+    return nextAnswer(value);
+}
+
+bool ScriptedDialogs::saveFileName(const QString& caption, const QString&, QString& path) {
+    messages_.push_back({"save", caption});
+    return nextAnswer(path);
 }
 
 void ScriptedDialogs::showError(const QString& text) { messages_.push_back({"error", text}); }

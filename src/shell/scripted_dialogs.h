@@ -12,7 +12,7 @@
 namespace tx {
 
 struct RecordedMessage {
-    QString kind;  // "message", "information", "warning", "error", "confirmation", "input"
+    QString kind;  // "message", "information", "warning", "error", "confirmation", "input", "save"
     QString text;
 };
 
@@ -22,8 +22,10 @@ public:
     int messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, QWidget* form) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void showError(const QString& text) override;
+    bool saveFileName(const QString& caption, const QString& filter, QString& path) override;
 
-    // Next input query's answer; std::nullopt cancels it. Unanswered queries are cancelled.
+    // Next input query's or file chooser's answer; std::nullopt cancels it. Unanswered
+    // queries are cancelled.
     void queueAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
     // Next message dialog's button (mrYes, mrNo, mrOk, mrCancel). Unanswered dialogs
     // return OK when offered, otherwise No or Cancel, so nothing is started by default.
@@ -33,6 +35,8 @@ public:
     void clear() { messages_.clear(); }
 
 private:
+    bool nextAnswer(QString& value);
+
     std::vector<RecordedMessage> messages_;
     std::deque<std::optional<QString>> answers_;
     std::deque<int> replies_;
