@@ -41,10 +41,11 @@ TEST(StandardValues, ActiveFiltersPickTheDecadeFromTheValue) {
     struct Case {
         double farads, expected;
     } cases[] = {
-        {47e-12, 47e-12}, {9.5e-9, 9.1e-9},  // nanofarad decade: 9.5 lies between 9.1 and 10
-        {4.6e-9, 4.7e-9},                    // still the picofarad decade (4600 pF)
-        {10e-6, 10e-6},                      // microfarad decade
-        {0.02, 0.02},                        // beyond 9.1 mF: millifarads, 20
+        {47e-12, 47e-12},  {9.5e-9, 9.1e-9},  // nanofarad decade: 9.5 lies between 9.1 and 10
+        {4.6e-9, 4.7e-9},                     // still the picofarad decade (4600 pF)
+        {10e-6, 10e-6},                       // microfarad decade
+        {0.02, 0.02},                         // beyond 9.1 mF: millifarads, 20
+        {0.96e-12, 1e-12}, {0.3e-12, 1e-12},  // below 1 pF: up to the picofarad decade's first value
     };
     for (const Case& c : cases)
         EXPECT_NEAR(NearestStandardCapacitor(c.farads, e24), c.expected, c.expected * 1e-12) << c.farads;

@@ -24,8 +24,10 @@ long double NearestStandardValue(long double capacitance, const std::vector<long
 namespace {
 
 // Units per farad of the decade that holds the capacitance; each decade ends at 9.1 units.
+// Below 1 pF the picofarad decade holds it too, so it snaps up to 1 pF rather than to the
+// millifarads of the catch-all range.
 double decadeFactor(double capacitance) {
-    if (capacitance >= 1e-12 && capacitance <= 9.1e-9) return 1e12;
+    if (capacitance > 0 && capacitance <= 9.1e-9) return 1e12;
     if (capacitance >= 1e-9 && capacitance <= 9.1e-6) return 1e9;
     if (capacitance >= 1e-6 && capacitance <= 0.0091) return 1e6;
     return 1e3;

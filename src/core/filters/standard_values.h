@@ -14,7 +14,8 @@ long double nearestInList(long double v, const std::vector<long double>& values)
 long double NearestStandardValue(long double capacitance, const std::vector<long double>& values);
 
 // The active filters: the list read as the mantissas of one decade in pF, nF, uF or mF,
-// the unit chosen from the capacitance (farads). Computed in double precision.
+// the unit chosen from the capacitance (farads); a capacitance between 0 and 1 pF reads in
+// picofarads and snaps to the list's first value. Computed in double precision.
 double NearestStandardCapacitor(double capacitance, const std::vector<long double>& values);
 
 }  // namespace tx
