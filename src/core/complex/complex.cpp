@@ -5,8 +5,12 @@
 #include "core/numbers/constants.h"
 #include "core/numbers/numbers.h"
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace tx {
 
@@ -61,17 +65,64 @@ TComplex TComplex::From(double AReal, double AImaginary) {
     TComplex c;
     c.Real = AReal;
     c.Imaginary = AImaginary;
-    const long double theta = argument(AReal, AImaginary);
-    c.Theta = static_cast<double>(theta);
-    c.Degree = static_cast<double>(theta * 180.0L / kPi);
-    c.Z = static_cast<double>(modulus(AReal, AImaginary));
-    // The polar fields above keep the values of the unsnapped parts.
     if (complexSettings().snapNearZero) {
         if (isZero(c.Real)) c.Real = 0;
         if (isZero(c.Imaginary)) c.Imaginary = 0;
     }
+    // The polar form is that of the unsnapped parts: when snapping changed one (rare), it is
+    // computed now, while they are known. Exact bits decide, so that -0.0 snapped to 0 counts.
+    if (std::bit_cast<std::uint64_t>(c.Real) != std::bit_cast<std::uint64_t>(AReal) ||
+        std::bit_cast<std::uint64_t>(c.Imaginary) != std::bit_cast<std::uint64_t>(AImaginary))
+        c.computePolar(AReal, AImaginary, kModulusKnown | kAngleKnown);
     return c;
 }
+
+void TComplex::computePolar(double re, double im, unsigned char parts) const {
+    parts &= ~polarCache.known;
+    if (parts & kModulusKnown) polarCache.modulus = static_cast<double>(modulus(re, im));
+    if (parts & kAngleKnown) {
+        const long double theta = argument(re, im);
+        polarCache.theta = static_cast<double>(theta);
+        polarCache.degree = static_cast<double>(theta * 180.0L / kPi);
+    }
+    polarCache.known |= parts;
+}
+
+double TComplex::polar(PolarPart part) const {
+    computePolar(Real, Imaginary, part == PolarPart::Modulus ? kModulusKnown : kAngleKnown);
+    switch (part) {
+        case PolarPart::Modulus:
+            return polarCache.modulus;
+        case PolarPart::Argument:
+            return polarCache.theta;
+        case PolarPart::Degrees:
+            return polarCache.degree;
+    }
+    return 0;
+}
+
+namespace {
+
+static_assert(std::is_standard_layout_v<TComplex>, "PolarField finds its TComplex by offsetof");
+
+template <PolarPart Part>
+std::size_t offsetOf() {
+    if constexpr (Part == PolarPart::Modulus) return offsetof(TComplex, Z);
+    if constexpr (Part == PolarPart::Argument) return offsetof(TComplex, Theta);
+    if constexpr (Part == PolarPart::Degrees) return offsetof(TComplex, Degree);
+}
+
+}  // namespace
+
+template <PolarPart Part>
+PolarField<Part>::operator double() const {
+    const auto* owner = reinterpret_cast<const TComplex*>(reinterpret_cast<const char*>(this) - offsetOf<Part>());
+    return owner->polar(Part);
+}
+
+template class PolarField<PolarPart::Modulus>;
+template class PolarField<PolarPart::Argument>;
+template class PolarField<PolarPart::Degrees>;
 
 TComplex TComplex::FromPolar(double AModulus, double APhase) {
     return make(AModulus * std::cos(static_cast<long double>(APhase)),

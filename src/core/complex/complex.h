@@ -1,9 +1,10 @@
 #pragma once
 // TComplex: a complex-number value that carries its own polar form. Every value built by
-// From() has its modulus (Z) and argument (Theta in radians, Degree in degrees) computed
-// from its two parts; parts within 1e-12 of zero are snapped to exactly zero afterwards.
-// Intermediates run at extended precision (long double) and are rounded to double when a
-// value is built. Errors are exceptions: division by zero, conversion and range errors.
+// From() has its modulus (Z) and argument (Theta in radians, Degree in degrees) from its
+// two parts; parts within 1e-12 of zero are snapped to exactly zero afterwards. The polar
+// form is computed on first read and kept (a sweep of thousands of values reads it for few
+// of them). Intermediates run at extended precision (long double) and are rounded to double
+// when a value is built. Errors are exceptions: division by zero, conversion and range errors.
 #include "core/numbers/date_time.h"
 #include "core/numbers/format_settings.h"
 
@@ -46,12 +47,41 @@ struct ComplexSettings {
 const ComplexSettings& complexSettings();
 void setComplexSettings(const ComplexSettings& settings);
 
+struct TComplex;
+
+enum class PolarPart { Modulus, Argument, Degrees };
+
+// A field of TComplex's polar form that reads like a double. It stores nothing: it finds
+// its value by its offset in its TComplex, as intrusive containers find their nodes. Only
+// TComplex copies it, so it never strays from its value.
+template <PolarPart Part>
+class PolarField {
+public:
+    operator double() const;
+
+private:
+    friend struct TComplex;
+    PolarField() = default;
+    PolarField(const PolarField&) = default;
+    PolarField& operator=(const PolarField&) = default;
+};
+
+// The polar form once computed, and which of its parts are.
+class PolarCache {
+    friend struct TComplex;
+    double modulus = 0;
+    double theta = 0;
+    double degree = 0;
+    unsigned char known = 0;  // kModulusKnown | kAngleKnown
+};
+
 struct TComplex {
     double Real = 0;
     double Imaginary = 0;
-    double Z = 0;       // modulus
-    double Theta = 0;   // argument in radians, -pi..pi, from the unsnapped parts
-    double Degree = 0;  // Theta in degrees
+    [[no_unique_address]] PolarField<PolarPart::Modulus> Z;
+    [[no_unique_address]] PolarField<PolarPart::Argument> Theta;  // radians, -pi..pi, of the unsnapped parts
+    [[no_unique_address]] PolarField<PolarPart::Degrees> Degree;  // Theta in degrees
+    mutable PolarCache polarCache;                                // read through Z, Theta and Degree
 
     TComplex() = default;
     // Implicit conversions, each From(value).
@@ -159,6 +189,15 @@ struct TComplex {
     // Text: "3 + 4i", "1.5 - 0.25i" (or "3 + i4" with the symbol before the number).
     std::string ToString(IFormatProvider AProvider = nullptr) const;
     static TComplex Parse(std::string_view AText, IFormatProvider AProvider = nullptr);
+
+private:
+    template <PolarPart>
+    friend class PolarField;
+    static constexpr unsigned char kModulusKnown = 1;
+    static constexpr unsigned char kAngleKnown = 2;
+    // Fills the cache from (re, im) for the parts in `parts` not yet known.
+    void computePolar(double re, double im, unsigned char parts) const;
+    double polar(PolarPart part) const;
 };
 
 TComplex operator+(const TComplex& Left, const TComplex& Right);
