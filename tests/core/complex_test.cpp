@@ -216,6 +216,15 @@ TEST(ComplexText, SymbolBeforeTheNumber) {
               "Could not parse required 'i' symbol [3 + <?>4i]");
 }
 
+TEST(ComplexText, ParseErrorsQuoteAtMostSixtyFourCharactersOfTheText) {
+    const std::string pasted = std::string(20000, '1') + "\n+ 4i";
+    const std::string ellipsis = "\u2026";
+    EXPECT_EQ(errorText<ComplexConversionError>([&] { C::Parse(pasted); }),
+              "Could not parse real portion [" + ellipsis + std::string(32, '1') + "<?>?+ 4i]");  // beyond the range
+    EXPECT_EQ(errorText<ComplexConversionError>([&] { C::Parse("1 + " + std::string(100, 'x')); }),
+              "Could not parse imaginary portion [1 + <?>" + std::string(32, 'x') + ellipsis + "]");
+}
+
 TEST(ComplexText, DecimalCommaPrintsWithACommaButIsNotReadBack) {
     const FormatSettings previous = formatSettings();
     FormatSettings comma;

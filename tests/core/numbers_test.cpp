@@ -1,6 +1,7 @@
 // Parsing and printing numbers with the regional settings, as every calculator does.
 #include "core/numbers/numbers.h"
 #include "core/numbers/format_settings.h"
+#include "core/numbers/quoted_input.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,33 @@ TEST(FormatFloat, PrintsWithTheRegionalSeparator) {
     EXPECT_EQ(formatFloat("%.2f", 1.5L), "1,50");
     EXPECT_EQ(formatGeneral(0.25L), "0,25");
     EXPECT_EQ(formatFloat("%.1n", 1234.5L), "1.234,5");
+}
+
+// Messages quote what was typed; a pasted text of thousands of characters, line breaks or
+// direction overrides must not turn a message into a wall of text or reorder it.
+TEST(QuotedInput, CutsAtSixtyFourCharactersAndMasksControls) {
+    const std::string ellipsis = "\u2026";
+    const std::string umlauts = [] {
+        std::string s;
+        for (int i = 0; i < 70; ++i) s += "\u00e4";
+        return s;
+    }();
+    const struct {
+        std::string text, quoted;
+    } cases[] = {
+        {"12 pf", "12 pf"},
+        {std::string(64, 'x'), std::string(64, 'x')},
+        {std::string(32767, 'x'), std::string(64, 'x') + ellipsis},
+        {std::string("a\nb\0c\t\x7f", 7), "a?b?c??"},
+        {"abc\u202edef\u2066", "abc?def?"},  // right-to-left override, isolate
+        {"\xff\xc3x\xe2\x82", "??x??"},      // not UTF-8
+        {"\xed\xa0\x80", "???"},             // a surrogate
+        {umlauts, umlauts.substr(0, 128) + ellipsis},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quotedInput(c.text), c.quoted) << c.text.substr(0, 80);
+    EXPECT_EQ(quotedInputEnd(std::string(100, 'y') + "end", 5), ellipsis + "yyend");
+    EXPECT_EQ(quotedInputEnd(umlauts, 2), ellipsis + "\u00e4\u00e4");
+    EXPECT_EQ(quotedInputEnd("short"), "short");
 }
 
 }  // namespace

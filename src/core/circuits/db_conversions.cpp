@@ -1,6 +1,7 @@
 #include "core/circuits/db_conversions.h"
 
 #include "core/numbers/numbers.h"
+#include "core/numbers/quoted_input.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -34,7 +35,7 @@ double convertToDouble(std::string_view text) {
     const auto value = parseDouble(text);
     if (!value)
         throw std::invalid_argument(
-            format("'%s' is not a valid floating point value for %s type", {std::string(text), std::string("Double")}));
+            format("'%s' is not a valid floating point value for %s type", {quotedInput(text), std::string("Double")}));
     return *value;
 }
 

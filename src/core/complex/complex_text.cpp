@@ -2,6 +2,7 @@
 #include "core/complex/complex.h"
 
 #include "core/numbers/numbers.h"
+#include "core/numbers/quoted_input.h"
 
 #include <cctype>
 #include <cmath>
@@ -92,9 +93,10 @@ private:
         while (!atEnd() && text_[pos_] == ' ') ++pos_;
     }
 
+    // The text around the stop, up to half the quoted length on each side.
     [[noreturn]] void fail(const std::string& message) const {
-        throw ComplexConversionError(
-            format("%s [%s<?>%s]", {message, std::string(text_.substr(0, pos_)), std::string(remainder())}));
+        throw ComplexConversionError(format("%s [%s<?>%s]", {message, quotedInputEnd(text_.substr(0, pos_), kHalfQuote),
+                                                             quotedInput(remainder(), kHalfQuote)}));
     }
 
     // The number before the reader's stop (all of the remainder when it is one number); the
@@ -117,6 +119,7 @@ private:
         pos_ += symbol.size();
     }
 
+    static constexpr size_t kHalfQuote = kQuotedCharacters / 2;
     std::string_view text_;
     size_t pos_ = 0;
 };

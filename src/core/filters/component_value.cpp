@@ -1,6 +1,7 @@
 #include "core/filters/component_value.h"
 
 #include "core/numbers/numbers.h"
+#include "core/numbers/quoted_input.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -21,7 +22,7 @@ long double parseComponentValue(std::string_view text) {
         }
     }
     const auto value = parseExtended(number);
-    if (!value) throw std::invalid_argument("'" + std::string(number) + "' is not a valid floating point value");
+    if (!value) throw std::invalid_argument("'" + quotedInput(number) + "' is not a valid floating point value");
     return *value * scale;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers/constants.h"
 #include "core/numbers/numbers.h"
+#include "core/numbers/quoted_input.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,7 +67,7 @@ int parseInteger(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end)
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+        throw std::invalid_argument("'" + quotedInput(text) + "' is not a valid integer value");
     return value;
 }
 
@@ -132,7 +133,7 @@ TMeridan::LatLon TMeridan::LocatorToLatLong(const std::string& value, const Warn
     static const std::regex kLocator("^[A-R]{2}[0-9]{2}[A-X]{2}$");
     LatLon result;
     if (!std::regex_match(text, kLocator)) {
-        if (warn) warn(text + " is not a valid Maidenhead grid locator");
+        if (warn) warn(quotedInput(text) + " is not a valid Maidenhead grid locator");
         return result;
     }
     const auto letter = [&](int i) -> Real { return text[i] - 'A'; };
@@ -199,7 +200,7 @@ double TMeridan::DMStoReal(const std::string& deg, const std::string& min, const
     const int degrees = parseInteger(deg.empty() ? deg : deg.substr(1));
     const int minutes = parseInteger(min);
     const auto seconds = parseExtended(sec);
-    if (!seconds) throw std::invalid_argument("'" + sec + "' is not a valid floating point value");
+    if (!seconds) throw std::invalid_argument("'" + quotedInput(sec) + "' is not a valid floating point value");
     const Real value = (minutes + *seconds / 60) / 60 + degrees;
     return static_cast<double>(hemisphere == 'S' || hemisphere == 'W' ? -value : value);
 }

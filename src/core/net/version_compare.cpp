@@ -1,5 +1,7 @@
 #include "core/net/version_compare.h"
 
+#include "core/numbers/quoted_input.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -18,8 +20,8 @@ long long integerPart(std::string_view part, std::string_view whole) {
     long long value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || error != std::errc() || end != part.data() + part.size())
-        throw std::runtime_error("'" + std::string(part) + "' is not a valid integer value in the version '" +
-                                 std::string(whole) + "'");
+        throw std::runtime_error("'" + quotedInput(part) + "' is not a valid integer value in the version '" +
+                                 quotedInput(whole) + "'");
     return value;
 }
 
@@ -32,7 +34,7 @@ VersionNumber parseVersionNumber(std::string_view text) {
     for (std::size_t i = 0; i < number.size(); ++i) {
         const std::size_t dot = rest.find('.');
         if (i + 1 < number.size() && dot == std::string_view::npos)
-            throw std::runtime_error("The version '" + std::string(whole) + "' does not have four parts");
+            throw std::runtime_error("The version '" + quotedInput(whole) + "' does not have four parts");
         number[i] = integerPart(rest.substr(0, dot), whole);
         rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
     }
