@@ -1,0 +1,40 @@
+// Fuzz target of the LTspice template filler: any template text, any element values.
+#include "core/filters/ltspice_template.h"
+#include "fuzz/fuzz_targets.h"
+
+#include <cstring>
+
+namespace tx::fuzz {
+namespace {
+
+// Takes the next double from the front of `input` (zero when it runs out).
+double takeDouble(std::string_view& input) {
+    double value = 0;
+    const std::size_t n = std::min(sizeof value, input.size());
+    std::memcpy(&value, input.data(), n);
+    input.remove_prefix(n);
+    return value;
+}
+
+}  // namespace
+
+void ltspiceFiller(std::string_view input) {
+    TemplateReplacements ladder{{"%IMP%", spiceInteger(takeDouble(input))},
+                                {"%START%", spiceMegahertz(takeDouble(input))},
+                                {"%C1%", spiceCapacitance(takeDouble(input))},
+                                {"%L1%", spiceInductance(takeDouble(input))}};
+    ActiveFilterExport active;
+    active.c11 = takeDouble(input);
+    active.r11 = takeDouble(input);
+    active.c22 = takeDouble(input);
+    active.r23 = takeDouble(input);
+    ladder.push_back({"%R11%", spiceActiveResistance(active.r11)});
+    ladder.push_back({"%C22%", spiceActiveCapacitance(active.c22)});
+    const std::string text(input);
+    for (const auto& replacements : {ladder, activeFilterReplacements(active)}) {
+        const std::string filled = fillTemplate(text, replacements);
+        if (text.find('%') == std::string::npos) expect(filled == text, "a text without placeholders changed");
+    }
+}
+
+}  // namespace tx::fuzz
