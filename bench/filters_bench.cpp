@@ -24,7 +24,7 @@ using namespace tx;
 void designAndSweep(LowPassDesign& design, long double megahertz, ResponseList& list) {
     setLowPassFrequency(design, megahertz);
     designLowPass(design);
-    analyseLowPass({design.c1, design.c2, design.c3, design.l1, design.l2, design.z0}, list);
+    analyseLadder(design.circuit, list);
     benchmark::DoNotOptimize(lowPassCutoff(list));
 }
 

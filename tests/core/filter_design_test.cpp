@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace tx {
 namespace {
@@ -22,11 +24,14 @@ TEST(LowPassDesign, ButterworthAt14MHz) {
     d.g = lowPassCoefficients(LowPassType::Butterworth, 1);
     setLowPassFrequency(d, 14);
     ASSERT_TRUE(designLowPass(d));
-    EXPECT_EQ(pf(d.c1), "140.51");
-    EXPECT_EQ(pf(d.c3), "140.51");
-    EXPECT_EQ(pf(d.c2), "454.73");
-    EXPECT_EQ(uh(d.l1), "0.92");
-    EXPECT_EQ(uh(d.l2), "0.92");
+    const FilterCircuit& c = d.circuit;
+    EXPECT_EQ(pf(c.value("C1")), "140.51");
+    EXPECT_EQ(pf(c.value("C3")), "140.51");
+    EXPECT_EQ(pf(c.value("C2")), "454.73");
+    EXPECT_EQ(uh(c.value("L1")), "0.92");
+    EXPECT_EQ(uh(c.value("L2")), "0.92");
+    EXPECT_EQ(c.frequency, 14e6);
+    EXPECT_EQ(c.termination, 50);
     EXPECT_EQ(lowPassDescription(LowPassType::Butterworth, d.f), "5th Order Buterworth Lowpass Filter for 14 MHz");
     EXPECT_EQ(lowPassDescription(LowPassType::Chebyshev, 7.1e6), "5th Order Chebyshev Lowpass Filter for 7.1 MHz");
 }
@@ -41,50 +46,80 @@ TEST(LowPassDesign, ChebyshevRowsFollowTheRipple) {
 TEST(LowPassDesign, NoFrequencyNoDesign) {
     LowPassDesign d;
     d.g = lowPassCoefficients(LowPassType::Bessel, 0);
-    d.c1 = 1;
+    d.circuit.elements[0].value = 1;
     EXPECT_FALSE(designLowPass(d));
     setLowPassFrequency(d, -3);
     EXPECT_FALSE(designLowPass(d));
-    EXPECT_EQ(d.c1, 1);
+    EXPECT_EQ(d.circuit.value("C1"), 1);
+    EXPECT_EQ(d.circuit.frequency, 0);
+}
+
+// The resonant frequencies of a ladder's resonators, MHz with three decimals.
+std::vector<std::string> resonanceTexts(const FilterCircuit& c) {
+    std::vector<std::string> texts;
+    for (const LadderBranch& r : resonators(c)) texts.push_back(formatFixed(resonatorFrequency(c, r) / 1e6L, 3));
+    return texts;
 }
 
 TEST(BandPassDesign, ButterworthAt14MHz) {
-    const auto r = designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 14e6, 1e6);
-    EXPECT_EQ(uh(r.l[0]), "4.92");
-    EXPECT_EQ(pf(r.c[0]), "26.28");
-    EXPECT_EQ(pf(r.c[1]), "5150.25");
-    EXPECT_EQ(uh(r.l[1], 3), "0.025");
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(formatFixed(resonantFrequency(r.l[k], r.c[k]) / 1e6L, 3), "14.000") << k;
+    const FilterCircuit c = designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 14e6, 1e6);
+    EXPECT_EQ(uh(c.value("L1")), "4.92");
+    EXPECT_EQ(pf(c.value("C1")), "26.28");
+    EXPECT_EQ(pf(c.value("C2")), "5150.25");
+    EXPECT_EQ(uh(c.value("L2"), 3), "0.025");
+    EXPECT_EQ(resonanceTexts(c), std::vector<std::string>(5, "14.000"));
+    EXPECT_EQ(c.termination, 50);
+    EXPECT_EQ(c.bandwidth, 1e6);
 }
 
 TEST(BandPassDesign, ConstantKAt14MHz) {
-    const auto r = designConstantK(50, 14e6, 1e6);
-    EXPECT_EQ(uh(r.l[2]), "15.92");
-    EXPECT_EQ(pf(r.c[2]), "8.12");
-    EXPECT_EQ(pf(r.c[1]), "6366.20");
-    EXPECT_EQ(r.l[0], r.l[2] / 2);
-    EXPECT_EQ(r.c[0], 2 * r.c[2]);
-    EXPECT_EQ(r.l[3], r.l[1]);
-    EXPECT_EQ(r.c[3], r.c[1]);
-    EXPECT_EQ(r.l[4], r.l[0]);
-    EXPECT_EQ(r.c[4], r.c[0]);
+    const FilterCircuit c = designConstantK(50, 14e6, 1e6);
+    EXPECT_EQ(uh(c.value("L3")), "15.92");
+    EXPECT_EQ(pf(c.value("C3")), "8.12");
+    EXPECT_EQ(pf(c.value("C2")), "6366.20");
+    EXPECT_EQ(c.value("L1"), c.value("L3") / 2);
+    EXPECT_EQ(c.value("C1"), 2 * c.value("C3"));
+    EXPECT_EQ(c.value("L4"), c.value("L2"));
+    EXPECT_EQ(c.value("C4"), c.value("C2"));
+    EXPECT_EQ(c.value("L5"), c.value("L1"));
+    EXPECT_EQ(c.value("C5"), c.value("C1"));
 }
 
 TEST(EllipticDesign, DefaultsAt14MHz) {
-    const auto r = designElliptic(ellipticCoefficients(1, 2), 14e6, 50);
-    const char* expectedC[] = {"210.88", "13.39", "379.02", "36.67", "190.33"};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(pf(r.c[k]), expectedC[k]) << k;
-    EXPECT_EQ(uh(r.l[0], 4), "0.7429");
-    EXPECT_EQ(uh(r.l[1], 4), "0.6662");
-    EXPECT_EQ(formatFixed(resonantFrequency(r.l[0], r.c[1]) / 1e6L, 3), "50.467");
-    EXPECT_EQ(formatFixed(resonantFrequency(r.l[1], r.c[3]) / 1e6L, 3), "32.199");
+    const FilterCircuit c = designElliptic(ellipticCoefficients(1, 2), 14e6, 50);
+    const std::pair<const char*, const char*> expected[] = {
+        {"C1", "210.88"}, {"C2", "13.39"}, {"C3", "379.02"}, {"C4", "36.67"}, {"C5", "190.33"}};
+    for (const auto& [name, text] : expected) EXPECT_EQ(pf(c.value(name)), text) << name;
+    EXPECT_EQ(uh(c.value("L1"), 4), "0.7429");
+    EXPECT_EQ(uh(c.value("L2"), 4), "0.6662");
+    // The notches: L1 with C2, L2 with C4.
+    EXPECT_EQ(resonanceTexts(c), (std::vector<std::string>{"50.467", "32.199"}));
 }
 
 TEST(EllipticDesign, ImpedanceScalesTheComponents) {
     const auto k = ellipticOptimalCoefficients();
-    const auto at50 = designElliptic(k, 7e6, 50), at75 = designElliptic(k, 7e6, 75);
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(static_cast<double>(at75.c[i] / at50.c[i]), 50.0 / 75, 1e-15);
-    for (int i = 0; i < 2; ++i) EXPECT_NEAR(static_cast<double>(at75.l[i] / at50.l[i]), 75.0 / 50, 1e-15);
+    const FilterCircuit at50 = designElliptic(k, 7e6, 50), at75 = designElliptic(k, 7e6, 75);
+    for (size_t i = 0; i < at50.elements.size(); ++i) {
+        const double expected = at50.elements[i].kind == ElementKind::Inductor ? 75.0 / 50 : 50.0 / 75;
+        EXPECT_NEAR(static_cast<double>(at75.elements[i].value / at50.elements[i].value), expected, 1e-15) << i;
+    }
+}
+
+// The element a new value retunes: its resonator, once the partner has a value.
+TEST(FilterCircuit, ResonatorPairing) {
+    FilterCircuit elliptic = ellipticLadder(50);
+    const auto index = [&](const char* name) {
+        return static_cast<size_t>(elliptic.find(name) - &elliptic.elements[0]);
+    };
+    elliptic.elements[index("L1")].value = 1e-6L;
+    EXPECT_EQ(resonatorToRetune(elliptic, index("C2")), 0u);
+    EXPECT_FALSE(resonatorToRetune(elliptic, index("L1")));  // C2 is still 0
+    EXPECT_FALSE(resonatorToRetune(elliptic, index("C1")));  // no resonator
+    elliptic.elements[index("C4")].value = 1e-12L;
+    EXPECT_EQ(resonatorToRetune(elliptic, index("L2")), 1u);
+    EXPECT_EQ(resonators(lowPassLadder(50)).size(), 0u);
+    const FilterCircuit bandPass = designConstantK(50, 14e6, 1e6);
+    EXPECT_EQ(resonatorToRetune(bandPass, 7), 3u);  // L4
 }
 
 TEST(ComponentValue, LetterRule) {
@@ -128,6 +163,24 @@ TEST(ComponentValue, FixedWithSignificantDigits) {
         {9.9996L, 3, 6, "10.000000"},     {HUGE_VALL, 6, 2, "INF"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatFixedSignificant(c.value, c.precision, c.decimals), c.expected);
+}
+
+// Below 0.1 a value keeps three significant digits, so that reading the text back stays
+// within 0.5 % of the value; otherwise the designers' fixed decimals.
+TEST(ComponentValue, ComponentTexts) {
+    struct Case {
+        long double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {0.025093L, 2, "0.0251"},   {0.0099337L, 2, "0.00993"},
+        {-0.025093L, 2, "-0.0251"}, {0.0999996L, 2, "0.100"},
+        {0.74294L, 4, "0.7429"},    {0.050012L, 4, "0.0500"},
+        {0.0099337L, 4, "0.00993"}, {0.92L, 2, "0.92"},
+        {140.511L, 2, "140.51"},    {0, 2, "0.00"},
+        {HUGE_VALL, 2, "INF"},      {0.1L, 2, "0.10"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatComponentValue(c.value, c.decimals), c.expected) << c.expected;
 }
 
 }  // namespace

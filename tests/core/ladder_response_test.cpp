@@ -1,6 +1,6 @@
 // The ladder response sweep: its frequencies, the loss/SWR relations, the 3 dB searches,
-// the division-by-zero failures, and the loss checked against an independent circuit
-// simulation (ngspice, when installed).
+// the division-by-zero failures, and the loss and SWR of the terminated ladders checked
+// against an independent circuit simulation (ngspice, when installed).
 #include "core/filters/ladder_response.h"
 #include "core/complex/complex.h"
 #include "core/filters/bandpass_design.h"
@@ -12,32 +12,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <complex>
 
 namespace tx {
 namespace {
 
-LowPassLadder butterworthLowPass() {
+FilterCircuit lowPassAt14MHz(LowPassType type, int ripple = 1) {
     LowPassDesign d;
-    d.g = lowPassCoefficients(LowPassType::Butterworth, 0);
+    d.g = lowPassCoefficients(type, ripple);
     setLowPassFrequency(d, 14);
     designLowPass(d);
-    return {d.c1, d.c2, d.c3, d.l1, d.l2, d.z0};
+    return d.circuit;
 }
 
-EllipticLadder ellipticAt(long double hz, long double ohms) {
-    const auto r = designElliptic(ellipticCoefficients(1, 2), hz, ohms);
-    return {r.c, r.l, ohms};
+FilterCircuit ellipticAt(long double hz, long double ohms) {
+    return designElliptic(ellipticCoefficients(1, 2), hz, ohms);
 }
 
-BandPassLadder butterworthBandPass() {
-    const auto r = designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 14e6, 1e6);
-    return {r.c, r.l, 50};
+FilterCircuit butterworthBandPass() {
+    return designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 14e6, 1e6);
+}
+
+const TFrec& at(const ResponseList& list, double megahertz) {
+    return list.at(static_cast<size_t>(std::lround((megahertz - 1) * 100)));
 }
 
 TEST(LadderResponse, SweepsOneToThirtyMegahertzInTenKilohertzSteps) {
     ResponseList list{{0, 0, 0, 0, 0, 0}};  // replaced by the analysis
-    analyseLowPass(butterworthLowPass(), list);
+    analyseLadder(lowPassAt14MHz(LowPassType::Butterworth), list);
     ASSERT_EQ(list.size(), 2901u);
     for (size_t i = 0; i < list.size(); ++i) {
         ASSERT_NEAR(list[i].Frequency, 1.0 + 0.01 * i, 1e-9) << i;
@@ -48,142 +50,237 @@ TEST(LadderResponse, SweepsOneToThirtyMegahertzInTenKilohertzSteps) {
 
 TEST(LadderResponse, LossSwrAndReflectionOfTheLowPassLadders) {
     ResponseList lowPass, elliptic;
-    analyseLowPass(butterworthLowPass(), lowPass);
-    analyseElliptic(ellipticAt(14e6, 50), elliptic);
+    analyseLadder(lowPassAt14MHz(LowPassType::Butterworth), lowPass);
+    analyseLadder(ellipticAt(14e6, 50), elliptic);
     for (const ResponseList* list : {&lowPass, &elliptic}) {
-        // Far below the cut-off the ladder nearly passes the source voltage unchanged.
-        EXPECT_NEAR(list->front().loss, 0, 0.1);
-        EXPECT_NEAR(list->front().swr, 1, 0.01);
+        // Far below the cut-off the terminated ladder passes the available power.
+        EXPECT_NEAR(list->front().loss, 0, 0.05);
+        EXPECT_LT(list->front().swr, 1.25);
         for (const TFrec& r : *list) {
-            ASSERT_NEAR(r.swr, std::min(10.0, std::pow(10.0, -r.loss / 20)), 1e-9) << r.Frequency;
             ASSERT_TRUE(r.reflection > 0 && r.reflection < 1) << r.Frequency;
+            ASSERT_NEAR(r.swr, std::min(10.0, (1 + r.reflection) / (1 - r.reflection)), 1e-9) << r.Frequency;
+            // A lossless ladder passes what it does not reflect: |S21|^2 + |S11|^2 = 1.
+            ASSERT_NEAR(std::pow(10.0, r.loss / 10) + r.reflection * r.reflection, 1, 1e-9) << r.Frequency;
         }
-        EXPECT_LT(list->back().loss, -20);  // deep in the stop band: the capped SWR
+        EXPECT_LT(list->back().loss, -20);  // deep in the stop band, nearly all reflected
         EXPECT_EQ(list->back().swr, 10);
     }
 }
 
-TEST(LadderResponse, TheShuntCapacitorAtTheSourceChangesOnlyTheReflection) {
-    LowPassLadder lp = butterworthLowPass();
-    EllipticLadder el = ellipticAt(14e6, 50);
-    ResponseList lp1, lp2, el1, el2;
-    analyseLowPass(lp, lp1);
-    analyseElliptic(el, el1);
-    lp.c1 *= 3;
-    el.c[0] *= 3;
-    analyseLowPass(lp, lp2);
-    analyseElliptic(el, el2);
-    for (const auto& [a, b] : {std::pair{&lp1, &lp2}, std::pair{&el1, &el2}}) {
-        int reflectionChanges = 0;
-        for (size_t i = 0; i < a->size(); ++i) {
-            ASSERT_EQ((*a)[i].loss, (*b)[i].loss);
-            ASSERT_EQ((*a)[i].swr, (*b)[i].swr);
-            ASSERT_EQ((*a)[i].phase, (*b)[i].phase);
-            reflectionChanges += (*a)[i].reflection != (*b)[i].reflection;
-        }
-        EXPECT_GT(reflectionChanges, 2800);
-    }
+TEST(LadderResponse, TheDesignedButterworthIsThreeDecibelsDownAtItsDesignFrequency) {
+    ResponseList list;
+    analyseLadder(lowPassAt14MHz(LowPassType::Butterworth), list);
+    EXPECT_NEAR(at(list, 14).loss, -3.01, 0.02);
+    EXPECT_EQ(lowPassCutoff(list), 14.0);
 }
 
-TEST(LadderResponse, BandPassLossIsNeverAGainAndItsSwrCapIs15) {
+TEST(LadderResponse, BandPassLossIsNeverAGainItsSwrCapIs15AndItShowsNoReflection) {
     std::mt19937_64 random(7);
-    ResponseList list;
-    analyseBandPass(butterworthBandPass(), random, list);
-    ASSERT_EQ(list.size(), 2901u);
-    double best = -1000;
-    for (const TFrec& r : list) {
+    ResponseList lossy, lossless;
+    analyseLadder(butterworthBandPass(), lossy, &random);
+    analyseLadder(butterworthBandPass(), lossless);
+    ASSERT_EQ(lossy.size(), 2901u);
+    for (const TFrec& r : lossy) {
         ASSERT_LE(r.loss, 0);
         ASSERT_EQ(r.reflection, 0);
-        ASSERT_NEAR(r.swr, std::min(15.0, std::pow(10.0, -r.loss / 20)), 1e-9);
-        best = std::max(best, r.loss);
+        ASSERT_TRUE(r.swr >= 1 && r.swr <= 15) << r.Frequency;
     }
-    EXPECT_GT(best, -1);  // the pass band around 14 MHz
-    EXPECT_EQ(list.front().swr, 15);
+    EXPECT_EQ(lossy.front().swr, 15);
+    // At the centre every resonator resonates: matched, and lossless without element loss;
+    // the shunt tanks' milliohms cost about 0.1 dB.
+    EXPECT_NEAR(at(lossless, 14).loss, 0, 1e-9);
+    EXPECT_NEAR(at(lossless, 14).swr, 1, 1e-6);
+    EXPECT_NEAR(at(lossy, 14).loss, -0.1, 0.1);
+}
+
+// Every family of the three designers, at 14 MHz (the band-pass 1 MHz wide): a passive
+// ladder between its terminations never delivers more than the available power.
+TEST(LadderResponse, NoDesignShowsGain) {
+    std::vector<FilterCircuit> designs;
+    for (LowPassType type : {LowPassType::Butterworth, LowPassType::Bessel}) designs.push_back(lowPassAt14MHz(type));
+    for (int ripple = 0; ripple < 3; ++ripple) {
+        designs.push_back(lowPassAt14MHz(LowPassType::Chebyshev, ripple));
+        designs.push_back(designBandPass(bandPassChebyshevCoefficients(ripple), 50, 14e6, 1e6));
+        for (int depth = 0; depth < 3; ++depth)
+            designs.push_back(designElliptic(ellipticCoefficients(ripple, depth), 14e6, 50));
+    }
+    for (BandPassFamily family : {BandPassFamily::Butterworth, BandPassFamily::Bessel})
+        designs.push_back(designBandPass(bandPassFamilyCoefficients(family), 50, 14e6, 1e6));
+    designs.push_back(designConstantK(50, 14e6, 1e6));
+    designs.push_back(designElliptic(ellipticOptimalCoefficients(), 14e6, 50));
+    for (size_t d = 0; d < designs.size(); ++d) {
+        ResponseList list;
+        analyseLadder(designs[d], list);
+        for (const TFrec& r : list) ASSERT_LE(r.loss, 0.01) << "design " << d << " at " << r.Frequency << " MHz";
+    }
 }
 
 TEST(LadderResponse, ThreeDecibelSearches) {
-    const auto at = [](std::initializer_list<double> losses) {
+    const auto listOf = [](std::initializer_list<double> losses) {
         ResponseList list;
         double f = 1;
         for (double loss : losses) list.push_back({f++, loss, 1, 0, 0, 0.5});
         return list;
     };
-    const ResponseList inWindow = at({-1, -2.99, -3.05, -3.5});
+    const ResponseList inWindow = listOf({-1, -2.99, -3.05, -3.5});
     EXPECT_EQ(lowPassCutoff(inWindow), 3);
     EXPECT_EQ(ellipticCutoff(inWindow), 3);
     // A jump over the window: the elliptic search finds nothing, the low-pass one does.
-    const ResponseList jump = at({-2.9, -3.1, -3.05});
+    const ResponseList jump = listOf({-2.9, -3.1, -3.05});
     EXPECT_EQ(lowPassCutoff(jump), 2);
     EXPECT_EQ(ellipticCutoff(jump), 3);
-    const ResponseList never = at({-1, -2, -2.5});
+    const ResponseList never = listOf({-1, -2, -2.5});
     EXPECT_FALSE(lowPassCutoff(never));
     EXPECT_FALSE(ellipticCutoff(never));
 }
 
 TEST(LadderResponse, DivisionByZeroStopsTheSweep) {
     ResponseList list;
-    LowPassLadder zeroLoad = butterworthLowPass();
-    zeroLoad.r = 0;
-    EXPECT_THROW(analyseLowPass(zeroLoad, list), ComplexDivisionByZero);
+    FilterCircuit zeroLoad = lowPassAt14MHz(LowPassType::Butterworth);
+    zeroLoad.termination = 0;
+    EXPECT_THROW(analyseLadder(zeroLoad, list), ComplexDivisionByZero);
 
     std::mt19937_64 random(1);
-    BandPassLadder bandPass = butterworthBandPass();
-    bandPass.r = 0;
-    EXPECT_THROW(analyseBandPass(bandPass, random, list), ComplexDivisionByZero);
+    FilterCircuit bandPass = butterworthBandPass();
+    bandPass.termination = 0;
+    EXPECT_THROW(analyseLadder(bandPass, list, &random), ComplexDivisionByZero);
 
     // L1 || C2 resonating exactly at 10 MHz, a sweep frequency: the points below stay.
-    EllipticLadder trap = ellipticAt(14e6, 50);
-    trap.l[0] = 1e-6L;
-    const long double w = 6.283185307179586477L * 10e6L;
-    trap.c[1] = 1 / (w * w * trap.l[0]);
-    EXPECT_THROW(analyseElliptic(trap, list), ComplexDivisionByZero);
+    FilterCircuit trap = ellipticAt(14e6, 50);
+    const long double l1 = 1e-6L, w = 6.283185307179586477L * 10e6L;
+    trap.elements[1].value = l1;
+    trap.elements[2].value = 1 / (w * w * l1);
+    EXPECT_THROW(analyseLadder(trap, list), ComplexDivisionByZero);
     EXPECT_EQ(list.size(), 900u);
 }
 
-// ---- Independent check with ngspice: an ideal AC source into the same ladder. ----
-
-// The netlist's vdb(out) over the same 2,901 frequencies, driven by an ideal 1 V source at
-// "in"; empty when ngspice is not installed.
-std::vector<double> ngspiceLossDb(const std::string& name, const std::string& elements) {
-    const auto rows = test::runNgspice(name, "V1 in 0 DC 0 AC 1\n" + elements, "ac lin 2901 1e6 30e6", "vdb(out)");
-    std::vector<double> db;
-    if (rows)
-        for (const auto& row : *rows) db.push_back(row.at(1));
-    return db;
+TEST(LadderResponse, AShuntResonatorAtResonanceIsNoDivisionByZero) {
+    FilterCircuit bandPass = butterworthBandPass();
+    const long double l2 = bandPass.value("L2"), w = 6.283185307179586477L * 14e6L;
+    bandPass.elements[2].value = 1 / (w * w * l2);  // C2 tuned exactly to the 14 MHz point
+    ResponseList list;
+    ASSERT_NO_THROW(analyseLadder(bandPass, list));
+    EXPECT_TRUE(std::isfinite(at(list, 14).loss));
+    EXPECT_TRUE(std::isfinite(at(list, 14).swr));
 }
 
-std::string spiceValue(long double v) { return test::spiceValue(v); }
+// ---- Independent check with ngspice: the same ladder between its terminations. ----
 
-void expectAgreement(const ResponseList& list, const std::vector<double>& spiceDb) {
-    ASSERT_EQ(spiceDb.size(), list.size());
-    for (size_t i : {0, 400, 900, 1300, 1700, 2200, 2900})
-        EXPECT_NEAR(list[i].loss, spiceDb[i], 0.01) << list[i].Frequency << " MHz";
+std::string v(const FilterCircuit& c, const char* name) { return test::spiceValue(c.value(name)); }
+
+// The elements of each ladder from node "in" to node "out", written out by hand.
+std::string lowPassNetlist(const FilterCircuit& c) {
+    return "C1 in 0 " + v(c, "C1") + "\nL1 in n2 " + v(c, "L1") + "\nC2 n2 0 " + v(c, "C2") + "\nL2 n2 out " +
+           v(c, "L2") + "\nC3 out 0 " + v(c, "C3") + "\n";
+}
+
+std::string ellipticNetlist(const FilterCircuit& c) {
+    return "C1 in 0 " + v(c, "C1") + "\nL1 in n2 " + v(c, "L1") + "\nC2 in n2 " + v(c, "C2") + "\nC3 n2 0 " +
+           v(c, "C3") + "\nL2 n2 out " + v(c, "L2") + "\nC4 n2 out " + v(c, "C4") + "\nC5 out 0 " + v(c, "C5") + "\n";
+}
+
+std::string bandPassNetlist(const FilterCircuit& c) {
+    return "C1 in a1 " + v(c, "C1") + "\nL1 a1 n2 " + v(c, "L1") + "\nL2 n2 0 " + v(c, "L2") + "\nC2 n2 0 " +
+           v(c, "C2") + "\nC3 n2 a3 " + v(c, "C3") + "\nL3 a3 n4 " + v(c, "L3") + "\nL4 n4 0 " + v(c, "L4") +
+           "\nC4 n4 0 " + v(c, "C4") + "\nC5 n4 a5 " + v(c, "C5") + "\nL5 a5 out " + v(c, "L5") + "\n";
+}
+
+// One frequency point of a simulated ladder: the transducer gain 20 log10 |2 V(out) / V(src)|
+// and the impedance at its input.
+struct SpicePoint {
+    double frequency, gainDb;
+    std::complex<double> zin;
+};
+
+// Drives the ladder from a 1 V source through RS = R into RL = R; empty when ngspice is not
+// installed.
+std::vector<SpicePoint> simulate(const std::string& name, const std::string& ladder, long double r,
+                                 const std::string& analysis) {
+    const std::string ohms = test::spiceValue(r);
+    const auto rows = test::runNgspice(
+        name, "V1 src 0 AC 1\nRS src in " + ohms + "\n" + ladder + "RL out 0 " + ohms + "\n", analysis, "v(in) v(out)");
+    std::vector<SpicePoint> points;
+    if (!rows) return points;
+    for (const auto& row : *rows) {
+        const std::complex<double> in(row.at(1), row.at(2)), out(row.at(3), row.at(4));
+        // The current through RS is (1 - V(in)) / R.
+        points.push_back({row.at(0), 20 * std::log10(2 * std::abs(out)), static_cast<double>(r) * in / (1.0 - in)});
+    }
+    return points;
+}
+
+// The program's loss within 0.01 dB and its SWR within 1 % of what the simulated input
+// impedance gives, at a handful of frequencies across the sweep.
+void expectAgreement(const FilterCircuit& circuit, const std::string& name, const std::string& ladder) {
+    const auto spice = simulate(name, ladder, circuit.termination, "ac lin 2901 1e6 30e6");
+    if (spice.empty()) GTEST_SKIP() << "ngspice is not installed";
+    ResponseList list;
+    analyseLadder(circuit, list);
+    ASSERT_EQ(spice.size(), list.size());
+    const double cap = circuit.topology == FilterTopology::BandPassLadder ? 15 : 10;
+    for (size_t i : {0, 400, 900, 1250, 1300, 1350, 1700, 2200, 2900}) {
+        const SpicePoint& s = spice[i];
+        EXPECT_NEAR(list[i].loss, s.gainDb, 0.01) << list[i].Frequency << " MHz";
+        const double gamma = std::abs((s.zin - static_cast<double>(circuit.termination)) /
+                                      (s.zin + static_cast<double>(circuit.termination)));
+        const double swr = gamma >= 1 ? cap : std::min(cap, (1 + gamma) / (1 - gamma));
+        EXPECT_NEAR(list[i].swr, swr, 0.01 * swr) << list[i].Frequency << " MHz";
+    }
 }
 
 TEST(LadderResponse, LowPassAgreesWithNgspice) {
-    const LowPassLadder p = butterworthLowPass();
-    const auto db =
-        ngspiceLossDb("lowpass", "C1 in 0 " + spiceValue(p.c1) + "\nL1 in n2 " + spiceValue(p.l1) + "\nC2 n2 0 " +
-                                     spiceValue(p.c2) + "\nL2 n2 out " + spiceValue(p.l2) + "\nC3 out 0 " +
-                                     spiceValue(p.c3) + "\nR1 out 0 " + spiceValue(p.r) + "\n");
-    if (db.empty()) GTEST_SKIP() << "ngspice is not installed";
-    ResponseList list;
-    analyseLowPass(p, list);
-    expectAgreement(list, db);
+    const FilterCircuit c = lowPassAt14MHz(LowPassType::Chebyshev, 2);
+    expectAgreement(c, "lowpass", lowPassNetlist(c));
 }
 
 TEST(LadderResponse, EllipticAgreesWithNgspice) {
     // At 7 MHz the two notches (about 25 and 16 MHz) lie inside the sweep.
-    const EllipticLadder p = ellipticAt(7e6, 75);
-    const auto v = [](long double x) { return spiceValue(x); };
-    const auto db =
-        ngspiceLossDb("elliptic", "C1 in 0 " + v(p.c[0]) + "\nL1 in n2 " + v(p.l[0]) + "\nC2 in n2 " + v(p.c[1]) +
-                                      "\nC3 n2 0 " + v(p.c[2]) + "\nL2 n2 out " + v(p.l[1]) + "\nC4 n2 out " +
-                                      v(p.c[3]) + "\nC5 out 0 " + v(p.c[4]) + "\nR1 out 0 " + v(p.r) + "\n");
-    if (db.empty()) GTEST_SKIP() << "ngspice is not installed";
-    ResponseList list;
-    analyseElliptic(p, list);
-    expectAgreement(list, db);
+    const FilterCircuit c = ellipticAt(7e6, 75);
+    expectAgreement(c, "elliptic", ellipticNetlist(c));
+}
+
+TEST(LadderResponse, BandPassAgreesWithNgspice) {
+    const FilterCircuit c = designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6, 2e6);
+    expectAgreement(c, "bandpass", bandPassNetlist(c));
+}
+
+// ---- The elliptic table, each row as a 1-ohm prototype (cut-off 1 rad/s). ----
+
+struct PrototypeFigures {
+    double rippleDb, depthDb;
+};
+
+std::optional<PrototypeFigures> simulatePrototype(const EllipticCoefficients& k, const std::string& name) {
+    constexpr long double kTwoPi = 6.283185307179586477L;
+    const FilterCircuit c = designElliptic(k, 1 / kTwoPi, 1);
+    const long double lowerZero = std::min(1 / std::sqrt(k[1] * k[2]), 1 / std::sqrt(k[4] * k[5])) / kTwoPi;  // Hz
+    const auto passBand =
+        simulate(name + "_pass", ellipticNetlist(c), 1,
+                 "ac lin 4001 " + test::spiceValue(1e-4L / kTwoPi) + " " + test::spiceValue(1 / kTwoPi));
+    const auto stopBand =
+        simulate(name + "_stop", ellipticNetlist(c), 1,
+                 "ac dec 1000 " + test::spiceValue(lowerZero) + " " + test::spiceValue(1000 * lowerZero));
+    if (passBand.empty() || stopBand.empty()) return std::nullopt;
+    PrototypeFigures f{0, 1000};
+    for (const SpicePoint& p : passBand) f.rippleDb = std::max(f.rippleDb, -p.gainDb);
+    for (const SpicePoint& p : stopBand) f.depthDb = std::min(f.depthDb, -p.gainDb);
+    return f;
+}
+
+TEST(EllipticTable, EveryRowMeetsItsRippleAndDepth) {
+    const double ripples[] = {0.01, 0.044, 0.2}, depths[] = {40, 50, 60};
+    for (int r = 0; r < 3; ++r) {
+        for (int d = 0; d < 3; ++d) {
+            const std::string row = std::to_string(r) + std::to_string(d);
+            const auto figures = simulatePrototype(ellipticCoefficients(r, d), "row" + row);
+            if (!figures) GTEST_SKIP() << "ngspice is not installed";
+            EXPECT_NEAR(figures->rippleDb, ripples[r], 0.005) << ripples[r] << " dB, " << depths[d] << " dB";
+            EXPECT_NEAR(figures->depthDb, depths[d], 0.5) << ripples[r] << " dB, " << depths[d] << " dB";
+        }
+    }
+    const auto optimal = simulatePrototype(ellipticOptimalCoefficients(), "optimal");
+    ASSERT_TRUE(optimal);
+    EXPECT_LE(optimal->rippleDb, 0.1);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Filling the LTspice templates: value texts, replacement order and untouched tokens.
 #include "core/filters/ltspice_template.h"
+#include "core/filters/elliptic_design.h"
 #include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 namespace tx {
 namespace {
@@ -20,13 +24,17 @@ TEST(LtspiceTemplate, ValueTexts) {
     EXPECT_EQ(spiceActiveCapacitance(1e-6), "1.00u");
 }
 
-TEST(LtspiceTemplate, ValueTextsUseTheRegionalSeparator) {
+// LTspice reads only "." as the decimal separator, whatever the user's locale.
+TEST(LtspiceTemplate, ValueTextsAlwaysUseAPoint) {
     const FormatSettings previous = formatSettings();
     FormatSettings comma = previous;
     comma.decimalSeparator = ',';
     setFormatSettings(comma);
-    EXPECT_EQ(spiceCapacitance(140.511e-12L), "140,5p");
-    EXPECT_EQ(spiceMegahertz(11.5e6L), "11,50E6");
+    EXPECT_EQ(spiceCapacitance(140.511e-12L), "140.5p");
+    EXPECT_EQ(spiceInductance(0.9197e-6L), "0.92u");
+    EXPECT_EQ(spiceMegahertz(11.5e6L), "11.50E6");
+    EXPECT_EQ(spiceActiveCapacitance(2.2e-9), "2.20n");
+    EXPECT_EQ(spiceActiveResistance(1500), "1.5K");
     setFormatSettings(previous);
 }
 
@@ -37,41 +45,52 @@ TEST(LtspiceTemplate, FillsEveryOccurrenceAndLeavesOtherTokens) {
 }
 
 TEST(LtspiceTemplate, LowPassExport) {
-    LowPassExport v;
-    v.frequency = 14e6;
-    v.c1 = 140.511e-12;
-    v.c2 = 454.73e-12;
-    v.c3 = 140.511e-12;
-    v.l1 = v.l2 = 0.9197e-6;
-    v.description = "5th Order Buterworth Lowpass Filter for 14 MHz";
+    FilterCircuit c = lowPassLadder(50);
+    c.frequency = 14e6;
+    for (auto [name, value] : {std::pair{"C1", 140.511e-12L},
+                               {"C2", 454.73e-12L},
+                               {"C3", 140.511e-12L},
+                               {"L1", 0.9197e-6L},
+                               {"L2", 0.9197e-6L}})
+        c.find(name)->value = value;
+    c.description = "5th Order Buterworth Lowpass Filter for 14 MHz";
     const std::string text =
-        fillTemplate("%IMP% %START% %C1% %C2% %C3% [%C4%][%C5%] %L1% %L2% %NAME% %STOP% %L3%", lowPassReplacements(v));
+        fillTemplate("%IMP% %START% %C1% %C2% %C3% [%C4%][%C5%] %L1% %L2% %NAME% %STOP% %L3%", ltspiceReplacements(c));
     EXPECT_EQ(
         text,
         "50 7000000 140.5p 454.7p 140.5p [][] 0.92u 0.92u 5th Order Buterworth Lowpass Filter for 14 MHz %STOP% %L3%");
 }
 
 TEST(LtspiceTemplate, EllipticExport) {
-    EllipticExport v;
-    v.frequency = 14e6;
-    v.impedance = 75;
-    v.c[3] = 36.67e-12L;
-    v.l[1] = 0.6662e-6L;
-    v.description = "elliptic";
-    EXPECT_EQ(fillTemplate("%IMP% %START% %C1% %C4% %C5% %L2% %NAME% %STOP%", ellipticReplacements(v)),
+    FilterCircuit c = ellipticLadder(75);
+    c.frequency = 14e6;
+    c.find("C4")->value = 36.67e-12L;
+    c.find("L2")->value = 0.6662e-6L;
+    c.description = "elliptic";
+    EXPECT_EQ(fillTemplate("%IMP% %START% %C1% %C4% %C5% %L2% %NAME% %STOP%", ltspiceReplacements(c)),
               "75 7000000 0.0p 36.7p 0.0p 0.67u elliptic %STOP%");
 }
 
 TEST(LtspiceTemplate, BandPassSweepLimits) {
-    BandPassExport v;
-    v.centre = 14e6;
-    v.bandwidth = 1e6;
-    v.impedance = 50;
-    v.l[4] = 4.918e-6L;
-    const auto r = bandPassReplacements(v);
-    EXPECT_EQ(fillTemplate("%START% %STOP% %IMP% %L5%", r), "11.50E6 16.50E6 50 4.92u");
-    v.centre = 1e6;  // the start would be negative
-    EXPECT_EQ(fillTemplate("%START% %STOP%", bandPassReplacements(v)), "0.00E6 3.50E6");
+    FilterCircuit c = bandPassLadder(50);
+    c.frequency = 14e6;
+    c.bandwidth = 1e6;
+    c.find("L5")->value = 4.918e-6L;
+    EXPECT_EQ(fillTemplate("%START% %STOP% %IMP% %L5%", ltspiceReplacements(c)), "11.50E6 16.50E6 50 4.92u");
+    c.frequency = 1e6;  // the start would be negative
+    EXPECT_EQ(fillTemplate("%START% %STOP%", ltspiceReplacements(c)), "0.00E6 3.50E6");
+}
+
+TEST(LtspiceTemplate, OnlyAFiniteDesignIsExported) {
+    EXPECT_EQ(exportRefusal(ellipticLadder(50)), "There is no design to export yet");
+    EXPECT_EQ(exportRefusal(FilterCircuit{}), "There is no design to export yet");
+    FilterCircuit c = designElliptic(ellipticCoefficients(1, 2), 14e6, 50);
+    EXPECT_EQ(exportRefusal(c), std::nullopt);
+    c.elements[3].value = std::nan("");
+    EXPECT_EQ(exportRefusal(c), "The design cannot be exported: C3 is not a finite value");
+    c = designElliptic(ellipticCoefficients(1, 2), 14e6, 50);
+    c.termination = HUGE_VALL;
+    EXPECT_EQ(exportRefusal(c), "The design cannot be exported: the impedance is not a finite value");
 }
 
 TEST(LtspiceTemplate, ActiveFilterExport) {

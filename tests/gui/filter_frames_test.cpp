@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -100,7 +102,7 @@ TEST_F(FilterFrames, BandPassWorkedExamples) {
     EXPECT_EQ(controlText(b, "edL1"), "4.92 uH");
     EXPECT_EQ(controlText(b, "edC1"), "26.28 pF");
     EXPECT_EQ(controlText(b, "edC2"), "5150.25 pF");
-    EXPECT_EQ(controlText(b, "edL2"), "0.03 uH");
+    EXPECT_EQ(controlText(b, "edL2"), "0.0251 uH");  // below 0.1: three significant digits
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(controlText(b, QString("lblFO%1").arg(k)), "14.000 MHz") << k;
     EXPECT_EQ(controlText(b, "lblZimpIn"), "50");
     EXPECT_EQ(controlText(b, "lblZimpOut"), "50");
@@ -176,6 +178,32 @@ TEST_F(FilterFrames, BandPassStandardCapsAndCoefficientsKeptBetweenFrames) {
     EXPECT_EQ(controlText(r, "lblFO1"), "13.812 MHz");
 }
 
+// Tabbing through the edits stores nothing: every value keeps its full precision (the
+// 0.0251 uH shunt inductors read back as 0.03 uH would put their resonators at 12.8 MHz).
+TEST_F(FilterFrames, LeavingAnUntouchedComponentEditKeepsItsValue) {
+    QJsonArray steps = test::steps(R"([{"select": {"rgFamily": 0}},
+        {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}])");
+    QStringList edits, labels;
+    for (int k = 1; k <= 5; ++k) {
+        edits << QString("edC%1").arg(k) << QString("edL%1").arg(k);
+        labels << QString("lblFO%1").arg(k);
+    }
+    const QJsonObject designed = drive("Band Pass Filter", steps);
+    for (const QString& name : edits) steps.append(QJsonObject{{"leave", name}});
+    const QJsonObject tabbed = drive("Band Pass Filter", steps);
+    EXPECT_TRUE(messageTexts(tabbed).isEmpty());
+    EXPECT_EQ(test::texts(tabbed, edits), test::texts(designed, edits));
+    EXPECT_EQ(test::texts(tabbed, labels), QStringList(5, "14.000 MHz"));
+
+    // The elliptic defaults: the same for its edits, and its cut-off stays where it was.
+    const QJsonObject elliptic = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}, {"leave": "Edc1"}, {"leave": "edL1"},
+        {"leave": "edC2"}, {"leave": "edC3"}, {"leave": "edL2"}, {"leave": "edC4"}, {"leave": "edC5"}]})");
+    EXPECT_EQ(controlText(elliptic, "lbFC"), "3 dB Cutoff: 16.200000 Mhz");
+    EXPECT_EQ(controlText(elliptic, "lbF1"), "50.467 Mhz");
+    EXPECT_EQ(controlText(elliptic, "edL2"), "0.6662 uH");
+}
+
 TEST_F(FilterFrames, ClosingAFrameWhileAComponentEditHasTheFocus) {
     // The edit loses the focus as the frame is destroyed; its exit handler must not run.
     const QJsonObject bandPass = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
@@ -200,8 +228,8 @@ TEST_F(FilterFrames, EllipticWorkedExample) {
     for (int i = 0; i < names.size(); ++i) EXPECT_EQ(controlText(r, names[i]), expected[i]) << names[i].toStdString();
     EXPECT_EQ(controlText(r, "lbF1"), "50.467 Mhz");
     EXPECT_EQ(controlText(r, "lbF2"), "32.199 Mhz");
-    EXPECT_TRUE(controlText(r, "lbFC").startsWith("3 dB Cutoff: 1")) << controlText(r, "lbFC").toStdString();
-    EXPECT_TRUE(controlText(r, "lbFC").endsWith("0000 Mhz"));
+    // The -3 dB point of the filter between its terminations.
+    EXPECT_EQ(controlText(r, "lbFC"), "3 dB Cutoff: 16.200000 Mhz");
 }
 
 TEST_F(FilterFrames, EllipticOptionsAndImpedance) {
@@ -209,7 +237,7 @@ TEST_F(FilterFrames, EllipticOptionsAndImpedance) {
         {"click": "CheckBox1"}, {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}]})");
     EXPECT_FALSE(control(optimal, "RadioGroup1")["enabled"].toBool());
     EXPECT_FALSE(control(optimal, "RadioGroup2")["enabled"].toBool());
-    EXPECT_EQ(controlText(optimal, "Edc1"), "313.83 pF");
+    EXPECT_EQ(controlText(optimal, "Edc1"), "156.92 pF");
 
     const QJsonObject at75 = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
         {"set": {"edFreq": "14", "edRF1": "75"}}, {"click": "btnCompute"}]})");
@@ -303,22 +331,91 @@ TEST_F(FilterExport, BandPassAndEllipticFillEveryPlaceholder) {
     EXPECT_EQ(recorded().opened.size(), 2);
 }
 
+// The steps that design the 14 MHz Butterworth low-pass, then exports under each name.
+QJsonArray lowPassExportedAs(const QJsonArray& names) {
+    QJsonArray steps = test::steps(R"([{"select": {"gbFilter": 1}}, {"set": {"edFreq": "14"}}])");
+    for (const QJsonValue& name : names) {
+        steps.append(QJsonObject{{"answer", name}});
+        steps.append(QJsonObject{{"click", "btnExport"}});
+    }
+    return steps;
+}
+
 TEST_F(FilterExport, NothingIsWrittenWithoutAUsableName) {
-    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
-        {"answer": null}, {"click": "btnExport"}, {"answer": ""}, {"click": "btnExport"},
-        {"answer": "../escape"}, {"click": "btnExport"}, {"answer": "sub/x"}, {"click": "btnExport"}]})");
+    const QJsonObject r = drive("Low Pass Filter", lowPassExportedAs({QJsonValue(), "", "../escape", "sub/x"}));
     EXPECT_EQ(shownTexts(r), QStringList(2, "The name must not contain \"/\", \"\\\" or \"..\", try again"));
     EXPECT_TRUE(QDir(folder_).isEmpty());
     EXPECT_FALSE(QFile::exists(folder_ + "../escape.asc"));
     EXPECT_TRUE(recorded().opened.isEmpty());
 }
 
+// A name with a control character once deleted "notes.txt" and wrote the schematic into it.
+TEST_F(FilterExport, NamesWithControlCharactersAreRefused) {
+    QFile notes(folder_ + "notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("keep me");
+    notes.close();
+    QJsonArray names;
+    for (const QString& bad : {QString("notes.txt") + QChar(0), QString("a\nb"), QString("a\tb"),
+                               QString("evil") + QChar(0x202E) + "csa.txt", QString("x") + QChar(0x2066)})
+        names.append(bad);
+    const QJsonObject r = drive("Low Pass Filter", lowPassExportedAs(names));
+    EXPECT_EQ(shownTexts(r), QStringList(5, "The name must not contain \"/\", \"\\\" or \"..\", try again"));
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"notes.txt"});
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "keep me");
+    EXPECT_TRUE(recorded().opened.isEmpty());
+}
+
+TEST_F(FilterExport, OnlyADesignWithFiniteValuesIsExported) {
+    const QJsonObject none = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"answer": "el"}, {"click": "btnExport"}]})");
+    EXPECT_EQ(shownTexts(none), QStringList{"There is no design to export yet"});
+    // A capacitor typed as NAN; the name is never asked.
+    const QJsonObject nan = driveJson(R"({"calculator": "Elliptic Filter", "steps": [
+        {"set": {"edFreq": "14", "edRF1": "50"}}, {"click": "btnCompute"}, {"set": {"edC3": "NANp"}}, {"leave": "edC3"},
+        {"answer": "el"}, {"click": "btnExport"}]})");
+    EXPECT_EQ(shownTexts(nan), QStringList{"The design cannot be exported: C3 is not a finite value"});
+    EXPECT_TRUE(QDir(folder_).isEmpty());
+    EXPECT_TRUE(recorded().opened.isEmpty());
+}
+
+// LTspice reads numbers with "." only, whatever the user's locale.
+TEST_F(FilterExport, NumbersAreWrittenWithAPointUnderADecimalCommaLocale) {
+    drive("Band Pass Filter",
+          test::steps(R"([{"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}},
+              {"click": "btnCompute"}, {"answer": "bp"}, {"click": "btnExport"}])"),
+          "de_DE");
+    const QString bp = read("bp.asc");
+    EXPECT_TRUE(bp.contains("11.50E6 16.50E6"));
+    EXPECT_TRUE(bp.contains("26.3p\r\n")) << bp.toStdString();
+    EXPECT_TRUE(bp.contains("4.92u\r\n"));
+    EXPECT_FALSE(bp.contains(QRegularExpression("\\d,\\d")));
+}
+
+// Each file is written whole and then renamed over the old one; what stands in the way is
+// never deleted, and no partial file is left behind.
+TEST_F(FilterExport, AFailedExportDeletesNothing) {
+    drive("Low Pass Filter", lowPassExportedAs({"lp"}));
+    ASSERT_TRUE(read("lp.asc").contains(" 7000000 "));
+    ASSERT_TRUE(QFile::remove(folder_ + "lp.plt"));
+    ASSERT_TRUE(QDir().mkpath(folder_ + "lp.plt/blocker"));  // a folder where the plot file goes
+    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
+        {"select": {"gbFilter": 1}}, {"set": {"edFreq": "7"}}, {"answer": "lp"}, {"click": "btnExport"}]})");
+    ASSERT_EQ(shownTexts(r).size(), 1);
+    EXPECT_TRUE(shownTexts(r).first().startsWith("Cannot write file \"" + folder_ + "lp.plt\"."))
+        << shownTexts(r).first().toStdString();
+    EXPECT_TRUE(QFileInfo(folder_ + "lp.plt/blocker").isDir());
+    EXPECT_TRUE(read("lp.asc").contains(" 3500000 "));  // the new schematic, written whole
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files | QDir::Hidden), QStringList{"lp.asc"});
+    EXPECT_EQ(recorded().opened.size(), 1);  // only the first export
+}
+
 TEST_F(FilterExport, MissingTemplateIsReportedAndNothingWritten) {
     const QString working = QDir::currentPath();
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-    const QJsonObject r = driveJson(R"({"calculator": "Low Pass Filter", "steps": [
-        {"answer": "lp"}, {"click": "btnExport"}]})");
+    const QJsonObject r = drive("Low Pass Filter", lowPassExportedAs({"lp"}));
     QDir::setCurrent(working);
     ASSERT_FALSE(shownTexts(r).isEmpty());
     EXPECT_TRUE(shownTexts(r).last().startsWith("Cannot open file \"" + elsewhere.path() + "/PassiveLP.asc\"."))

@@ -4,6 +4,7 @@
 #include "calculators/filters/ltspice_export.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
+#include "core/filters/ladder_response.h"
 #include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
 #include "shell/app_state.h"
@@ -68,6 +69,10 @@ const ResonatorPlaces kPlaces[] = {
     {{575, 104}, {575, 60}, {575, 142}}, {{745, 0}, {820, 0}, {785, 58}},
 };
 
+// The circuit's elements are C1, L1, C2, L2, ...: resonator k's capacitor and inductor.
+constexpr size_t capacitorOf(size_t k) { return 2 * k; }
+constexpr size_t inductorOf(size_t k) { return 2 * k + 1; }
+
 }  // namespace
 
 void resetBandPassUnitState() { unitState() = {}; }
@@ -119,8 +124,8 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     image->setFixedHeight(177);
     for (int k = 0; k < 5; ++k) {
         const QString n = QString::number(k + 1);
-        image->place(captionedEdit("edL" + n, "L" + n, &edL_[k], image), kPlaces[k].l);
-        image->place(captionedEdit("edC" + n, "C" + n, &edC_[k], image), kPlaces[k].c);
+        image->place(captionedEdit("edL" + n, "L" + n, &edits_[inductorOf(k)], image), kPlaces[k].l);
+        image->place(captionedEdit("edC" + n, "C" + n, &edits_[capacitorOf(k)], image), kPlaces[k].c);
         lblFO_[k] = new QLabel("0", image);
         lblFO_[k]->setObjectName("lblFO" + n);
         lblFO_[k]->setFont(boldFont("Segoe UI", 13));
@@ -152,10 +157,7 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     onClick(btnCompute_, [this] { btnComputeClick(); });
     onClick(btnStdCaps_, [this] { btnStdCapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
-    for (int k = 0; k < 5; ++k) {
-        onExit(edC_[k], [this, k] { componentExit(edC_[k], true, k); });
-        onExit(edL_[k], [this, k] { componentExit(edL_[k], false, k); });
-    }
+    for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
 }
 
 void TUserBandPass::rgFamilyClick() {
@@ -181,78 +183,58 @@ void TUserBandPass::Design() {
     if (!ValidateNumber(edFC_->text(), centre, "Ccenter Frequency")) return;
     if (!ValidateNumber(edBW_->text(), bandwidth, "Bandwidth")) return;
     SetZimp(impedance);
-    FC_ = centre * 1000000;
-    BW_ = bandwidth * 1000000;
-    QL_ = FC_ / BW_;
-    if (selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)) {
-        DesignConstantK();
-    } else {
-        const BandPassComponents r = designBandPass(unitState().g, Zimp_, FC_, BW_);
-        for (int k : {0, 2, 4, 1, 3}) {
-            SetC(k, r.c[k]);
-            SetL(k, r.l[k]);
-        }
-        for (int k = 0; k < 5; ++k) SetFO(k, resonantFrequency(L_[k], C_[k]));
-    }
+    const long double fc = centre * 1000000, bw = bandwidth * 1000000;
+    circuit_ = selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)
+                   ? designConstantK(impedance, fc, bw)
+                   : designBandPass(unitState().g, impedance, fc, bw);
+    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(elementText(circuit_.elements[i], 2));
+    const std::vector<LadderBranch> pairs = resonators(circuit_);
+    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
     ComputeResponse();
 }
 
-void TUserBandPass::DesignConstantK() {
-    const BandPassComponents r = designConstantK(Zimp_, FC_, BW_);
-    for (int k = 0; k < 5; ++k) {
-        SetL(k, r.l[k]);
-        SetC(k, r.c[k]);
-    }
-}
-
 void TUserBandPass::btnStdCapsClick() {
-    for (int k = 0; k < 5; ++k) SetC(k, NearestStandardValue(C_[k], app().standardCapacitorValues));
-    for (int k = 0; k < 5; ++k) SetFO(k, resonantFrequency(L_[k], C_[k]));
+    for (size_t k = 0; k < 5; ++k) {
+        const size_t i = capacitorOf(k);
+        SetElement(i, NearestStandardValue(circuit_.elements[i].value, app().standardCapacitorValues));
+    }
+    const std::vector<LadderBranch> pairs = resonators(circuit_);
+    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
     ComputeResponse();
 }
 
 void TUserBandPass::btnExportClick() {
     BandPassUnitState& unit = unitState();
     if (const int family = selectedIndex(rgFamily_); family >= 0) unit.description = kFamilyDescriptions[family];
-    BandPassExport values{FC_, BW_, Zimp_, {}, {}, unit.description};
-    std::copy(C_.begin(), C_.end(), values.c);
-    std::copy(L_.begin(), L_.end(), values.l);
-    exportLtspice("PassiveBP.asc", "PassiveBP.plt", bandPassReplacements(values));
+    circuit_.description = unit.description;
+    exportLtspice("PassiveBP.asc", "PassiveBP.plt", circuit_);
 }
 
-void TUserBandPass::componentExit(QLineEdit* edit, bool capacitor, int k) {
-    const long double value = parseComponentValue(ss(edit->text()));
-    if (capacitor)
-        SetC(k, value);
-    else
-        SetL(k, value);
+void TUserBandPass::componentExit(size_t i) {
+    // An edit left as the setter wrote it keeps the value's full precision.
+    if (!showsElementValue(edits_[i], circuit_.elements[i], 2))
+        SetElement(i, parseComponentValue(ss(edits_[i]->text())));
     ComputeResponse();
 }
 
 void TUserBandPass::ComputeResponse() {
-    analyseBandPass({C_, L_, Zimp_}, lossGenerator(), response_);
+    analyseLadder(circuit_, response_, &lossGenerator());
     plotResponse(Chart1_, response_);
 }
 
-void TUserBandPass::SetC(int k, long double value) {
-    C_[k] = value;
-    edC_[k]->setText(qs(formatFixedSignificant(value * 1e12L, 6, 2)) + " pF");
-    if (L_[k] > 0) SetFO(k, resonantFrequency(L_[k], C_[k]));
+void TUserBandPass::SetElement(size_t i, long double value) {
+    circuit_.elements[i].value = value;
+    edits_[i]->setText(elementText(circuit_.elements[i], 2));
+    if (const auto k = resonatorToRetune(circuit_, i))
+        SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }
 
-void TUserBandPass::SetL(int k, long double value) {
-    L_[k] = value;
-    edL_[k]->setText(qs(formatFixedSignificant(value * 1e6L, 6, 2)) + " uH");
-    if (C_[k] > 0) SetFO(k, resonantFrequency(L_[k], C_[k]));
-}
-
-void TUserBandPass::SetFO(int k, long double value) {
-    FO_[k] = value;
+void TUserBandPass::SetFO(size_t k, long double value) {
     lblFO_[k]->setText(qs(formatFixedSignificant(value / 1e6L, 6, 3)) + " MHz");
 }
 
 void TUserBandPass::SetZimp(long double value) {
-    Zimp_ = value;
+    circuit_.termination = value;
     lblZimpIn_->setText(qs(formatGeneral(value)));
     lblZimpOut_->setText(qs(formatGeneral(value)));
 }

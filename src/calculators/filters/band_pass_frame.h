@@ -3,6 +3,7 @@
 // component values editable over the schematic, standard capacitors, the response chart
 // and the LTspice export.
 #include "calculators/filters/filter_frame_parts.h"
+#include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 
 #include <QWidget>
@@ -29,15 +30,14 @@ private:
     void btnComputeClick();
     void btnStdCapsClick();
     void btnExportClick();
-    void componentExit(QLineEdit* edit, bool capacitor, int k);
+    void componentExit(size_t i);
     void Design();
-    void DesignConstantK();
     void ComputeResponse();
 
-    // Setters: store the value and show it (edits, resonant frequencies, impedance labels).
-    void SetC(int k, long double value);
-    void SetL(int k, long double value);
-    void SetFO(int k, long double value);
+    // Setters: store the value and show it (its edit and its resonator's frequency, the
+    // resonant frequency label, the impedance labels).
+    void SetElement(size_t i, long double value);
+    void SetFO(size_t k, long double value);
     void SetZimp(long double value);
 
     QGroupBox* rgFamily_;
@@ -47,17 +47,16 @@ private:
     QLineEdit* edZimp_;
     QPushButton* btnStdCaps_;
     QPushButton* btnCompute_;
-    std::array<QLineEdit*, 5> edC_{}, edL_{};
+    std::array<QLineEdit*, 10> edits_{};  // by element of the circuit: edC1, edL1, edC2, ...
     std::array<QLabel*, 5> lblFO_{};
     QLabel* lblZimpIn_;
     QLabel* lblZimpOut_;
     ResponseChart* Chart1_;
     ResponseList response_;
 
-    // C1 ... C5 (farads), L1 ... L5 (henries), resonant frequencies FO1 ... FO5 (Hz);
-    // impedance (ohms), centre frequency and bandwidth (Hz), loaded Q.
-    std::array<long double, 5> C_{}, L_{}, FO_{};
-    long double Zimp_ = 0, FC_ = 0, BW_ = 0, QL_ = 0;
+    // The designed ladder: its ten elements, the impedance (source and load), the centre
+    // frequency and the bandwidth.
+    FilterCircuit circuit_ = bandPassLadder(0);
 };
 
 // The prototype coefficients and the export's family description are one for the whole

@@ -2,7 +2,6 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
-#include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
 #include "core/filters/standard_values.h"
@@ -43,10 +42,17 @@ QFont boldFont(const QString& family, int pixelSize) {
     return font;
 }
 
-// Places of the value fields over the drawing (its coordinates), beside their parts.
-const QPointF kCapacitorPlaces[] = {{190, 120}, {300, 2}, {520, 120}, {620, 2}, {705, 150}};
-const QPointF kInductorPlaces[] = {{300, 90}, {620, 90}};
+// The value fields by element of the circuit (C1, L1, C2, C3, L2, C4, C5): their names and
+// places over the drawing (its coordinates), beside their parts. Capacitors come first in
+// the focus chain.
+struct ElementField {
+    const char* name;
+    QPointF place;
+};
+const ElementField kFields[] = {{"Edc1", {190, 120}}, {"edL1", {300, 90}}, {"edC2", {300, 2}},  {"edC3", {520, 120}},
+                                {"edL2", {620, 90}},  {"edC4", {620, 2}},  {"edC5", {705, 150}}};
 const QPointF kNotchPlaces[] = {{300, 116}, {620, 116}};
+constexpr int kInductorDecimals = 4;
 
 }  // namespace
 
@@ -100,27 +106,25 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
     auto* image = new AnnotatedSchematic(":/schematics/elliptic.svg", panel2);
     image->setObjectName("Image1");
     image->setFixedHeight(200);
-    const char* capacitorNames[] = {"Edc1", "edC2", "edC3", "edC4", "edC5"};
-    for (int k = 0; k < 5; ++k) {
-        edC_[k] = new QLineEdit(image);
-        edC_[k]->setObjectName(capacitorNames[k]);
-        image->place(edC_[k], kCapacitorPlaces[k]);
+    const FilterCircuit shape = ellipticLadder(0);
+    for (bool capacitors : {true, false}) {
+        for (size_t i = 0; i < edits_.size(); ++i) {
+            if ((shape.elements[i].kind == ElementKind::Capacitor) != capacitors) continue;
+            edits_[i] = new QLineEdit(image);
+            edits_[i]->setObjectName(kFields[i].name);
+            edits_[i]->setFixedWidth(capacitors ? 90 : 100);
+            image->place(edits_[i], kFields[i].place);
+        }
     }
     for (int k = 0; k < 2; ++k) {
-        const QString n = QString::number(k + 1);
-        edL_[k] = new QLineEdit(image);
-        edL_[k]->setObjectName("edL" + n);
-        image->place(edL_[k], kInductorPlaces[k]);
         lbF_[k] = new QLabel(image);
-        lbF_[k]->setObjectName("lbF" + n);
+        lbF_[k]->setObjectName("lbF" + QString::number(k + 1));
         lbF_[k]->setFont(boldFont("Segoe UI", 16));
         setTextColour(lbF_[k], Qt::blue);
         lbF_[k]->setMinimumWidth(120);
         lbF_[k]->setAlignment(Qt::AlignCenter);
         image->place(lbF_[k], kNotchPlaces[k]);
     }
-    for (QLineEdit* edit : edC_) edit->setFixedWidth(90);
-    for (QLineEdit* edit : edL_) edit->setFixedWidth(100);
     lbFC_ = new QLabel(image);
     lbFC_->setObjectName("lbFC");
     lbFC_->setFont(boldFont("Tahoma", 16));
@@ -139,8 +143,7 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
     onClick(btn5Caps, [this] { btn5CapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
     onClick(CheckBox1_, [this] { CheckBox1Click(); });
-    for (int k = 0; k < 5; ++k) onExit(edC_[k], [this, k] { componentExit(edC_[k], true, k); });
-    for (int k = 0; k < 2; ++k) onExit(edL_[k], [this, k] { componentExit(edL_[k], false, k); });
+    for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
 }
 
 void TUserElliptical::btnComputeClick() {
@@ -151,29 +154,23 @@ void TUserElliptical::btnComputeClick() {
     // A radio group always holds a selection in the form; without one there is no row.
     if (!CheckBox1_->isChecked() && (ripple < 0 || depth < 0)) return;
     unitState().description = "5th Order Elliptical Low Pass Filter for " + formatGeneral(megahertz) + " MHz";
-    Freq_ = megahertz * 1000000;
-    ZR_ = impedance;
     const EllipticCoefficients k =
         CheckBox1_->isChecked() ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
-    const EllipticComponents r = designElliptic(k, Freq_, ZR_);
-    SetC(0, r.c[0]);
-    SetL(0, r.l[0]);
-    SetC(1, r.c[1]);
-    SetC(2, r.c[2]);
-    SetL(1, r.l[1]);
-    SetC(3, r.c[3]);
-    SetC(4, r.c[4]);
+    circuit_ = designElliptic(k, megahertz * 1000000, impedance);
+    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(elementText(circuit_.elements[i], kInductorDecimals));
     ShowNotchesAndResponse();
 }
 
 void TUserElliptical::btn5CapsClick() {
-    for (int k = 0; k < 5; ++k) SetC(k, NearestStandardValue(C_[k], app().standardCapacitorValues));
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (circuit_.elements[i].kind == ElementKind::Capacitor)
+            SetElement(i, NearestStandardValue(circuit_.elements[i].value, app().standardCapacitorValues));
     ShowNotchesAndResponse();
 }
 
 void TUserElliptical::ShowNotchesAndResponse() {
-    SetFO(0, resonantFrequency(L_[0], C_[1]));
-    SetFO(1, resonantFrequency(L_[1], C_[3]));
+    const std::vector<LadderBranch> pairs = resonators(circuit_);
+    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
     SetFC(0);
     ComputeResponse();
 }
@@ -185,44 +182,32 @@ void TUserElliptical::CheckBox1Click() {
 }
 
 void TUserElliptical::btnExportClick() {
-    EllipticExport values{Freq_, ZR_, {}, {}, unitState().description};
-    std::copy(C_.begin(), C_.end(), values.c);
-    std::copy(L_.begin(), L_.end(), values.l);
-    exportLtspice("Elliptical.asc", "Elliptical.plt", ellipticReplacements(values));
+    circuit_.description = unitState().description;
+    exportLtspice("Elliptical.asc", "Elliptical.plt", circuit_);
 }
 
-void TUserElliptical::componentExit(QLineEdit* edit, bool capacitor, int k) {
-    const long double value = parseComponentValue(ss(edit->text()));
-    if (capacitor)
-        SetC(k, value);
-    else
-        SetL(k, value);
+void TUserElliptical::componentExit(size_t i) {
+    // An edit left as the setter wrote it keeps the value's full precision.
+    if (!showsElementValue(edits_[i], circuit_.elements[i], kInductorDecimals))
+        SetElement(i, parseComponentValue(ss(edits_[i]->text())));
     ComputeResponse();
 }
 
 void TUserElliptical::ComputeResponse() {
-    analyseElliptic({C_, L_, ZR_}, response_);
+    analyseLadder(circuit_, response_);
     if (const auto cutoff = ellipticCutoff(response_)) SetFC(*cutoff);
     plotResponse(Chart1_, response_);
 }
 
-void TUserElliptical::SetC(int k, long double value) {
-    C_[k] = value;
-    edC_[k]->setText(qs(formatFixedSignificant(value * 1e12L, 6, 2)) + " pF");
+void TUserElliptical::SetElement(size_t i, long double value) {
+    circuit_.elements[i].value = value;
+    edits_[i]->setText(elementText(circuit_.elements[i], kInductorDecimals));
     // C2 and C4 resonate with L1 and L2.
-    if (k == 1 && L_[0] != 0) SetFO(0, resonantFrequency(L_[0], C_[1]));
-    if (k == 3 && L_[1] != 0) SetFO(1, resonantFrequency(L_[1], C_[3]));
+    if (const auto k = resonatorToRetune(circuit_, i))
+        SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }
 
-void TUserElliptical::SetL(int k, long double value) {
-    L_[k] = value;
-    edL_[k]->setText(qs(formatFixedSignificant(value * 1e6L, 6, 4)) + " uH");
-    const int partner = k == 0 ? 1 : 3;
-    if (C_[partner] != 0) SetFO(k, resonantFrequency(L_[k], C_[partner]));
-}
-
-void TUserElliptical::SetFO(int k, long double value) {
-    FO_[k] = value;
+void TUserElliptical::SetFO(size_t k, long double value) {
     lbF_[k]->setText(qs(formatFixedSignificant(value / 1e6L, 6, 3)) + " Mhz");
 }
 

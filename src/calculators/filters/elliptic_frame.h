@@ -3,6 +3,7 @@
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
 #include "calculators/filters/filter_frame_parts.h"
+#include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 
 #include <QWidget>
@@ -30,14 +31,13 @@ private:
     void btn5CapsClick();
     void CheckBox1Click();
     void btnExportClick();
-    void componentExit(QLineEdit* edit, bool capacitor, int k);
+    void componentExit(size_t i);
     void ShowNotchesAndResponse();
     void ComputeResponse();
 
-    // Setters: store the value and show it.
-    void SetC(int k, long double value);
-    void SetL(int k, long double value);
-    void SetFO(int k, long double value);
+    // Setters: store the value and show it (an element in its edit, retuning its notch).
+    void SetElement(size_t i, long double value);
+    void SetFO(size_t k, long double value);
     void SetFC(long double value);
 
     QLineEdit* edFreq_;
@@ -45,18 +45,16 @@ private:
     QCheckBox* CheckBox1_;
     QGroupBox* RadioGroup1_;
     QGroupBox* RadioGroup2_;
-    std::array<QLineEdit*, 5> edC_{};
-    std::array<QLineEdit*, 2> edL_{};
+    std::array<QLineEdit*, 7> edits_{};  // by element of the circuit: Edc1, edL1, edC2, edC3, edL2, edC4, edC5
     std::array<QLabel*, 2> lbF_{};
     QLabel* lbFC_;
     ResponseChart* Chart1_;
     ResponseList response_;
 
-    // C1 ... C5 (farads), L1 and L2 (henries), notch frequencies (Hz), the 3 dB cut-off
-    // (MHz), the design frequency (Hz) and impedance (ohms).
-    std::array<long double, 5> C_{};
-    std::array<long double, 2> L_{}, FO_{};
-    long double FC_ = 0, Freq_ = 0, ZR_ = 0;
+    // The designed ladder (its elements, design frequency and impedance) and the 3 dB
+    // cut-off found in its response (MHz).
+    FilterCircuit circuit_ = ellipticLadder(0);
+    long double FC_ = 0;
 };
 
 // The filter description (the export's name) is one for the whole program.

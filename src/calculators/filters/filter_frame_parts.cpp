@@ -1,5 +1,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 
+#include "core/filters/component_value.h"
+#include "shell/frame_kit.h"
 #include "widgets/response_chart.h"
 
 #include <QGroupBox>
@@ -27,6 +29,16 @@ QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineE
     layout->addWidget(*edit);
     box->adjustSize();
     return box;
+}
+
+QString elementText(const FilterElement& element, int inductorDecimals) {
+    if (element.kind == ElementKind::Inductor)
+        return qs(formatComponentValue(element.value * 1e6L, inductorDecimals)) + " uH";
+    return qs(formatComponentValue(element.value * 1e12L, 2)) + " pF";
+}
+
+bool showsElementValue(const QLineEdit* edit, const FilterElement& element, int inductorDecimals) {
+    return edit->text() == elementText(element, inductorDecimals);
 }
 
 void plotResponse(ResponseChart* chart, const ResponseList& list) {

@@ -115,7 +115,7 @@ void TUserLowPass::gbFilterClick() {
     if (type >= 0) {
         const auto filterType = static_cast<LowPassType>(type);
         if (filterType != LowPassType::Chebyshev || ripple >= 0) d.g = lowPassCoefficients(filterType, ripple);
-        d.description = lowPassDescription(filterType, d.f);
+        d.circuit.description = lowPassDescription(filterType, d.f);
     }
     edFreq_->setEnabled(type >= 0);
     gbRipple_->setVisible(type == static_cast<int>(LowPassType::Chebyshev));
@@ -128,23 +128,19 @@ void TUserLowPass::edFreqChange() {
     LowPassDesign& d = unitState().design;
     setLowPassFrequency(d, megahertz);
     if (const int type = selectedIndex(gbFilter_); type >= 0)
-        d.description = lowPassDescription(static_cast<LowPassType>(type), d.f);
+        d.circuit.description = lowPassDescription(static_cast<LowPassType>(type), d.f);
     Design();
 }
 
 void TUserLowPass::btnPlotClick() {
-    LowPassDesign& d = unitState().design;
-    const auto& standard = app().standardCapacitorValues;
-    for (double* c : {&d.c1, &d.c2, &d.c3}) *c = static_cast<double>(NearestStandardValue(*c, standard));
+    for (FilterElement& e : unitState().design.circuit.elements)
+        if (e.kind == ElementKind::Capacitor)
+            e.value = static_cast<double>(NearestStandardValue(e.value, app().standardCapacitorValues));
     ShowComponents();
     ComputeResponse();
 }
 
-void TUserLowPass::btnExportClick() {
-    const LowPassDesign& d = unitState().design;
-    exportLtspice("PassiveLP.asc", "Elliptical.plt",
-                  lowPassReplacements({d.f, d.c1, d.c2, d.c3, d.l1, d.l2, d.description}));
-}
+void TUserLowPass::btnExportClick() { exportLtspice("PassiveLP.asc", "Elliptical.plt", unitState().design.circuit); }
 
 void TUserLowPass::Design() {
     if (!designLowPass(unitState().design)) return;
@@ -153,17 +149,18 @@ void TUserLowPass::Design() {
 }
 
 void TUserLowPass::ShowComponents() {
-    const LowPassDesign& d = unitState().design;
-    lblC1_->setText("C1: " + qs(formatFloat("%.2f", d.c1 * 1e12L)) + " pf");
-    lblC2_->setText("C2: " + qs(formatFloat("%.2f", d.c2 * 1e12L)) + " pf");
-    lblC3_->setText("C3: " + qs(formatFloat("%.2f", d.c3 * 1e12L)) + " pf");
-    lblL1_->setText("L1: " + qs(formatFloat("%.2f", d.l1 * 1e6L)) + " uh");
-    lblL2_->setText("L2: " + qs(formatFloat("%.2f", d.l2 * 1e6L)) + " uh");
+    const FilterCircuit& circuit = unitState().design.circuit;
+    const std::array<QLabel*, 5> labels = {lblC1_, lblL1_, lblC2_, lblL2_, lblC3_};
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const FilterElement& e = circuit.elements[i];
+        const bool inductor = e.kind == ElementKind::Inductor;
+        labels[i]->setText(qs(e.name) + ": " + qs(formatFloat("%.2f", e.value * (inductor ? 1e6L : 1e12L))) +
+                           (inductor ? " uh" : " pf"));
+    }
 }
 
 void TUserLowPass::ComputeResponse() {
-    const LowPassDesign& d = unitState().design;
-    analyseLowPass({d.c1, d.c2, d.c3, d.l1, d.l2, d.z0}, response_);
+    analyseLadder(unitState().design.circuit, response_);
     if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
     plotResponse(Chart1_, response_);
 }

@@ -1,7 +1,10 @@
 #include "calculators/filters/ltspice_export.h"
 
+#include "core/filters/ltspice_template.h"
+#include "core/system/atomic_file.h"
 #include "shell/app_state.h"
 #include "shell/dialogs.h"
+#include "shell/frame_kit.h"
 #include "shell/shell_service.h"
 
 #include <QFile>
@@ -9,7 +12,9 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace tx {
 namespace {
@@ -19,6 +24,25 @@ namespace {
 }
 
 bool nameLeavesFolder(const QString& name) { return name.contains('/') || name.contains('\\') || name.contains(".."); }
+
+// Control characters (NUL, line ends, tabs ...), line and paragraph separators, and the marks
+// that reorder text so that a name shows other than it is.
+bool isControlCharacter(QChar c) {
+    switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+    }
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+bool nameIsUsable(const QString& name) {
+    return !nameLeavesFolder(name) && std::none_of(name.begin(), name.end(), isControlCharacter);
+}
 
 // The template as text in its own encoding (by its byte-order mark, otherwise the system's).
 struct TemplateText {
@@ -48,37 +72,40 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
-// Deletes an earlier file of that name, as the export replaces it.
-void removeExisting(const QString& file) {
-    QFile existing(file);
-    if (existing.exists() && !existing.remove()) fileError("Cannot delete file", file, existing.errorString());
+// Replaces the file whole; an earlier file of that name stays as it was when this fails.
+void replaceFile(const QString& file, const QByteArray& bytes) {
+    try {
+        writeFileAtomically(QFile::encodeName(file).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    } catch (const AtomicWriteError& e) {
+        fileError("Cannot write file", file, QString::fromStdString(e.what()));
+    }
 }
 
-void writeSchematic(const QString& file, const QString& text, const TemplateText& source) {
-    removeExisting(file);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) fileError("Cannot create file", file, out.errorString());
+QByteArray schematicBytes(const QString& text, const TemplateText& source) {
     QStringEncoder encode(source.encoding,
                           source.byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     QString content;
     for (const QString& line : linesOf(text)) content += line + "\r\n";
-    const QByteArray bytes = encode(content);
-    if (out.write(bytes) != bytes.size() || !out.flush()) fileError("Cannot write file", file, out.errorString());
+    return encode(content);
 }
 
-void copyPlotFile(const QString& from, const QString& to) {
-    removeExisting(to);
-    QFile source(from);
-    if (!source.copy(to)) fileError("Cannot copy file", from, source.errorString());
+QByteArray plotBytes(const QString& file) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) fileError("Cannot copy file", file, source.errorString());
+    return source.readAll();
 }
 
 }  // namespace
 
-void exportLtspice(const QString& templateFile, const QString& plotFile, const TemplateReplacements& replacements) {
+void exportLtspice(const QString& templateFile, const QString& plotFile, const FilterCircuit& circuit) {
+    if (const auto refusal = exportRefusal(circuit)) {
+        ShowMessage(qs(*refusal));
+        return;
+    }
     QString name;
     if (!dialogs().inputQuery("LTSpice Filename", "Enter a unique name for this filter", name) || name.isEmpty())
         return;
-    if (nameLeavesFolder(name)) {
+    if (!nameIsUsable(name)) {
         ShowMessage("The name must not contain \"/\", \"\\\" or \"..\", try again");
         return;
     }
@@ -87,9 +114,10 @@ void exportLtspice(const QString& templateFile, const QString& plotFile, const T
     const QString plot = folder + name + ".plt";
 
     const TemplateText source = readTemplate(templateFile);
-    const std::string filled = fillTemplate(linesOf(source.text).join("\r\n").toStdString(), replacements);
-    writeSchematic(schematic, QString::fromStdString(filled), source);
-    copyPlotFile(plotFile, plot);
+    const std::string filled =
+        fillTemplate(linesOf(source.text).join("\r\n").toStdString(), ltspiceReplacements(circuit));
+    replaceFile(schematic, schematicBytes(QString::fromStdString(filled), source));
+    replaceFile(plot, plotBytes(plotFile));
     shell().open(schematic);
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // Exporting a designed filter as an LTspice schematic: asks for a name, fills the
-// schematic template (read from the working folder), writes it and a copy of the plot
-// settings file into the LTspice circuits folder, and opens the schematic.
-#include "core/filters/ltspice_template.h"
+// schematic template (read from the working folder) with the circuit's values, writes it and
+// a copy of the plot settings file into the LTspice circuits folder, and opens the schematic.
+#include "core/filters/filter_circuit.h"
 
 #include <QString>
 
 namespace tx {
 
-// Nothing is written when the name dialog is cancelled or left empty, or when the name
-// would leave the LTspice folder (a path separator or ".."; the user is told). File errors
-// are thrown with a message naming the file.
-void exportLtspice(const QString& templateFile, const QString& plotFile, const TemplateReplacements& replacements);
+// Nothing is written, and the user is told why, when the circuit has no design yet or holds a
+// value that is not finite (before any name is asked), or when the name would leave the
+// LTspice folder or holds a control character. Nothing is written either when the name
+// dialog is cancelled or left empty. Each file is written whole to a temporary file and then
+// renamed over an earlier export of that name, which stays as it was when that fails. File
+// errors are thrown with a message naming the file.
+void exportLtspice(const QString& templateFile, const QString& plotFile, const FilterCircuit& circuit);
 
 }  // namespace tx

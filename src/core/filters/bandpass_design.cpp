@@ -20,31 +20,48 @@ BandPassCoefficients bandPassChebyshevCoefficients(int rippleIndex) {
     return kRows[rippleIndex];
 }
 
-BandPassComponents designBandPass(const BandPassCoefficients& g, long double zimp, long double fc, long double bw) {
+namespace {
+
+// The ladder with resonator k's capacitor and inductor (k = 0 ... 4).
+FilterCircuit bandPassWith(long double zimp, long double fc, long double bw, const std::array<long double, 5>& c,
+                           const std::array<long double, 5>& l) {
+    FilterCircuit circuit = bandPassLadder(zimp);
+    circuit.frequency = fc;
+    circuit.bandwidth = bw;
+    for (size_t k = 0; k < 5; ++k) {
+        circuit.elements[2 * k].value = c[k];
+        circuit.elements[2 * k + 1].value = l[k];
+    }
+    return circuit;
+}
+
+}  // namespace
+
+FilterCircuit designBandPass(const BandPassCoefficients& g, long double zimp, long double fc, long double bw) {
     const long double ql = fc / bw;
     const long double w0 = kTwoPi * fc;
     const long double wb = kTwoPi * bw;
-    BandPassComponents r;
+    std::array<long double, 5> c{}, l{};
     // Series resonators 1, 3, 5 and shunt resonators 2, 4 of the low-pass prototype
     // transformed to the pass band.
     for (int k : {0, 2, 4}) {
-        r.c[k] = 1 / (zimp * w0 * ql * g[k]);
-        r.l[k] = zimp * g[k] / wb;
+        c[k] = 1 / (zimp * w0 * ql * g[k]);
+        l[k] = zimp * g[k] / wb;
     }
     for (int k : {1, 3}) {
-        r.c[k] = g[k] / (zimp * wb);
-        r.l[k] = zimp / (w0 * ql * g[k]);
+        c[k] = g[k] / (zimp * wb);
+        l[k] = zimp / (w0 * ql * g[k]);
     }
-    return r;
+    return bandPassWith(zimp, fc, bw, c, l);
 }
 
-BandPassComponents designConstantK(long double zimp, long double fc, long double bw) {
+FilterCircuit designConstantK(long double zimp, long double fc, long double bw) {
     const long double w0 = kTwoPi * fc;
     const long double l = zimp / (kPi * bw);
     const long double cs = 1 / (w0 * w0 * l);
     const long double cp = 1 / (kPi * zimp * bw);
     const long double lp = 1 / (w0 * w0 * cp);
-    return {{2 * cs, cp, cs, cp, 2 * cs}, {l / 2, lp, l, lp, l / 2}};
+    return bandPassWith(zimp, fc, bw, {2 * cs, cp, cs, cp, 2 * cs}, {l / 2, lp, l, lp, l / 2});
 }
 
 long double resonantFrequency(long double inductance, long double capacitance) {

@@ -3,6 +3,7 @@
 #include "core/numbers/numbers.h"
 #include "core/numbers/quoted_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -36,6 +37,16 @@ std::string formatFixedSignificant(long double value, int precision, int decimal
     // When the decimals cut the value before `precision` digits, they decide the rounding.
     if (precision - 1 - exponent >= decimals) return formatFixed(value, decimals);
     return formatFixed(*parseExtended(rounded), decimals);
+}
+
+std::string formatComponentValue(long double value, int decimals) {
+    if (std::isfinite(value) && value != 0 && std::fabs(value) < 0.1L) {
+        // The decimal exponent after rounding to three digits (0.0999996 counts as 0.100).
+        const std::string rounded = format("%.3e", {value});
+        const int exponent = std::stoi(rounded.substr(rounded.find('E') + 1));
+        decimals = std::max(decimals, 2 - exponent);
+    }
+    return formatFixedSignificant(value, 6, decimals);
 }
 
 }  // namespace tx

@@ -21,4 +21,9 @@ long double parseComponentValue(std::string_view text);
 // ("1.23457E7"). Non-finite values read "INF", "-INF", "NAN".
 std::string formatFixedSignificant(long double value, int precision, int decimals);
 
+// A component value in its display unit (pF, uH) as the designers' edits show it:
+// formatFixedSignificant(value, 6, decimals), except that a value below 0.1 in magnitude (not
+// 0) keeps at least three significant digits ("0.0251", "0.00993").
+std::string formatComponentValue(long double valueInUnit, int decimals);
+
 }  // namespace tx

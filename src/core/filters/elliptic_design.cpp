@@ -12,27 +12,35 @@ EllipticCoefficients ellipticCoefficients(int rippleIndex, int depthIndex) {
             {0.7209L, 1.254L, 0.04608L, 1.482L, 1.137L, 0.1269L, 0.6486L},  // 60 dB
         },
         {
-            {0.8597L, 1.211L, 0.1509L, 1.491L, 0.9258L, 0.45274L, 0.6448L},  // 0.044 dB, 40 dB
+            {0.8597L, 1.211L, 0.1509L, 1.491L, 0.9058L, 0.45274L, 0.6448L},  // 0.044 dB, 40 dB
             {0.9012L, 1.269L, 0.094L, 1.594L, 1.064L, 0.2658L, 0.761L},      // 50 dB
             {0.9275L, 1.307L, 0.05888L, 1.667L, 1.172L, 0.1613L, 0.8371L},   // 60 dB
         },
         {
             {1.175L, 1.14L, 0.2106L, 1.686L, 0.8175L, 0.6264L, 0.8974L},  // 0.2 dB, 40 dB
             {1.233L, 1.211L, 0.1309L, 1.842L, 0.9885L, 0.3676L, 1.047L},  // 50 dB
-            {1.272L, 1.256L, 0.08207L, 1.953L, 1.18L, 0.2237L, 1.149L},   // 60 dB
+            {1.272L, 1.256L, 0.08207L, 1.953L, 1.108L, 0.2237L, 1.149L},  // 60 dB
         },
     };
     return kTable[rippleIndex][depthIndex];
 }
 
+// Normalised to 1 ohm like the table rows.
 EllipticCoefficients ellipticOptimalCoefficients() {
-    return {1.3803L, 0.6408L, 0.1952L, 2.6781L, 0.5473L, 0.4447L, 1.2251L};
+    return {0.69015L, 1.2816L, 0.0976L, 1.33905L, 1.0946L, 0.22235L, 0.61255L};
 }
 
-EllipticComponents designElliptic(const EllipticCoefficients& k, long double frequency, long double impedance) {
+FilterCircuit designElliptic(const EllipticCoefficients& k, long double frequency, long double impedance) {
     const long double w = kTwoPi * frequency * impedance;
     const long double v = kTwoPi * frequency;
-    return {{k[0] / w, k[2] / w, k[3] / w, k[5] / w, k[6] / w}, {k[1] * impedance / v, k[4] * impedance / v}};
+    FilterCircuit circuit = ellipticLadder(impedance);
+    circuit.frequency = frequency;
+    // The elements follow the table's order: capacitors scale by 1 / w, inductors by ZR / v.
+    for (size_t i = 0; i < k.size(); ++i) {
+        FilterElement& e = circuit.elements[i];
+        e.value = e.kind == ElementKind::Inductor ? k[i] * impedance / v : k[i] / w;
+    }
+    return circuit;
 }
 
 }  // namespace tx

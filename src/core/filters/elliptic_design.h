@@ -2,6 +2,8 @@
 // Fifth-order elliptic (Cauer) LC low-pass filter from tables of normalised element values.
 // Ladder from the source: shunt C1, series (L1 || C2), shunt C3, series (L2 || C4), shunt
 // C5. Extended precision, SI units.
+#include "core/filters/filter_circuit.h"
+
 #include <array>
 
 namespace tx {
@@ -12,15 +14,10 @@ using EllipticCoefficients = std::array<long double, 7>;
 // By pass-band ripple (0: 0.01 dB, 1: 0.044 dB, 2: 0.2 dB) and stop-band depth (0: 40 dB,
 // 1: 50 dB, 2: 60 dB).
 EllipticCoefficients ellipticCoefficients(int rippleIndex, int depthIndex);
-// The fixed "optimal" set.
+// The fixed "optimal" set (ripple under 0.1 dB).
 EllipticCoefficients ellipticOptimalCoefficients();
 
-struct EllipticComponents {
-    std::array<long double, 5> c{};  // farads
-    std::array<long double, 2> l{};  // henries
-};
-
-// Frequency in Hz, impedance in ohms.
-EllipticComponents designElliptic(const EllipticCoefficients& k, long double frequency, long double impedance);
+// The ladder for a frequency in Hz and an impedance in ohms (its terminations).
+FilterCircuit designElliptic(const EllipticCoefficients& k, long double frequency, long double impedance);
 
 }  // namespace tx

@@ -35,12 +35,14 @@ std::string lowPassDescription(LowPassType type, double f) {
 
 bool designLowPass(LowPassDesign& d) {
     if (d.f <= 0) return false;
-    const long double zw = static_cast<long double>(d.z0) * d.omega;
-    d.c1 = static_cast<double>(d.g[0] / zw);
-    d.l1 = static_cast<double>(d.z0 * static_cast<long double>(d.g[1]) / d.omega);
-    d.c2 = static_cast<double>(d.g[2] / zw);
-    d.l2 = static_cast<double>(d.z0 * static_cast<long double>(d.g[3]) / d.omega);
-    d.c3 = static_cast<double>(d.g[4] / zw);
+    const double z0 = kLowPassImpedance;
+    const long double zw = static_cast<long double>(z0) * d.omega;
+    // C1 := g1 / (Z0 w), L1 := Z0 g2 / w, ... alternating, each rounded to a double.
+    for (size_t i = 0; i < d.g.size(); ++i) {
+        const long double value = i % 2 == 0 ? d.g[i] / zw : z0 * static_cast<long double>(d.g[i]) / d.omega;
+        d.circuit.elements[i].value = static_cast<double>(value);
+    }
+    d.circuit.frequency = d.f;
     return true;
 }
 

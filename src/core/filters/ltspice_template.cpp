@@ -1,5 +1,6 @@
 #include "core/filters/ltspice_template.h"
 
+#include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
 
 #include <cmath>
@@ -14,64 +15,97 @@ std::string fillTemplate(std::string text, const TemplateReplacements& replaceme
     return text;
 }
 
+namespace {
+
+// A number written with the regional settings, its decimal separator turned into "." (the
+// fixed patterns here print no thousands separators).
+std::string pointDecimal(std::string text) {
+    const char separator = formatSettings().decimalSeparator;
+    if (separator != '.')
+        for (char& c : text)
+            if (c == separator) c = '.';
+    return text;
+}
+
+std::string spiceFixed(const char* pattern, long double value) { return pointDecimal(formatFloat(pattern, value)); }
+
+}  // namespace
+
 std::string spiceInteger(long double value) { return formatFixed(std::trunc(value), 0); }
 
-std::string spiceCapacitance(long double farads) { return formatFloat("%.1f", farads * 1e12L) + "p"; }
+std::string spiceCapacitance(long double farads) { return spiceFixed("%.1f", farads * 1e12L) + "p"; }
 
-std::string spiceInductance(long double henries) { return formatFloat("%.2f", henries * 1e6L) + "u"; }
+std::string spiceInductance(long double henries) { return spiceFixed("%.2f", henries * 1e6L) + "u"; }
 
-std::string spiceMegahertz(long double hertz) { return formatFloat("%.2f", hertz / 1e6L) + "E6"; }
+std::string spiceMegahertz(long double hertz) { return spiceFixed("%.2f", hertz / 1e6L) + "E6"; }
 
 std::string spiceActiveCapacitance(double farads) {
-    if (farads <= 1e-10) return formatFloat("%.2f", farads * 1e12L) + "p";
-    if (farads <= 1e-7) return formatFloat("%.2f", farads * 1e9L) + "n";
-    return formatFloat("%.2f", farads * 1e6L) + "u";
+    if (farads <= 1e-10) return spiceFixed("%.2f", farads * 1e12L) + "p";
+    if (farads <= 1e-7) return spiceFixed("%.2f", farads * 1e9L) + "n";
+    return spiceFixed("%.2f", farads * 1e6L) + "u";
 }
 
 std::string spiceActiveResistance(double ohms) {
     if (ohms < 1000) return spiceInteger(ohms);
-    return formatFloat("%.1f", ohms * 0.001L) + "K";
+    return spiceFixed("%.1f", ohms * 0.001L) + "K";
 }
 
 namespace {
 
+std::string token(const std::string& name) { return "%" + name + "%"; }
+
+// The value text of a passive element, or the empty text when the circuit lacks it.
+std::string passiveText(const FilterCircuit& circuit, const std::string& name) {
+    const FilterElement* e = circuit.find(name);
+    if (!e) return "";
+    return e->kind == ElementKind::Inductor ? spiceInductance(e->value) : spiceCapacitance(e->value);
+}
+
 // The tokens the three passive ladders share, in their order.
-TemplateReplacements passiveReplacements(long double impedance, const std::string& start,
-                                         const std::vector<std::string>& capacitors, const std::string& l1,
-                                         const std::string& l2, const std::string& description) {
-    TemplateReplacements r{{"%IMP%", spiceInteger(impedance)}, {"%START%", start}};
-    for (size_t i = 0; i < capacitors.size(); ++i) r.emplace_back("%C" + std::to_string(i + 1) + "%", capacitors[i]);
-    r.insert(r.end(), {{"%L1%", l1}, {"%L2%", l2}, {"%NAME%", description}});
+TemplateReplacements passiveReplacements(const FilterCircuit& circuit, const std::string& start) {
+    TemplateReplacements r{{"%IMP%", spiceInteger(circuit.termination)}, {"%START%", start}};
+    for (const char* name : {"C1", "C2", "C3", "C4", "C5", "L1", "L2"})
+        r.emplace_back(token(name), passiveText(circuit, name));
+    r.emplace_back("%NAME%", circuit.description);
     return r;
+}
+
+TemplateReplacements bandPassReplacements(const FilterCircuit& circuit) {
+    const long double start = circuit.frequency - 2.5L * circuit.bandwidth;
+    TemplateReplacements r = passiveReplacements(circuit, spiceMegahertz(start < 0 ? 0 : start));
+    for (const char* name : {"L3", "L4", "L5"}) r.emplace_back(token(name), passiveText(circuit, name));
+    r.emplace_back("%STOP%", spiceMegahertz(circuit.frequency + 2.5L * circuit.bandwidth));
+    return r;
+}
+
+TemplateReplacements activeStagesReplacements(const FilterCircuit& c) {
+    const auto v = [&c](const char* name) { return static_cast<double>(c.value(name)); };
+    return activeFilterReplacements(
+        {v("C11"), v("C12"), v("C21"), v("C22"), v("R11"), v("R12"), v("R13"), v("R21"), v("R22"), v("R23")});
 }
 
 }  // namespace
 
-TemplateReplacements lowPassReplacements(const LowPassExport& v) {
-    constexpr long double kDesignImpedance = 50;
-    return passiveReplacements(kDesignImpedance, spiceInteger(v.frequency / 2),
-                               {spiceCapacitance(v.c1), spiceCapacitance(v.c2), spiceCapacitance(v.c3), "", ""},
-                               spiceInductance(v.l1), spiceInductance(v.l2), v.description);
+TemplateReplacements ltspiceReplacements(const FilterCircuit& circuit) {
+    switch (circuit.topology) {
+        case FilterTopology::LowPassLadder:
+        case FilterTopology::EllipticLadder:
+            break;
+        case FilterTopology::BandPassLadder:
+            return bandPassReplacements(circuit);
+        case FilterTopology::ActiveStages:
+            return activeStagesReplacements(circuit);
+        case FilterTopology::Diplexer:
+            return {};  // no LTspice template
+    }
+    return passiveReplacements(circuit, spiceInteger(circuit.frequency / 2));
 }
 
-TemplateReplacements ellipticReplacements(const EllipticExport& v) {
-    std::vector<std::string> capacitors;
-    for (long double c : v.c) capacitors.push_back(spiceCapacitance(c));
-    return passiveReplacements(v.impedance, spiceInteger(v.frequency / 2), capacitors, spiceInductance(v.l[0]),
-                               spiceInductance(v.l[1]), v.description);
-}
-
-TemplateReplacements bandPassReplacements(const BandPassExport& v) {
-    const long double start = v.centre - 2.5L * v.bandwidth;
-    std::vector<std::string> capacitors;
-    for (long double c : v.c) capacitors.push_back(spiceCapacitance(c));
-    TemplateReplacements r = passiveReplacements(v.impedance, spiceMegahertz(start < 0 ? 0 : start), capacitors,
-                                                 spiceInductance(v.l[0]), spiceInductance(v.l[1]), v.description);
-    r.insert(r.end(), {{"%L3%", spiceInductance(v.l[2])},
-                       {"%L4%", spiceInductance(v.l[3])},
-                       {"%L5%", spiceInductance(v.l[4])},
-                       {"%STOP%", spiceMegahertz(v.centre + 2.5L * v.bandwidth)}});
-    return r;
+std::optional<std::string> exportRefusal(const FilterCircuit& circuit) {
+    if (const auto name = firstNonFiniteValue(circuit))
+        return "The design cannot be exported: " + *name + " is not a finite value";
+    if (circuit.elements.empty() || !(circuit.frequency > 0)) return "There is no design to export yet";
+    return std::nullopt;
 }
 
 TemplateReplacements activeFilterReplacements(const ActiveFilterExport& v) {
