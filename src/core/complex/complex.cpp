@@ -31,7 +31,12 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 }  // namespace
 
 const ComplexSettings& complexSettings() { return mutableSettings(); }
-void setComplexSettings(const ComplexSettings& settings) { mutableSettings() = settings; }
+void setComplexSettings(const ComplexSettings& settings) {
+    mutableSettings() = settings;
+    complex_detail::snapNearZero = settings.snapNearZero;
+}
+
+bool complex_detail::snapNearZero = true;  // as in a default ComplexSettings, before any code runs
 
 namespace {
 
@@ -61,20 +66,12 @@ TComplex::TComplex(std::int64_t value) : TComplex(From(static_cast<double>(value
 
 TComplex TComplex::From(double AReal) { return From(AReal, 0); }
 
-TComplex TComplex::From(double AReal, double AImaginary) {
-    TComplex c;
-    c.Real = AReal;
-    c.Imaginary = AImaginary;
-    if (complexSettings().snapNearZero) {
-        if (isZero(c.Real)) c.Real = 0;
-        if (isZero(c.Imaginary)) c.Imaginary = 0;
-    }
-    // The polar form is that of the unsnapped parts: when snapping changed one (rare), it is
-    // computed now, while they are known. Exact bits decide, so that -0.0 snapped to 0 counts.
-    if (std::bit_cast<std::uint64_t>(c.Real) != std::bit_cast<std::uint64_t>(AReal) ||
-        std::bit_cast<std::uint64_t>(c.Imaginary) != std::bit_cast<std::uint64_t>(AImaginary))
-        c.computePolar(AReal, AImaginary, kModulusKnown | kAngleKnown);
-    return c;
+void TComplex::snapParts() {
+    // The polar form is that of the unsnapped parts: computed now, while they are known.
+    const double re = Real, im = Imaginary;
+    if (isZero(re)) Real = 0;
+    if (isZero(im)) Imaginary = 0;
+    computePolar(re, im, kModulusKnown | kAngleKnown);
 }
 
 void TComplex::computePolar(double re, double im, unsigned char parts) const {
@@ -150,47 +147,17 @@ void TComplex::AssertImaginaryIsZero(const TComplex& AValue) {
             format("Could not simplify, imaginary part is non-zero [%s]", {AValue.ToString()}));
 }
 
-double TComplex::Modulus() const {
-    return static_cast<double>(static_cast<long double>(Real) * Real + static_cast<long double>(Imaginary) * Imaginary);
-}
 double TComplex::Phase() const {
     return static_cast<double>(std::atan2(static_cast<long double>(Imaginary), static_cast<long double>(Real)));
 }
-double TComplex::AbsSqr(const TComplex& AValue) { return AValue.Modulus(); }
 double TComplex::Abs(const TComplex& AValue) {
     return static_cast<double>(std::sqrt(static_cast<long double>(AbsSqr(AValue))));
 }
 double TComplex::Angle(const TComplex& AValue) { return AValue.Phase(); }
 
-TComplex operator+(const TComplex& L, const TComplex& R) {
-    return make(static_cast<long double>(L.Real) + R.Real, static_cast<long double>(L.Imaginary) + R.Imaginary);
-}
-
-TComplex operator-(const TComplex& L, const TComplex& R) {
-    return make(static_cast<long double>(L.Real) - R.Real, static_cast<long double>(L.Imaginary) - R.Imaginary);
-}
-
-TComplex operator*(const TComplex& L, const TComplex& R) {
-    const long double a = L.Real, b = L.Imaginary, c = R.Real, d = R.Imaginary;
-    return make(a * c - b * d, a * d + b * c);
-}
-
-TComplex operator/(const TComplex& L, const TComplex& R) {
-    const long double a = L.Real, b = L.Imaginary, c = R.Real, d = R.Imaginary;
-    const double q = static_cast<double>(c * c + d * d);
-    if (isZero(q)) throw ComplexDivisionByZero();
-    return make((a * c + b * d) / q, (b * c - a * d) / q);
-}
-
 TComplex operator-(const TComplex& V) { return TComplex::From(-V.Real, -V.Imaginary); }
 
 TComplex TComplex::Conjugate(const TComplex& AValue) { return From(AValue.Real, -AValue.Imaginary); }
-
-TComplex TComplex::Inverse(const TComplex& AValue) {
-    const double q = AbsSqr(AValue);
-    if (isZero(q)) throw ComplexDivisionByZero();
-    return make(AValue.Real / static_cast<long double>(q), -(AValue.Imaginary / static_cast<long double>(q)));
-}
 
 TComplex TComplex::Sign(const TComplex& AValue) {
     if (AValue.IsZero()) return Zero();

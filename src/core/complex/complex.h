@@ -8,6 +8,8 @@
 #include "core/numbers/date_time.h"
 #include "core/numbers/format_settings.h"
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -46,6 +48,18 @@ struct ComplexSettings {
 
 const ComplexSettings& complexSettings();
 void setComplexSettings(const ComplexSettings& settings);
+
+namespace complex_detail {
+
+inline constexpr double kResolution = 1e-12;
+inline bool isZero(double x) { return std::fabs(x) <= kResolution; }
+// Whether snapping changes x: near zero but not +0 already.
+inline bool isSnapped(double x) { return isZero(x) && std::bit_cast<std::uint64_t>(x) != 0; }
+
+// complexSettings().snapNearZero, read by every value built.
+extern bool snapNearZero;
+
+}  // namespace complex_detail
 
 struct TComplex;
 
@@ -195,6 +209,8 @@ private:
     friend class PolarField;
     static constexpr unsigned char kModulusKnown = 1;
     static constexpr unsigned char kAngleKnown = 2;
+    // Snaps parts within 1e-12 of zero, keeping the polar form of the parts as they were.
+    void snapParts();
     // Fills the cache from (re, im) for the parts in `parts` not yet known.
     void computePolar(double re, double im, unsigned char parts) const;
     double polar(PolarPart part) const;
@@ -213,5 +229,52 @@ bool operator<(const TComplex& Left, const TComplex& Right);
 bool operator>(const TComplex& Left, const TComplex& Right);
 bool operator<=(const TComplex& Left, const TComplex& Right);
 bool operator>=(const TComplex& Left, const TComplex& Right);
+
+// ---- Inline: building values and the arithmetic that sweeps run thousands of times ----
+// Intermediates are extended; each result is rounded to double once, by From().
+
+inline TComplex TComplex::From(double AReal, double AImaginary) {
+    TComplex c;
+    c.Real = AReal;
+    c.Imaginary = AImaginary;
+    if (complex_detail::snapNearZero && (complex_detail::isSnapped(AReal) || complex_detail::isSnapped(AImaginary)))
+        c.snapParts();
+    return c;
+}
+
+inline TComplex operator+(const TComplex& L, const TComplex& R) {
+    return TComplex::From(static_cast<double>(static_cast<long double>(L.Real) + R.Real),
+                          static_cast<double>(static_cast<long double>(L.Imaginary) + R.Imaginary));
+}
+
+inline TComplex operator-(const TComplex& L, const TComplex& R) {
+    return TComplex::From(static_cast<double>(static_cast<long double>(L.Real) - R.Real),
+                          static_cast<double>(static_cast<long double>(L.Imaginary) - R.Imaginary));
+}
+
+inline TComplex operator*(const TComplex& L, const TComplex& R) {
+    const long double a = L.Real, b = L.Imaginary, c = R.Real, d = R.Imaginary;
+    return TComplex::From(static_cast<double>(a * c - b * d), static_cast<double>(a * d + b * c));
+}
+
+inline TComplex operator/(const TComplex& L, const TComplex& R) {
+    const long double a = L.Real, b = L.Imaginary, c = R.Real, d = R.Imaginary;
+    const double q = static_cast<double>(c * c + d * d);
+    if (complex_detail::isZero(q)) throw ComplexDivisionByZero();
+    return TComplex::From(static_cast<double>((a * c + b * d) / q), static_cast<double>((b * c - a * d) / q));
+}
+
+inline double TComplex::Modulus() const {
+    return static_cast<double>(static_cast<long double>(Real) * Real + static_cast<long double>(Imaginary) * Imaginary);
+}
+
+inline double TComplex::AbsSqr(const TComplex& AValue) { return AValue.Modulus(); }
+
+inline TComplex TComplex::Inverse(const TComplex& AValue) {
+    const double q = AbsSqr(AValue);
+    if (complex_detail::isZero(q)) throw ComplexDivisionByZero();
+    return From(static_cast<double>(AValue.Real / static_cast<long double>(q)),
+                static_cast<double>(-(AValue.Imaginary / static_cast<long double>(q))));
+}
 
 }  // namespace tx

@@ -9,8 +9,6 @@
 
 namespace tx::complex_detail {
 
-inline constexpr double kResolution = 1e-12;
-
 inline bool isZero(long double x) { return std::fabs(x) <= kResolution; }
 
 inline bool sameValue(double a, double b) {
