@@ -21,13 +21,14 @@
 namespace tx {
 namespace {
 
+// `reset` forgets the calculator's values that outlive its frames.
 template <typename Frame>
-CatalogueEntry frame(const QString& listText) {
-    return {listText, [](QWidget* parent) -> QWidget* { return new Frame(parent); }};
+CatalogueEntry frame(const QString& listText, std::function<void()> reset = {}) {
+    return {listText, [](QWidget* parent) -> QWidget* { return new Frame(parent); }, std::move(reset)};
 }
 
 CatalogueEntry placeholder(const QString& listText) {
-    return {listText, [listText](QWidget* parent) -> QWidget* { return new PlaceholderFrame(listText, parent); }};
+    return {listText, [listText](QWidget* parent) -> QWidget* { return new PlaceholderFrame(listText, parent); }, {}};
 }
 
 }  // namespace
@@ -37,28 +38,28 @@ Catalogue calculatorCatalogue() {
         placeholder("Active Filters"),
         placeholder("Antenna 1"),
         placeholder("Antenna 2"),
-        frame<TUserBandPass>("Band Pass Filter"),
+        frame<TUserBandPass>("Band Pass Filter", resetBandPassUnitState),
         frame<TUserClassE>("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
-        frame<TUserComplex>("Complex Numbers"),
-        frame<TUserCountry>("Countries"),
+        frame<TUserComplex>("Complex Numbers", resetComplexOperands),
+        frame<TUserCountry>("Countries", resetCountryUnitState),
         placeholder("Custom Transmission Lines"),
         frame<TUserDB>("dB Calculator"),
         placeholder("Duplexer"),
-        frame<TUserElliptical>("Elliptic Filter"),
+        frame<TUserElliptical>("Elliptic Filter", resetEllipticalUnitState),
         placeholder("Hentenna"),
         frame<TUserInvertedL>("Inverted L Network"),
         frame<TUserLNetwork>("L Network"),
         frame<TUserLM317>("LM317 Regulator"),
-        frame<TUserLowPass>("Low Pass Filter"),
+        frame<TUserLowPass>("Low Pass Filter", resetLowPassUnitState),
         placeholder("LPDA Design"),
         placeholder("Mobile Antenna"),
         placeholder("Moxon Antenna"),
         frame<TUserOpAMp>("Opamps"),
         placeholder("Pi Network"),
-        frame<TUserRadioHorizion>("Radio Horizion"),
+        frame<TUserRadioHorizion>("Radio Horizion", resetRadioHorizonUnits),
         frame<TUserReverseLNetwork>("Reverse L Network"),
-        frame<TUserCores>("RF Toroids"),
+        frame<TUserCores>("RF Toroids", resetCoreAL),
         placeholder("Split Capicator"),
         placeholder("SWR"),
         placeholder("Three Element Network"),

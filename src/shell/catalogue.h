@@ -13,6 +13,7 @@ namespace tx {
 struct CatalogueEntry {
     QString listText;                          // matched exactly, case-sensitive
     std::function<QWidget*(QWidget*)> create;  // builds the frame with the given parent
+    std::function<void()> reset;               // forgets the values that outlive its frames (may be empty)
 };
 
 using Catalogue = std::vector<CatalogueEntry>;
@@ -21,5 +22,8 @@ using Catalogue = std::vector<CatalogueEntry>;
 QStringList displayOrder(const Catalogue& catalogue);
 
 const CatalogueEntry* findEntry(const Catalogue& catalogue, const QString& listText);
+
+// Runs every entry's reset: each calculator starts as in a fresh program.
+void resetUnitState(const Catalogue& catalogue);
 
 }  // namespace tx

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <vector>
@@ -55,37 +56,41 @@ void onExit(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new ExitFilter(control, std::move(handler)));
 }
 
-namespace {
-
-// Shows the message and focuses the edit when its text did not parse.
-template <typename Number>
-bool acceptOrReport(const std::optional<Number>& parsed, QLineEdit* edit, Number& value, const QString& message) {
-    if (parsed) {
-        value = *parsed;
-        return true;
-    }
-    ShowMessage(message);
-    edit->setFocus();
-    return false;
+QString valueEnteredMessage(const QString& name) {
+    return "The value entered for " + name + " is not a numerical value. Try again";
 }
 
-}  // namespace
-
-bool readNumber(QLineEdit* edit, double& value, const QString& message) {
-    return acceptOrReport(parseDouble(edit->text().toStdString()), edit, value, message);
+void reportBadNumber(QLineEdit* edit, const NumberCheck& check) {
+    ShowMessage(check.message);
+    if (check.onBad == BadNumber::ClearAndFocus) edit->clear();
+    if (check.onBad != BadNumber::StayPut) edit->setFocus();
 }
 
-bool readExtended(QLineEdit* edit, long double& value, const QString& message) {
-    return acceptOrReport(parseExtended(edit->text().toStdString()), edit, value, message);
+bool readNumber(QLineEdit* edit, double& value, const NumberCheck& check) {
+    return acceptNumber(edit, parseDouble(ss(edit->text())), value, check);
+}
+
+bool readNumber(QLineEdit* edit, long double& value, const NumberCheck& check) {
+    return acceptNumber(edit, parseExtended(ss(edit->text())), value, check);
 }
 
 bool ValidateNumber(const QString& text, long double& value, const QString& name) {
-    if (const auto parsed = parseExtended(text.toStdString())) {
+    if (const auto parsed = parseExtended(ss(text))) {
         value = *parsed;
         return true;
     }
-    ShowMessage("The value entered for " + name + " is not a numerical value. Try again");
+    ShowMessage(valueEnteredMessage(name));
     return false;
+}
+
+QString numberText(std::string_view pattern, long double value) { return qs(formatFloat(pattern, value)); }
+
+void showNumber(QLabel* target, std::string_view pattern, long double value, const QString& suffix) {
+    target->setText(numberText(pattern, value) + suffix);
+}
+
+void showNumber(QLineEdit* target, std::string_view pattern, long double value, const QString& suffix) {
+    target->setText(numberText(pattern, value) + suffix);
 }
 
 }  // namespace tx

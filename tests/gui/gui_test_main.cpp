@@ -1,9 +1,20 @@
 // Entry point of the widget tests: one QApplication on the offscreen platform for the run,
-// with a private home and data folder so no test touches the user's files.
+// with a private home and data folder so no test touches the user's files. Every test
+// starts with every calculator's unit-level values reset, as in a fresh program.
+#include "calculators/catalogue.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+class UnitStateReset final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { tx::resetUnitState(tx::calculatorCatalogue()); }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,5 +25,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tellurix");
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new UnitStateReset);
     return RUN_ALL_TESTS();
 }

@@ -1,14 +1,11 @@
 #pragma once
 // "LM317 Regulator": of R1, R2 and the output voltage the user fills in two and "Compute"
 // finds the third.
-#include <QWidget>
-
-class QLineEdit;
-class QPushButton;
+#include "calculators/kit/calculator_form.h"
 
 namespace tx {
 
-class TUserLM317 final : public QWidget {
+class TUserLM317 final : public CalculatorForm {
     Q_OBJECT
 public:
     explicit TUserLM317(QWidget* parent);
@@ -16,12 +13,6 @@ public:
 private:
     void btnComputeClick();
     void btnClearClick();
-
-    QLineEdit* edR1_;
-    QLineEdit* edR2_;
-    QLineEdit* edVolts_;
-    QPushButton* btnCompute_;
-    QPushButton* btnClear_;
 };
 
 }  // namespace tx

@@ -1,8 +1,12 @@
 #include "calculators/kit/frame_controls.h"
 
 #include "shell/guard.h"
+#include "widgets/radio_group.h"
 
+#include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +39,16 @@ void onSelect(QComboBox* combo, std::function<void()> handler) {
 
 void onChange(QLineEdit* edit, std::function<void()> handler) {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [handler = std::move(handler)] { guarded(handler); });
+}
+
+void onRadio(QGroupBox* group, std::function<void()> handler) {
+    QObject::connect(buttonsOf(group), &QButtonGroup::idClicked, group,
+                     [handler = std::move(handler)] { guarded(handler); });
+}
+
+void onSlide(QAbstractSlider* slider, std::function<void()> handler) {
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                     [handler = std::move(handler)] { guarded(handler); });
 }
 
 }  // namespace tx

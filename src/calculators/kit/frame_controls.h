@@ -1,12 +1,14 @@
 #pragma once
 // Controls created with their objectName in one step, and guarded bindings for a combo
-// box's selection and an edit's every change.
+// box's selection, an edit's every change, a radio group's click and a slider's move.
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QAbstractSlider;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,5 +28,11 @@ void onSelect(QComboBox* combo, std::function<void()> handler);
 
 // Runs the handler, guarded, on every change of the edit's text (each keystroke).
 void onChange(QLineEdit* edit, std::function<void()> handler);
+
+// Runs the handler, guarded, when the user clicks one of the radio group's buttons.
+void onRadio(QGroupBox* group, std::function<void()> handler);
+
+// Runs the handler, guarded, when a track bar's or scroll bar's position changes.
+void onSlide(QAbstractSlider* slider, std::function<void()> handler);
 
 }  // namespace tx

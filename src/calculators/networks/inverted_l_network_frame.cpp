@@ -3,11 +3,9 @@
 namespace tx {
 
 TUserInvertedL::TUserInvertedL(QWidget* parent)
-    : LNetworkFrame(
-          {LNetworkTopology::InvertedLowPass, "iln", "btnils_compute", "Impedance Error: R2 must be less than R1",
-           "R1 > R2", "Inverted L Network", ":/schematics/inverted_lnetwork.svg", "Arial"},
-          parent) {
-    setObjectName("TUserInvertedL");
-}
+    : LNetworkFrame({"TUserInvertedL", LNetworkTopology::InvertedLowPass, "iln", "btnils_compute",
+                     "Impedance Error: R2 must be less than R1", "R1 > R2", "Inverted L Network",
+                     ":/schematics/inverted_lnetwork.svg", "Arial"},
+                    parent) {}
 
 }  // namespace tx

@@ -1,17 +1,13 @@
 #pragma once
 // The frame shared by the three L-network calculators: three inputs, one button, four
 // results and the schematic of the topology. Each calculator names its controls.
+#include "calculators/kit/calculator_form.h"
 #include "core/networks/l_network.h"
-
-#include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tx {
 
-struct LNetworkFrameSpec {
+struct LNetworkLayout {
+    QString frameName;  // the frame's objectName
     LNetworkTopology topology;
     QString prefix;        // "ln", "rln", "iln": controls are ed<prefix>_r1, lbl<prefix>_xl, ...
     QString buttonName;    // the Compute button's objectName
@@ -22,23 +18,15 @@ struct LNetworkFrameSpec {
     QString resultFont;    // font family of the four result labels
 };
 
-class LNetworkFrame : public QWidget {
+class LNetworkFrame : public CalculatorForm {
     Q_OBJECT
 public:
-    LNetworkFrame(const LNetworkFrameSpec& spec, QWidget* parent);
+    LNetworkFrame(const LNetworkLayout& layout, QWidget* parent);
 
 private:
     void computeClick();
 
-    LNetworkFrameSpec spec_;
-    QLineEdit* edR1_;
-    QLineEdit* edR2_;
-    QLineEdit* edFreq_;
-    QPushButton* btnCompute_;
-    QLabel* lblXL_;
-    QLabel* lblXC1_;
-    QLabel* lblL_;
-    QLabel* lblC1_;
+    LNetworkLayout layout_;
 };
 
 }  // namespace tx

@@ -3,10 +3,9 @@
 namespace tx {
 
 TUserReverseLNetwork::TUserReverseLNetwork(QWidget* parent)
-    : LNetworkFrame({LNetworkTopology::HighPass, "rln", "btnrln_compute", "Impedance Error: R1 must be less than R2",
-                     "R1 < R2", "Reverse L Network", ":/schematics/reverse_lnetwork.svg", "Arial"},
-                    parent) {
-    setObjectName("TUserReverseLNetwork");
-}
+    : LNetworkFrame({"TUserReverseLNetwork", LNetworkTopology::HighPass, "rln", "btnrln_compute",
+                     "Impedance Error: R1 must be less than R2", "R1 < R2", "Reverse L Network",
+                     ":/schematics/reverse_lnetwork.svg", "Arial"},
+                    parent) {}
 
 }  // namespace tx

@@ -1,0 +1,74 @@
+#pragma once
+// The base of every calculator frame: builds the frame from its form description and lets
+// the frame's handlers bind, read and show by objectName. Every binding runs its handler
+// through the guard; asking for a name the form does not have throws std::logic_error.
+#include "calculators/kit/form_builder.h"
+#include "calculators/kit/form_description.h"
+#include "shell/frame_kit.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tx {
+
+class CalculatorForm : public QWidget {
+    Q_OBJECT
+public:
+    CalculatorForm(form::Description description, QWidget* parent);
+
+    const form::Description& description() const { return description_; }
+    // The input rows in the order of the description.
+    const std::vector<const form::Input*>& inputs() const { return built_.inputs; }
+
+    using QWidget::show;  // beside the protected show() of a number below
+
+    // The named control as W; throws when the form has no such control of that class.
+    template <typename W = QWidget>
+    W* control(const QString& name) const {
+        if (auto* w = qobject_cast<W*>(built_.byName.value(name))) return w;
+        throw noControl(W::staticMetaObject.className(), name);
+    }
+
+protected:
+    QLineEdit* edit(const QString& name) const;
+    QLabel* label(const QString& name) const;
+    QComboBox* combo(const QString& name) const;
+    QGroupBox* radios(const QString& name) const;  // a radio group
+    QPushButton* button(const QString& name) const;
+
+    // Bindings, each run through the guard.
+    void onClick(const QString& button, std::function<void()> handler);  // button, check box, radio button
+    void onSelect(const QString& combo, std::function<void()> handler);  // the user picks an item
+    void onRadio(const QString& group, std::function<void()> handler);   // the user clicks a radio button
+    void onChange(const QString& edit, std::function<void()> handler);   // every change of the text
+    void onExit(const QString& control, std::function<void()> handler);  // the control loses the focus
+    void onSlide(const QString& slider, std::function<void()> handler);  // a track bar's position changes
+
+    // Reads an input row with its own inline check (message and focus rule).
+    bool read(const QString& input, double& value) const;
+    bool read(const QString& input, long double& value) const;
+    NumberCheck checkOf(const QString& input) const;
+
+    // showNumber() on the named label or edit.
+    void show(const QString& name, std::string_view pattern, long double value, const QString& suffix = {});
+
+    // Shows or hides every widget of the named item (caption and unit texts too).
+    void setItemVisible(const QString& name, bool visible);
+
+private:
+    static std::logic_error noControl(const char* className, const QString& name);
+
+    form::Description description_;
+    form::BuiltControls built_;
+};
+
+}  // namespace tx

@@ -1,0 +1,24 @@
+#pragma once
+// Turns a form description into widgets and layouts, recording every named control.
+#include "calculators/kit/form_description.h"
+
+#include <QHash>
+
+#include <vector>
+
+class QLayout;
+
+namespace tx::form {
+
+// What the builder made of the named items.
+struct BuiltControls {
+    QHash<QString, QWidget*> byName;                    // the control itself (edit, label, box, ...)
+    QHash<QString, std::vector<QWidget*>> itemWidgets;  // every widget of the item (caption, unit, ...)
+    std::vector<const Input*> inputs;                   // in the order of the description
+};
+
+// Lays `items` out on `owner` (which gets the layout) and records the controls. The items
+// must outlive the recorded Input pointers.
+void buildItems(QWidget* owner, Arrange arrange, const Items& items, BuiltControls& built);
+
+}  // namespace tx::form

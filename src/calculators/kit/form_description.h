@@ -1,0 +1,238 @@
+#pragma once
+// A calculator form written as plain data: the controls with their objectNames, captions,
+// messages and starting values, arranged in columns, rows, grids, group boxes and tabs.
+// CalculatorForm builds the frame from it.
+#include "shell/frame_kit.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+class QWidget;
+
+namespace tx::form {
+
+struct Item;
+using Items = std::vector<Item>;
+
+// How a group box, tab page or the whole form arranges its items.
+enum class Arrange {
+    Column,  // top to bottom
+    Row,     // left to right
+    Grid,    // each item is one grid row (see Grid)
+};
+
+// A static text. `name` may stay empty for texts no handler touches.
+struct Text {
+    enum Look {
+        Plain,
+        Bold,
+        Wrapped,      // plain, word-wrapped
+        Description,  // bold, word-wrapped: the text across the top of a frame
+        Boxed,        // plain inside a thin box (a read-only value)
+    };
+    Text(QString name, QString text, Look look = Plain) : name(std::move(name)), text(std::move(text)), look(look) {}
+    QString name;
+    QString text;
+    Look look;
+};
+
+// A schematic or drawing from an SVG resource, scaled to fit.
+struct Picture {
+    Picture(QString resource, QString name = {}, QSize minimumSize = {})
+        : resource(std::move(resource)), name(std::move(name)), minimumSize(minimumSize) {}
+    QString resource;  // ":/schematics/lm317.svg"
+    QString name;
+    QSize minimumSize;
+};
+
+// A number edit: caption, edit, unit text. `badNumber` is the message of its inline check
+// (empty: the edit is not read as a number, e.g. one that only shows results).
+struct Input {
+    Input(QString name, QString caption, QString unit = {}, QString badNumber = {},
+          BadNumber onBad = BadNumber::FocusEdit)
+        : name(std::move(name)),
+          caption(std::move(caption)),
+          unit(std::move(unit)),
+          badNumber(std::move(badNumber)),
+          onBad(onBad) {}
+    // Names the caption label, for a caption a handler changes.
+    Input captionNamed(QString labelName) && {
+        captionName = std::move(labelName);
+        return std::move(*this);
+    }
+    // An edit that only shows results.
+    Input readOnlyEdit() && {
+        readOnly = true;
+        return std::move(*this);
+    }
+    QString name;
+    QString caption;
+    QString unit;
+    QString badNumber;
+    BadNumber onBad;
+    QString captionName;
+    bool readOnly = false;
+};
+
+// A result: caption, the bold value label (selectable) and a unit text.
+struct Result {
+    Result(QString name, QString caption, QString initial = {}, QString unit = {}, bool boldCaption = false,
+           QString fontFamily = {})
+        : name(std::move(name)),
+          caption(std::move(caption)),
+          initial(std::move(initial)),
+          unit(std::move(unit)),
+          boldCaption(boldCaption),
+          fontFamily(std::move(fontFamily)) {}
+    QString name;
+    QString caption;
+    QString initial;
+    QString unit;
+    bool boldCaption;
+    QString fontFamily;  // of the value; empty: the frame's font
+};
+
+// A radio group: a group box of radio buttons whose ids are the item indexes.
+struct Radio {
+    Radio(QString name, QString title, QStringList items, int selected = -1, int columns = 1)
+        : name(std::move(name)),
+          title(std::move(title)),
+          items(std::move(items)),
+          selected(selected),
+          columns(columns) {}
+    QString name;
+    QString title;
+    QStringList items;
+    int selected;  // -1: none
+    int columns;   // the buttons fill the columns top to bottom
+};
+
+// A pick-only combo box, with a caption label before it when `caption` is not empty.
+struct Combo {
+    Combo(QString name, QStringList items, int selected = -1, QString caption = {})
+        : name(std::move(name)), items(std::move(items)), selected(selected), caption(std::move(caption)) {}
+    QString name;
+    QStringList items;
+    int selected;  // -1: none
+    QString caption;
+};
+
+struct Button {
+    Button(QString name, QString caption) : name(std::move(name)), caption(std::move(caption)) {}
+    QString name;
+    QString caption;
+};
+
+struct Check {
+    Check(QString name, QString caption, bool checked = false)
+        : name(std::move(name)), caption(std::move(caption)), checked(checked) {}
+    QString name;
+    QString caption;
+    bool checked;
+};
+
+// A horizontal track bar.
+struct Slider {
+    Slider(QString name, int minimum, int maximum, int value)
+        : name(std::move(name)), minimum(minimum), maximum(maximum), value(value) {}
+    QString name;
+    int minimum, maximum, value;
+};
+
+// Any other control (chart, memo, rich edit, ...): made by the callback, then named.
+struct Custom {
+    Custom(QString name, std::function<QWidget*(QWidget* parent)> make)
+        : name(std::move(name)), make(std::move(make)) {}
+    QString name;
+    std::function<QWidget*(QWidget* parent)> make;
+};
+
+// An empty cell of a grid row; in a column or row, stretchable space.
+struct Space {};
+
+struct Column {
+    Items items;
+};
+
+// Left to right; inside a Grid, one grid row whose items fill consecutive columns.
+struct Row {
+    Items items;
+};
+
+// Each item is a row. An Input takes the cells caption | edit | unit, a Result caption |
+// value | unit, a captioned Combo caption | combo, a Row one cell per item (a Space item:
+// an empty cell), anything else one cell; a Space row stretches.
+struct Grid {
+    Grid(Items rows, int stretchColumn = -1) : rows(std::move(rows)), stretchColumn(stretchColumn) {}
+    Items rows;
+    int stretchColumn;  // a column that takes the spare width (-1: none)
+};
+
+struct Group {
+    QString name;
+    QString title;
+    Arrange arrange;
+    Items items;
+};
+
+struct Page {
+    QString title;
+    QString name;  // of the page widget
+    Arrange arrange;
+    Items items;
+};
+
+struct Tabs {
+    QString name;
+    std::vector<Page> pages;
+};
+
+using Content = std::variant<Text, Picture, Input, Result, Radio, Combo, Button, Check, Slider, Custom, Space, Column,
+                             Row, Grid, Group, Tabs>;
+
+// One item and how it sits in its column or row.
+struct Item {
+    template <typename Leaf>
+    requires std::is_constructible_v<Content, Leaf> Item(Leaf leaf) : content(std::move(leaf)) {}
+
+    Item stretch(int factor) && {
+        return std::move(*this).with([=](Item& i) { i.stretchFactor = factor; });
+    }
+    Item align(Qt::Alignment a) && {
+        return std::move(*this).with([=](Item& i) { i.alignment = a; });
+    }
+    Item span(int columns) && {
+        return std::move(*this).with([=](Item& i) { i.columnSpan = columns; });
+    }
+    Item hidden() && {
+        return std::move(*this).with([](Item& i) { i.startsHidden = true; });
+    }
+
+    Content content;
+    int stretchFactor = 0;
+    Qt::Alignment alignment;
+    int columnSpan = 1;         // in a grid row
+    bool startsHidden = false;  // every widget of the item starts hidden
+
+private:
+    template <typename Change>
+    Item with(Change change) && {
+        change(*this);
+        return std::move(*this);
+    }
+};
+
+// The whole form: the frame's objectName and its items.
+struct Description {
+    QString objectName;
+    Arrange arrange = Arrange::Column;
+    Items items;
+};
+
+}  // namespace tx::form
