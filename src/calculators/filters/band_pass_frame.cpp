@@ -187,7 +187,7 @@ void TUserBandPass::Design() {
     circuit_ = selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)
                    ? designConstantK(impedance, fc, bw)
                    : designBandPass(unitState().g, impedance, fc, bw);
-    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(elementText(circuit_.elements[i], 2));
+    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], 2);
     const std::vector<LadderBranch> pairs = resonators(circuit_);
     for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
     ComputeResponse();
@@ -211,9 +211,13 @@ void TUserBandPass::btnExportClick() {
 }
 
 void TUserBandPass::componentExit(size_t i) {
-    // An edit left as the setter wrote it keeps the value's full precision.
-    if (!showsElementValue(edits_[i], circuit_.elements[i], 2))
-        SetElement(i, parseComponentValue(ss(edits_[i]->text())));
+    // An edit left as the frame wrote it keeps the value's full precision; one never written
+    // (no design yet) is left alone.
+    if (holdsShownText(edits_[i])) {
+        if (wasShown(edits_[i])) ComputeResponse();
+        return;
+    }
+    SetElement(i, parseComponentValue(ss(edits_[i]->text())));
     ComputeResponse();
 }
 
@@ -224,7 +228,7 @@ void TUserBandPass::ComputeResponse() {
 
 void TUserBandPass::SetElement(size_t i, long double value) {
     circuit_.elements[i].value = value;
-    edits_[i]->setText(elementText(circuit_.elements[i], 2));
+    showElement(edits_[i], circuit_.elements[i], 2);
     if (const auto k = resonatorToRetune(circuit_, i))
         SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }

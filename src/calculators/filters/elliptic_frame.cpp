@@ -157,7 +157,7 @@ void TUserElliptical::btnComputeClick() {
     const EllipticCoefficients k =
         CheckBox1_->isChecked() ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
     circuit_ = designElliptic(k, megahertz * 1000000, impedance);
-    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(elementText(circuit_.elements[i], kInductorDecimals));
+    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], kInductorDecimals);
     ShowNotchesAndResponse();
 }
 
@@ -187,9 +187,13 @@ void TUserElliptical::btnExportClick() {
 }
 
 void TUserElliptical::componentExit(size_t i) {
-    // An edit left as the setter wrote it keeps the value's full precision.
-    if (!showsElementValue(edits_[i], circuit_.elements[i], kInductorDecimals))
-        SetElement(i, parseComponentValue(ss(edits_[i]->text())));
+    // An edit left as the frame wrote it keeps the value's full precision; one never written
+    // (no design yet) is left alone.
+    if (holdsShownText(edits_[i])) {
+        if (wasShown(edits_[i])) ComputeResponse();
+        return;
+    }
+    SetElement(i, parseComponentValue(ss(edits_[i]->text())));
     ComputeResponse();
 }
 
@@ -201,7 +205,7 @@ void TUserElliptical::ComputeResponse() {
 
 void TUserElliptical::SetElement(size_t i, long double value) {
     circuit_.elements[i].value = value;
-    edits_[i]->setText(elementText(circuit_.elements[i], kInductorDecimals));
+    showElement(edits_[i], circuit_.elements[i], kInductorDecimals);
     // C2 and C4 resonate with L1 and L2.
     if (const auto k = resonatorToRetune(circuit_, i))
         SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));

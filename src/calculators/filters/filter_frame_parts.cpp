@@ -31,15 +31,27 @@ QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineE
     return box;
 }
 
+namespace {
+
+constexpr const char* kShownText = "tellurixShownText";
+
 QString elementText(const FilterElement& element, int inductorDecimals) {
     if (element.kind == ElementKind::Inductor)
         return qs(formatComponentValue(element.value * 1e6L, inductorDecimals)) + " uH";
     return qs(formatComponentValue(element.value * 1e12L, 2)) + " pF";
 }
 
-bool showsElementValue(const QLineEdit* edit, const FilterElement& element, int inductorDecimals) {
-    return edit->text() == elementText(element, inductorDecimals);
+}  // namespace
+
+void showElement(QLineEdit* edit, const FilterElement& element, int inductorDecimals) {
+    const QString text = elementText(element, inductorDecimals);
+    edit->setText(text);
+    edit->setProperty(kShownText, text);
 }
+
+bool holdsShownText(const QLineEdit* edit) { return edit->text() == edit->property(kShownText).toString(); }
+
+bool wasShown(const QLineEdit* edit) { return edit->property(kShownText).isValid(); }
 
 void plotResponse(ResponseChart* chart, const ResponseList& list) {
     QList<QPointF> loss, swr;

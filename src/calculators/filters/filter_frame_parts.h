@@ -17,13 +17,16 @@ class ResponseChart;
 // An edit with its caption above it, in a small container to lay over a picture.
 QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineEdit** edit, QWidget* parent);
 
-// The text of an element's value in its edit: "140.51 pF" (two decimals), "0.92 uH" with
-// `inductorDecimals`; values below 0.1 keep three significant digits ("0.0251 uH").
-QString elementText(const FilterElement& element, int inductorDecimals);
+// Writes an element's value into its edit: "140.51 pF" (two decimals), "0.92 uH" with
+// `inductorDecimals`; values below 0.1 keep three significant digits ("0.0251 uH"). The edit
+// remembers the text.
+void showElement(QLineEdit* edit, const FilterElement& element, int inductorDecimals);
 
-// Whether the edit still holds exactly the text elementText() wrote for the element's value,
-// so that reading it back would only lose precision.
-bool showsElementValue(const QLineEdit* edit, const FilterElement& element, int inductorDecimals);
+// Whether the user left the edit as the frame wrote it (an edit never written: empty), so that
+// reading it back would only lose precision.
+bool holdsShownText(const QLineEdit* edit);
+// Whether showElement() ever wrote into the edit.
+bool wasShown(const QLineEdit* edit);
 
 // Redraws the chart: loss and SWR against frequency.
 void plotResponse(ResponseChart* chart, const ResponseList& list);
