@@ -9,12 +9,12 @@
 #include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/annotated_schematic.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/colour_contrast.h"
 #include "widgets/response_chart.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,8 +65,8 @@ struct ResonatorPlaces {
     QPointF c, l, fo;
 };
 const ResonatorPlaces kPlaces[] = {
-    {{95, 0}, {170, 0}, {150, 58}},      {{235, 104}, {235, 60}, {235, 142}}, {{455, 0}, {530, 0}, {495, 58}},
-    {{575, 104}, {575, 60}, {575, 142}}, {{745, 0}, {820, 0}, {785, 58}},
+    {{95, 0}, {182, 0}, {150, 58}},      {{235, 104}, {235, 60}, {235, 142}}, {{455, 0}, {542, 0}, {495, 58}},
+    {{575, 104}, {575, 60}, {575, 142}}, {{745, 0}, {832, 0}, {785, 58}},
 };
 
 // The circuit's elements are C1, L1, C2, L2, ...: resonator k's capacitor and inductor.
@@ -152,8 +152,8 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     Chart1_->setObjectName("Chart1");
     page->addWidget(Chart1_, 1);
 
-    connect(buttonsOf(rgFamily_), &QButtonGroup::idClicked, this, [this] { guarded([this] { rgFamilyClick(); }); });
-    connect(buttonsOf(rgRipple_), &QButtonGroup::idClicked, this, [this] { guarded([this] { rgRippleClick(); }); });
+    for (QAbstractButton* b : buttonsOf(rgFamily_)->buttons()) onClick(b, [this] { rgFamilyClick(); });
+    for (QAbstractButton* b : buttonsOf(rgRipple_)->buttons()) onClick(b, [this] { rgRippleClick(); });
     onClick(btnCompute_, [this] { btnComputeClick(); });
     onClick(btnStdCaps_, [this] { btnStdCapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
@@ -179,9 +179,11 @@ void TUserBandPass::btnComputeClick() { Design(); }
 
 void TUserBandPass::Design() {
     long double impedance = 0, centre = 0, bandwidth = 0;
-    if (!ValidateNumber(edZimp_->text(), impedance, "Impedance")) return;
-    if (!ValidateNumber(edFC_->text(), centre, "Ccenter Frequency")) return;
-    if (!ValidateNumber(edBW_->text(), bandwidth, "Bandwidth")) return;
+    // The messages name the value and move no focus.
+    const auto check = [](const char* name) { return NumberCheck(valueEnteredMessage(name), BadNumber::StayPut); };
+    if (!readNumber(edZimp_, impedance, check("Impedance"))) return;
+    if (!readNumber(edFC_, centre, check("Ccenter Frequency"))) return;
+    if (!readNumber(edBW_, bandwidth, check("Bandwidth"))) return;
     SetZimp(impedance);
     const long double fc = centre * 1000000, bw = bandwidth * 1000000;
     circuit_ = selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)

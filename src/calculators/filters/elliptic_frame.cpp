@@ -8,7 +8,6 @@
 #include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/annotated_schematic.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/colour_contrast.h"
@@ -148,8 +147,8 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
 
 void TUserElliptical::btnComputeClick() {
     long double megahertz = 0, impedance = 0;
-    if (!readExtended(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
-    if (!readExtended(edRF1_, impedance, "Impedance is not a numerical value, try again")) return;
+    if (!readNumber(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
+    if (!readNumber(edRF1_, impedance, "Impedance is not a numerical value, try again")) return;
     const int ripple = selectedIndex(RadioGroup1_), depth = selectedIndex(RadioGroup2_);
     // A radio group always holds a selection in the form; without one there is no row.
     if (!CheckBox1_->isChecked() && (ripple < 0 || depth < 0)) return;

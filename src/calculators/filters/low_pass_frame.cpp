@@ -12,6 +12,7 @@
 #include "widgets/response_chart.h"
 #include "widgets/schematic_view.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -102,7 +103,7 @@ TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
     page->addWidget(Chart1_, 1);
 
     for (QGroupBox* group : {gbFilter_, gbRipple_})
-        connect(buttonsOf(group), &QButtonGroup::idClicked, this, [this] { guarded([this] { gbFilterClick(); }); });
+        for (QAbstractButton* b : buttonsOf(group)->buttons()) onClick(b, [this] { gbFilterClick(); });
     connect(edFreq_, &QLineEdit::textChanged, this, [this] { guarded([this] { edFreqChange(); }); });
     onClick(btnPlot, [this] { btnPlotClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
@@ -124,7 +125,7 @@ void TUserLowPass::gbFilterClick() {
 
 void TUserLowPass::edFreqChange() {
     long double megahertz = 0;
-    if (!readExtended(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
+    if (!readNumber(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
     LowPassDesign& d = unitState().design;
     setLowPassFrequency(d, megahertz);
     if (const int type = selectedIndex(gbFilter_); type >= 0)
@@ -154,7 +155,7 @@ void TUserLowPass::ShowComponents() {
     for (size_t i = 0; i < labels.size(); ++i) {
         const FilterElement& e = circuit.elements[i];
         const bool inductor = e.kind == ElementKind::Inductor;
-        labels[i]->setText(qs(e.name) + ": " + qs(formatFloat("%.2f", e.value * (inductor ? 1e6L : 1e12L))) +
+        labels[i]->setText(qs(e.name) + ": " + numberText("%.2f", e.value * (inductor ? 1e6L : 1e12L)) +
                            (inductor ? " uh" : " pf"));
     }
 }
