@@ -9,7 +9,9 @@
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
 #include "calculators/components/wire_awg_frame.h"
+#include "calculators/filters/active_filter_frame.h"
 #include "calculators/filters/band_pass_frame.h"
+#include "calculators/filters/duplexer_frame.h"
 #include "calculators/filters/elliptic_frame.h"
 #include "calculators/filters/low_pass_frame.h"
 #include "calculators/kit/placeholder_frame.h"
@@ -35,7 +37,7 @@ CatalogueEntry placeholder(const QString& listText) {
 
 Catalogue calculatorCatalogue() {
     return {
-        placeholder("Active Filters"),
+        frame<TUserActiveFilter>("Active Filters", resetActiveFilterUnitState),
         placeholder("Antenna 1"),
         placeholder("Antenna 2"),
         frame<TUserBandPass>("Band Pass Filter", resetBandPassUnitState),
@@ -45,7 +47,7 @@ Catalogue calculatorCatalogue() {
         frame<TUserCountry>("Countries", resetCountryUnitState),
         placeholder("Custom Transmission Lines"),
         frame<TUserDB>("dB Calculator"),
-        placeholder("Duplexer"),
+        frame<TUserDuplexer>("Duplexer", resetDuplexerUnitState),
         frame<TUserElliptical>("Elliptic Filter", resetEllipticalUnitState),
         placeholder("Hentenna"),
         frame<TUserInvertedL>("Inverted L Network"),

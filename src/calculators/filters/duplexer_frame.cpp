@@ -1,0 +1,113 @@
+#include "calculators/filters/duplexer_frame.h"
+
+#include "calculators/filters/schematic_stack.h"
+#include "core/filters/diplexer_design.h"
+#include "widgets/radio_group.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tx {
+namespace {
+
+struct DuplexerUnit {
+    DiplexerCoefficients g = [] {
+        DiplexerCoefficients ones;
+        ones.fill(1.0);
+        return ones;
+    }();
+    double megahertz = 0;
+    double ohms = 0;
+};
+
+DuplexerUnit& unit() {
+    static DuplexerUnit state;
+    return state;
+}
+
+constexpr int kSizes[] = {3, 5, 7, 9};
+
+QString inductorValueName(int i) { return i == 7 ? "lbl_L7" : "lbl_l" + QString::number(i); }
+QString capacitorValueName(int i) { return "lbl_c" + QString::number(i); }
+
+// Row i: the inductor's caption and value, then the capacitor's.
+form::Item resultRow(int i) {
+    using namespace form;
+    const QString n = QString::number(i);
+    return Row{{Item(Text("lblL" + n, "The L" + n + " inductor in uH is: ")).hidden(),
+                Item(Text(inductorValueName(i), "", Text::Bold)).hidden(),
+                Item(Text("lblC" + n, "The C" + n + " capacitor in pF is:")).hidden(),
+                Item(Text(capacitorValueName(i), "", Text::Bold)).hidden()}};
+}
+
+QWidget* schematics(QWidget* parent) {
+    auto* image = new SchematicStack({":/schematics/duplex3.svg", ":/schematics/duplex5.svg",
+                                      ":/schematics/duplex7.svg", ":/schematics/duplex9.svg"},
+                                     parent);
+    image->setMinimumHeight(220);
+    return image;
+}
+
+form::Description duplexerForm() {
+    using namespace form;
+    Items rows;
+    for (int i = 1; i <= kDiplexerPlaces; ++i) rows.push_back(resultRow(i));
+    rows.push_back(Space{});
+    return {
+        "TUserDuplexer",
+        Arrange::Column,
+        {
+            Item(Custom("Image1", schematics)).stretch(2),
+            Row{{Radio("rgPoles", "Select number of poles", {"3", "5", "7", "9"}, -1, 4),
+                 Column{{Input("edFreq", "Corner Frequency ( Mhz)", "", "Corner frequency is not a numerical value"),
+                         Input("edRo", "Impedance", "", "Impedance is not a numerical value")}},
+                 Button("btnCompute", "Compute"), Space{}}},
+            Item(Grid(rows)).stretch(3),
+        },
+    };
+}
+
+}  // namespace
+
+void resetDuplexerUnitState() { unit() = DuplexerUnit{}; }
+
+TUserDuplexer::TUserDuplexer(QWidget* parent) : CalculatorForm(duplexerForm(), parent) {
+    button("btnCompute")->setEnabled(false);
+    onRadio("rgPoles", [this] { rgPolesClick(); });
+    onClick("btnCompute", [this] { btnComputeClick(); });
+}
+
+void TUserDuplexer::rgPolesClick() {
+    const int index = selectedIndex(radios("rgPoles"));
+    control<SchematicStack>("Image1")->showSchematic(index);
+    for (int i = 1; i <= kDiplexerPlaces; ++i) {
+        label(inductorValueName(i))->clear();
+        label(capacitorValueName(i))->clear();
+    }
+    button("btnCompute")->setEnabled(index >= 0);
+    const int poles = index >= 0 ? kSizes[index] : 0;
+    for (int i = 1; i <= kDiplexerPlaces; ++i) {
+        const QString n = QString::number(i);
+        for (const QString& name : {"lblL" + n, inductorValueName(i), "lblC" + n, capacitorValueName(i)})
+            setItemVisible(name, i <= poles);
+    }
+    const std::vector<double> g = diplexerPrototype(poles);
+    std::copy(g.begin(), g.end(), unit().g.begin());
+}
+
+void TUserDuplexer::btnComputeClick() {
+    double megahertz = 0, ohms = 0;
+    if (!read("edFreq", megahertz) || !read("edRo", ohms)) return;
+    unit().megahertz = megahertz;
+    unit().ohms = ohms;
+    const FilterCircuit d = designDiplexer(unit().g, megahertz, ohms);
+    for (int i = 1; i <= kDiplexerPlaces; ++i) {
+        const std::string n = std::to_string(i);
+        show(inductorValueName(i), "%.4f", d.value("L" + n) * 1e6L);
+        show(capacitorValueName(i), "%.4f", d.value("C" + n) * 1e12L);
+    }
+}
+
+}  // namespace tx
