@@ -1,6 +1,7 @@
 // Start-up and list-filling costs of the countries data, on the shipped databases: opening
 // both databases with the country names, and listing the cities of the largest country and
 // of the largest US state into a combo box as the Countries calculator does.
+#include "data/country_queries.h"
 #include "data/data_module.h"
 #include "shell/provisioning.h"
 
@@ -13,8 +14,8 @@ namespace tx {
 namespace {
 
 void openBoth() {
-    DataModule1().FDConnection1.open(TELLURIX_COUNTRIES_DB);
-    DataModule1().FDConnection2.open(TELLURIX_COMPONENT_DB);
+    DataModule1().countriesDatabase.open(TELLURIX_COUNTRIES_DB);
+    DataModule1().componentDatabase.open(TELLURIX_COMPONENT_DB);
 }
 
 void BM_OpenDatabasesAndLoadCountryNames(benchmark::State& state) {
@@ -28,17 +29,16 @@ void BM_OpenDatabasesAndLoadCountryNames(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDatabasesAndLoadCountryNames)->Unit(benchmark::kMillisecond);
 
-// One statement, one addItems call, no size-to-contents policy: the Countries calculator's way.
-void listCities(benchmark::State& state, const std::string& sql, const std::vector<std::string>& params) {
+// One query, one addItems call, no size-to-contents policy: the Countries calculator's way.
+template <typename Cities>
+void listCities(benchmark::State& state, Cities cities) {
     openBoth();
     QComboBox combo;
-    SqliteQuery& query = DataModule1().FDQuery1;
     for (auto _ : state) {
-        query.open(sql, params);
-        QStringList cities;
-        for (; !query.eof(); query.next()) cities << QString::fromStdString(query.fieldAsString("accentcity"));
+        QStringList items;
+        for (const std::string& city : cities(DataModule1().countryRows)) items << QString::fromStdString(city);
         combo.clear();
-        combo.addItems(cities);
+        combo.addItems(items);
         combo.setCurrentIndex(-1);
     }
     state.counters["cities"] = combo.count();
@@ -46,12 +46,12 @@ void listCities(benchmark::State& state, const std::string& sql, const std::vect
 }
 
 void BM_CitiesOfLargestCountry(benchmark::State& state) {
-    listCities(state, "select accentcity from locations where country=?1", {"us"});
+    listCities(state, [](SqliteQuery& rows) { return cityNames(rows, "US"); });
 }
 BENCHMARK(BM_CitiesOfLargestCountry)->Unit(benchmark::kMillisecond);
 
 void BM_CitiesOfLargestUsState(benchmark::State& state) {
-    listCities(state, "select accentcity from locations where country=?1 and region=?2", {"us", "PA"});
+    listCities(state, [](SqliteQuery& rows) { return cityNames(rows, "US", "PA"); });
 }
 BENCHMARK(BM_CitiesOfLargestUsState)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #include "shell/provisioning.h"
 
+#include "data/country_queries.h"
 #include "data/data_module.h"
 #include "data/zip_extract.h"
+#include "shell/active_config.h"
 #include "shell/dialogs.h"
 #include "shell/file_download.h"
 
@@ -18,7 +20,7 @@ namespace {
 std::string nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 void openCountries(const AppPaths& paths, QStringList& names) {
-    DataModule1().FDConnection1.open(nativePath(countriesDatabasePath(paths)));
+    DataModule1().countriesDatabase.open(nativePath(countriesDatabasePath(paths)));
     LoadCountryNames(names);
 }
 
@@ -45,7 +47,7 @@ bool provisionCountriesDatabase(QWidget* owner, const QString& siteUrl, const Ap
             throw std::runtime_error("The countries data file could not be downloaded from " + url.toStdString() +
                                      "; it will be tried again at the next start");
     }
-    QThread::msleep(2000);
+    QThread::msleep(activeConfig().archivePauseMs);
     const auto entries = zipEntryNames(nativePath(archive));
     if (std::find(entries.begin(), entries.end(), "countries.db") == entries.end())
         throw std::runtime_error("The countries archive \"" + archive.toStdString() +
@@ -56,11 +58,8 @@ bool provisionCountriesDatabase(QWidget* owner, const QString& siteUrl, const Ap
 
 void LoadCountryNames(QStringList& names) {
     names.clear();
-    SqliteQuery& query = DataModule1().FDQuery1;
-    query.open("SELECT name FROM `iso3166` order by name");
     QStringList loaded;
-    for (; !query.eof(); query.next()) loaded.append(QString::fromStdString(query.fieldAsString("name")));
-    query.close();
+    for (const std::string& name : countryNames(DataModule1().countryRows)) loaded.append(QString::fromStdString(name));
     names = std::move(loaded);
 }
 
@@ -70,25 +69,25 @@ void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& st
         openCountries(state.paths, state.countryNames);
     } catch (...) {
         if (provisioned) {
-            DataModule1().FDConnection1.close();
+            DataModule1().countriesDatabase.close();
             QFile::remove(countriesDatabasePath(state.paths));
         }
         throw;
     }
-    DataModule1().FDConnection2.open(nativePath(componentDatabasePath(state.paths)));
+    DataModule1().componentDatabase.open(nativePath(componentDatabasePath(state.paths)));
 }
 
 void closeReferenceDatabases() {
-    DataModule1().FDConnection1.close();
-    DataModule1().FDConnection2.close();
+    DataModule1().countriesDatabase.close();
+    DataModule1().componentDatabase.close();
 }
 
 void openExistingReferenceDatabases(AppState& state) {
     TDataModule1& data = DataModule1();
-    if (!data.FDConnection1.connected() && QFileInfo::exists(countriesDatabasePath(state.paths)))
+    if (!data.countriesDatabase.connected() && QFileInfo::exists(countriesDatabasePath(state.paths)))
         openCountries(state.paths, state.countryNames);
-    if (!data.FDConnection2.connected() && QFileInfo::exists(componentDatabasePath(state.paths)))
-        data.FDConnection2.open(nativePath(componentDatabasePath(state.paths)));
+    if (!data.componentDatabase.connected() && QFileInfo::exists(componentDatabasePath(state.paths)))
+        data.componentDatabase.open(nativePath(componentDatabasePath(state.paths)));
 }
 
 }  // namespace tx

@@ -1,9 +1,13 @@
 #include "core/geo/meridan.h"
+#include "core/geo/stored_coordinate.h"
 #include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace tx {
 namespace {
@@ -229,6 +233,85 @@ TEST(MeridanSun, InputsThatGiveNoTime) {
     EXPECT_FALSE(nan.rise || nan.noon || nan.set);
     const SunTimes far = sunTimes(10, 1e300, 2024, 6, 21);
     EXPECT_FALSE(far.rise || far.noon || far.set);
+}
+
+// --- The home position's stored texts: every double reads back bit for bit under either
+// decimal separator, and texts written by earlier versions read where they can.
+
+class StoredCoordinate : public ::testing::Test {
+protected:
+    void TearDown() override { setFormatSettings(previous_); }
+    void useSeparator(char separator) {
+        FormatSettings settings = previous_;
+        settings.decimalSeparator = separator;
+        settings.thousandSeparator = separator == ',' ? '.' : ',';
+        setFormatSettings(settings);
+    }
+    const FormatSettings previous_ = formatSettings();
+};
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(StoredCoordinate, EveryDoubleReadsBackExactlyInEitherLocale) {
+    std::vector<double> values{
+        48.5, 32.4791666666667, -111.04166666666667, 0.1, DBL_MAX, -DBL_MAX, DBL_MIN, 5e-324, 1e-5, 1e21, 0.0, -0.0, 90,
+        -180};
+    std::mt19937_64 random(20261215);
+    while (values.size() < 20000) {
+        const uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    for (const char separator : {'.', ','}) {
+        useSeparator(separator);
+        for (const double value : values) {
+            const std::string text = storedCoordinate(value);
+            const auto back = readStoredCoordinate(text);
+            ASSERT_TRUE(back && sameBits(*back, value)) << text << " under '" << separator << "'";
+            const auto edited = readStoredCoordinate(regionalCoordinateText(text));
+            ASSERT_TRUE(edited && sameBits(*edited, value)) << regionalCoordinateText(text);
+        }
+    }
+}
+
+TEST_F(StoredCoordinate, TextsAreShortAndWrittenWithAPoint) {
+    useSeparator(',');
+    const std::pair<double, const char*> cases[] = {
+        {48.5, "48.5"},
+        {-111.04166666666667, "-111.04166666666667"},
+        {DBL_MAX, "1.7976931348623157E308"},
+        {1e-5, "1E-5"},
+        {0.0, "0"},
+        {NAN, "NAN"},
+        {-INFINITY, "-INF"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(storedCoordinate(value), text);
+    EXPECT_EQ(regionalCoordinateText("48.5"), "48,5");
+}
+
+// What earlier versions wrote: 15 significant digits (which can round past the largest
+// double) with the separator of the locale of the day.
+TEST_F(StoredCoordinate, OlderTextsReadWhereTheyCan) {
+    const struct {
+        char separator;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {'.', "1.79769313486232E308", std::nullopt},
+        {'.', "48,5", std::nullopt},
+        {',', "48,5", 48.5},
+        {',', "48.5", 48.5},
+        {'.', " -32.25 ", -32.25},
+        {'.', "+7", 7.0},
+        {'.', "north", std::nullopt},
+        {'.', "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        useSeparator(c.separator);
+        EXPECT_EQ(readStoredCoordinate(c.text), c.value) << '"' << c.text << "\" under '" << c.separator << "'";
+    }
+    EXPECT_TRUE(std::isnan(readStoredCoordinate("NAN").value_or(0)));
 }
 
 }  // namespace

@@ -54,19 +54,20 @@ TEST_F(CountriesDataTest, RegionsAndCitiesShareTheirCodes) {
     EXPECT_NEAR(query_.fieldAsDouble("longitude"), -80.0, 0.01);
 }
 
-// A statement that scans a table instead of searching an index makes the lists slow to fill.
+// The statements of data/country_queries.cpp: one that scans a table instead of searching
+// an index makes the lists slow to fill.
 TEST_F(CountriesDataTest, EveryStatementSearchesAnIndex) {
     const std::vector<std::string> statements = {
-        "SELECT name FROM `iso3166` order by name",
+        "select name from iso3166 order by name",
         "select region from iso3166 where name=?1",
         "select name from iso3166_2 where country=?1",
         "select name from fips_104 where country=?1",
-        "select region from iso3166_2 where name=?1",
-        "select region from fips_104 where name=?1",
+        "select region from iso3166_2 where country=?1 and name=?2",
+        "select region from fips_104 where country=?1 and name=?2",
         "select accentcity from locations where country=?1",
         "select accentcity from locations where country=?1 and region=?2",
-        "select * from locations where country=?1 and region=?2 and accentcity=?3",
-        "select * from locations where country=?1 and accentcity=?2",
+        "select accentcity, latitude, longitude from locations where country=?1 and region=?2 and accentcity=?3",
+        "select accentcity, latitude, longitude from locations where country=?1 and accentcity=?2",
     };
     for (const std::string& sql : statements) {
         SCOPED_TRACE(sql);

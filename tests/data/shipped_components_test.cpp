@@ -1,11 +1,13 @@
 // Sanity of the component database the build ships (Vantoro.db beside the programs).
 #include "core/components/coax_dielectric.h"
+#include "data/component_queries.h"
 #include "data/sqlite_query.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,26 @@ TEST_F(ShippedComponents, EveryCableHasKnownDielectricAndNumericData) {
         EXPECT_FALSE(query_.fieldAsString("Shoeld").empty()) << type;
     }
     EXPECT_GE(cables, 30);
+}
+
+// A line's velocity factor, capacitance and impedance are tied: VF = 1016.7 / (Z0 * C[pF/ft]).
+// A cable that shows its dielectric's typical factor instead of its own (0.80 for every foam
+// cable) is off by 6 to 11 %, enough to cut every stub and phasing line short.
+TEST_F(ShippedComponents, EveryCableHasItsOwnVelocityFactor) {
+    // RG-62A/U's sheet pairs 0.84 with 13.5 pF/ft at 93 ohms, which the formula puts at 0.81.
+    const std::map<std::string, double> publishedApart{{"RG-62A/U", 0.04}};
+    for (const std::string& type : coaxTypes(query_)) {
+        const auto cable = coaxCable(query_, type);
+        ASSERT_TRUE(cable) << type;
+        const double vf = number(cable->velocityFactor);
+        const double fromCapacitance = 1016.7 / (number(cable->impedance) * number(cable->capacitance));
+        const auto apart = publishedApart.find(type);
+        const double tolerance = apart == publishedApart.end() ? 0.03 : apart->second;
+        EXPECT_NEAR(vf, fromCapacitance, fromCapacitance * tolerance) << type;
+    }
+    const std::pair<const char*, const char*> published[] = {
+        {"LMR-400", "0.85"}, {"Heliax LDF4-50A (1/2 in)", "0.88"}, {"Heliax LDF5-50A (7/8 in)", "0.89"}};
+    for (const auto& [type, vf] : published) EXPECT_EQ(coaxCable(query_, type)->velocityFactor, vf) << type;
 }
 
 }  // namespace

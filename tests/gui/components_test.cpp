@@ -16,14 +16,15 @@ namespace tx::test {
 namespace {
 
 // Rows in a deliberate order (not alphabetical) to show that lists keep the stored order;
-// one type name holds a single quote, one dielectric code is outside the known set, one
-// wire resistance is not a number, and the core's AL is the round 50 of the worked examples.
+// one type name holds a single quote, one dielectric code is outside the known set, only
+// one cable has a velocity factor of its own, one wire resistance is not a number, and the
+// core's AL is the round 50 of the worked examples.
 constexpr char kFixtureSql[] = R"sql(
-CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, db_400, Vmax, Shoeld);
+CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, db_400, Vmax, Shoeld, VF);
 INSERT INTO CoaxTables VALUES
-  ('RG-58/U', '53.5', 'PE', '28.8', '0.195', '6.1', '10.8', '1400 V RMS', '95% tinned copper braid'),
-  ('Ham''s Special', '75', 'XX', '16.2', '0.275', '2.2', '3.7', '300 V RMS', 'Foil'),
-  ('LMR-400', '50', 'FE', '23.9', '0.405', '1.5', '2.5', '2500 V DC withstand', 'Tape + braid');
+  ('RG-58/U', '53.5', 'PE', '28.8', '0.195', '6.1', '10.8', '1400 V RMS', '95% tinned copper braid', ''),
+  ('Ham''s Special', '75', 'XX', '16.2', '0.275', '2.2', '3.7', '300 V RMS', 'Foil', NULL),
+  ('LMR-400', '50', 'FE', '23.9', '0.405', '1.5', '2.5', '2500 V DC withstand', 'Tape + braid', '0.85');
 CREATE TABLE WireTables (AWG, Diameter_Inches, Diameter_mm, mm2, ohms_1000, ohms_km, amps_wiring, amps_power,
                          max_freq, break_force);
 INSERT INTO WireTables VALUES
@@ -42,10 +43,10 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         const std::string path = (dir_.path() + "/Vantoro.db").toStdString();
         makeDatabase(path, kFixtureSql);
-        DataModule1().FDConnection2.open(path);
+        DataModule1().componentDatabase.open(path);
         resetCoreAL();
     }
-    void TearDown() override { DataModule1().FDConnection2.close(); }
+    void TearDown() override { DataModule1().componentDatabase.close(); }
 
     QTemporaryDir dir_;
 };
@@ -76,6 +77,14 @@ TEST_F(ComponentFrames, CoaxListsTypesInStoredOrderAndShowsTheChosenCable) {
     EXPECT_TRUE(messageTexts(r).isEmpty());
 }
 
+// A cable's own velocity factor, not its dielectric's typical 0.800; a row without one
+// (RG-58/U above) shows the dielectric's.
+TEST_F(ComponentFrames, CoaxShowsTheCablesOwnVelocityFactor) {
+    const QJsonObject r = drive("Coaxial Cable", steps(R"([{"select": {"cboCoaxType": 2}}])"));
+    EXPECT_EQ(controlText(r, "lblcoax_diel"), "Foam  Polyethylene");
+    EXPECT_EQ(controlText(r, "lblcoax_vf"), "0.85");
+}
+
 // The quoted name is found (compared as a value), and its unknown dielectric code leaves the
 // previous cable's dielectric and velocity factor on display.
 TEST_F(ComponentFrames, CoaxTypeWithQuoteIsFoundAndUnknownDielectricKeepsLabels) {
@@ -97,7 +106,7 @@ TEST_F(ComponentFrames, CoaxStartsEmpty) {
 // A frame created while the component database is not open ends in the error box, and the
 // program goes on.
 TEST_F(ComponentFrames, FrameWithoutComponentDatabaseShowsTheError) {
-    DataModule1().FDConnection2.close();
+    DataModule1().componentDatabase.close();
     ScopedScriptedDialogs scripted;
     QWidget host;
     EXPECT_FALSE(guarded([&] { TUserCoax frame(&host); }));

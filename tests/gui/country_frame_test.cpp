@@ -9,6 +9,7 @@
 #include "gui/drive_helpers.h"
 #include "shell/active_config.h"
 #include "shell/app_state.h"
+#include "shell/clock.h"
 #include "shell/guard.h"
 #include "shell/main_window.h"
 #include "shell/scripted_dialogs.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
@@ -65,7 +68,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         test::makeDatabase(dir_.filePath("countries.db").toStdString(), kCountriesSql);
-        DataModule1().FDConnection1.open(dir_.filePath("countries.db").toStdString());
+        DataModule1().countriesDatabase.open(dir_.filePath("countries.db").toStdString());
         setUpSharedState();
         ASSERT_TRUE(app().settings);
         QFile::remove(app().paths.configFile);
@@ -74,7 +77,7 @@ protected:
         setActiveConfig(Config{});
     }
     void TearDown() override {
-        DataModule1().FDConnection1.close();
+        DataModule1().countriesDatabase.close();
         QFile::remove(app().paths.configFile);
         setActiveConfig(Config{});
     }
@@ -162,19 +165,58 @@ TEST_F(CountryFrameTest, PolarHomeShowsNoneForTheMissingTimes) {
     EXPECT_EQ(controlText(nan, "lblSunrise"), "none");
 }
 
-TEST_F(CountryFrameTest, StoredPositionThatIsNotANumberFailsTheFrameOnly) {
-    app().settings->SaveSetting("Latitude", "north");
-    app().settings->SaveSetting("Longitude", "12");
-    ScopedScriptedDialogs scripted;
-    TMainForm window(Config{}, calculatorCatalogue());
-    window.selectCalculator("Countries");
-    ASSERT_EQ(scripted->messages().size(), 1u);
-    EXPECT_EQ(scripted->messages()[0].kind, "error");
-    EXPECT_EQ(scripted->messages()[0].text, "'north' is not a valid floating point value.");
-    EXPECT_EQ(window.currentFrame(), nullptr);
-    EXPECT_EQ(window.findChild<TUserCountry*>(), nullptr);
-    window.selectCalculator("L Network");  // the next selection proceeds normally
-    EXPECT_NE(window.currentFrame(), nullptr);
+// What earlier versions could store and then not read: 15 digits rounded past the largest
+// double, a decimal comma read under a decimal-point locale, a hand edit. The calculator
+// opens without a home and says so once a run.
+TEST_F(CountryFrameTest, StoredPositionThatDoesNotReadOpensWithoutAHome) {
+    for (const char* stored : {"1.79769313486232E308", "48,5", "north"}) {
+        resetCountryUnitState();
+        app().settings->SaveSetting("Latitude", "12");
+        app().settings->SaveSetting("Longitude", stored);
+        ScopedScriptedDialogs scripted;
+        TMainForm window(Config{}, calculatorCatalogue());
+        window.selectCalculator("Countries");
+        window.selectCalculator("L Network");
+        window.selectCalculator("Countries");
+        ASSERT_EQ(scripted->messages().size(), 1u) << stored;
+        EXPECT_EQ(scripted->messages()[0].kind, "message");
+        EXPECT_TRUE(scripted->messages()[0].text.contains(stored)) << scripted->messages()[0].text.toStdString();
+        const auto* frame = window.findChild<TUserCountry*>();
+        ASSERT_NE(frame, nullptr) << stored;
+        EXPECT_EQ(frame->findChild<QLineEdit*>("txtSun_Latitude")->text(), "");
+        EXPECT_EQ(frame->findChild<QLabel*>("lblSunrise")->text(), "000");
+    }
+}
+
+// Whatever Calculate accepts is stored so that the next frame reads it back, under either
+// decimal separator.
+TEST_F(CountryFrameTest, StoredHomeReadsBackInTheNextFrame) {
+    const QJsonObject comma = drive(
+        "Countries",
+        {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "1,7976931348623157E308"}, {"txtSun_Longitude", "48,5"}}}},
+         QJsonObject{{"click", "tnln_compute"}}, QJsonObject{{"new", true}}},
+        "de_DE");
+    EXPECT_TRUE(messageTexts(comma).isEmpty()) << messageTexts(comma).join('|').toStdString();
+    EXPECT_EQ(app().settings->GetSetting("Latitude", ""), "1.7976931348623157E308");
+    EXPECT_EQ(app().settings->GetSetting("Longitude", ""), "48.5");
+    EXPECT_EQ(controlText(comma, "txtSun_Longitude"), "48,5");
+
+    const QJsonObject point = drive("Countries", {});
+    EXPECT_TRUE(messageTexts(point).isEmpty()) << messageTexts(point).join('|').toStdString();
+    EXPECT_EQ(controlText(point, "txtSun_Latitude"), "1.7976931348623157E308");
+    EXPECT_EQ(controlText(point, "txtSun_Longitude"), "48.5");
+}
+
+TEST_F(CountryFrameTest, SunTimesAreThoseOfTheClocksDay) {
+    struct FixedClock {
+        UtcClock previous = installUtcClock([] { return encodeDateTime({2024, 6, 21, 23, 30, 0, 0}); });
+        ~FixedClock() { installUtcClock(previous); }
+    } clock;
+    const QJsonObject r =
+        drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "0"}, {"txtSun_Longitude", "0"}}}},
+                            QJsonObject{{"click", "tnln_compute"}}});
+    for (const char* label : {"lblSunrise", "lblSolarNoon", "lblSunSet"})
+        EXPECT_TRUE(controlText(r, label).startsWith("06/21/2024 ")) << controlText(r, label).toStdString();
 }
 
 // --- Country, region, city ---

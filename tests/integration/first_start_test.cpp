@@ -25,7 +25,9 @@ TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
     app() = AppState{};
     ScopedScriptedDialogs dialogs;
     {
-        TMainForm window(buildConfig(), calculatorCatalogue());
+        Config config = buildConfig();
+        config.archivePauseMs = 0;
+        TMainForm window(config, calculatorCatalogue());
         window.show();
         ASSERT_FALSE(dialogs->messages().empty());
         EXPECT_EQ(dialogs->messages().front().text, kFirstRunMessage);
@@ -43,8 +45,8 @@ TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
         EXPECT_EQ(countries->count(), names.size());
         window.close();
     }
-    EXPECT_FALSE(DataModule1().FDConnection1.connected());
-    EXPECT_FALSE(DataModule1().FDConnection2.connected());
+    EXPECT_FALSE(DataModule1().countriesDatabase.connected());
+    EXPECT_FALSE(DataModule1().componentDatabase.connected());
     app() = AppState{};
 }
 

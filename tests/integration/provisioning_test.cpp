@@ -5,6 +5,7 @@
 #include "data/fixture_db.h"
 #include "data/fixture_zip.h"
 #include "integration/loopback_server.h"
+#include "shell/active_config.h"
 #include "shell/guard.h"
 #include "shell/scripted_dialogs.h"
 
@@ -37,8 +38,14 @@ protected:
         state_.paths.dataFolder = root_.filePath("data") + '/';
         state_.paths.exeFolder = root_.filePath("exe") + '/';
         makeDatabase(componentDatabasePath(state_.paths).toStdString(), "create table cores (PartNumber text);");
+        Config noPause = buildConfig();
+        noPause.archivePauseMs = 0;
+        setActiveConfig(noPause);
     }
-    void TearDown() override { closeReferenceDatabases(); }
+    void TearDown() override {
+        closeReferenceDatabases();
+        setActiveConfig(buildConfig());
+    }
 
     // The bytes of a zip archive holding the entries, and of a database made from SQL text.
     QByteArray archiveOf(const ZipEntries& entries) const {
@@ -79,8 +86,8 @@ TEST_F(ProvisioningTest, FirstStartDownloadsUnpacksOpensAndLoadsTheNames) {
     EXPECT_EQ(server_.requests("/files/countries.zip"), 1);
     EXPECT_EQ(state_.countryNames, (QStringList{"Albania", "Cote d'Ivoire", "Zambia"}));
     EXPECT_TRUE(QFile::exists(state_.paths.dataFolder + "countries.zip"));  // the archive stays
-    EXPECT_TRUE(DataModule1().FDConnection1.connected());
-    EXPECT_TRUE(DataModule1().FDConnection2.connected());
+    EXPECT_TRUE(DataModule1().countriesDatabase.connected());
+    EXPECT_TRUE(DataModule1().componentDatabase.connected());
 
     // The next start finds the database: no message, no download.
     closeReferenceDatabases();
@@ -115,7 +122,7 @@ TEST_F(ProvisioningTest, EveryBadArchiveEndsInAClearErrorAndTheNextStartTriesAga
         EXPECT_FALSE(start());
         EXPECT_EQ(messages("error"), QStringList{c.error});
         EXPECT_FALSE(countriesDbExists());
-        EXPECT_FALSE(DataModule1().FDConnection2.connected());  // the later steps did not run
+        EXPECT_FALSE(DataModule1().componentDatabase.connected());  // the later steps did not run
         EXPECT_TRUE(QDir(root_.filePath("outside")).isEmpty());
         EXPECT_TRUE(state_.countryNames.isEmpty());
     }
@@ -145,7 +152,7 @@ TEST_F(ProvisioningTest, MissingComponentDatabaseIsReportedAfterTheCountries) {
     EXPECT_EQ(state_.countryNames.size(), 3);
     EXPECT_FALSE(QFile::exists(componentDatabasePath(state_.paths)));  // never created
     // A calculator's first statement then names the database that is missing.
-    EXPECT_THROW(DataModule1().FDQuery2.open("select PartNumber from Cores"), std::runtime_error);
+    EXPECT_THROW(DataModule1().componentRows.open("select PartNumber from Cores"), std::runtime_error);
 }
 
 }  // namespace

@@ -1,68 +1,57 @@
 #include "calculators/components/coax_frame.h"
 
 #include "calculators/components/component_lookup.h"
-#include "calculators/kit/frame_controls.h"
 #include "core/components/coax_dielectric.h"
-#include "data/sqlite_query.h"
-#include "shell/frame_kit.h"
-#include "widgets/calculator_layout.h"
+#include "data/component_queries.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace tx {
+namespace {
 
-TUserCoax::TUserCoax(QWidget* parent) : QWidget(parent) {
-    setObjectName("TUserCoax");
-    styleFrame(this);
-    auto* page = new QVBoxLayout(this);
+form::Description coaxForm() {
+    using namespace form;
+    const auto row = [](const char* name, const char* caption) { return Result(name, caption, {}, {}, true); };
+    return {
+        "TUserCoax",
+        Arrange::Column,
+        {
+            Row{{Item(Group{"", "Select Coax Type", Arrange::Column, {Combo("cboCoaxType", {})}}).stretch(1),
+                 Item(Space{}).stretch(1)}},
+            Grid({row("lblcoax_ohms", "Impedance (Ohms):"), row("lblcoax_diel", "Dielectric:"),
+                  row("lblcoax_vf", "Veocity Factor:"), row("lblcoax_pf", "Capacictance (pf):"),
+                  row("lblcoax_od", "Outside Diameter (in):"), row("lblcoax_db150", "Cable Loss 100 FT@150 Mhz (dB):"),
+                  row("lblcoax_db400", "Cable Loss 100 FT@400 Mhz (dB):"), row("lblcoax_volts", "Maximum Voltage:"),
+                  row("lblcoax_shield", "Sheild Type:")},
+                 1),
+            Item(Space{}).stretch(1),
+        }};
+}
 
-    auto* typeBox = new QGroupBox("Select Coax Type", this);
-    typeBox->setMaximumWidth(420);
-    auto* typeLayout = new QVBoxLayout(typeBox);
-    cboCoaxType_ = namedComboBox("cboCoaxType", {}, -1, typeBox);
-    typeLayout->addWidget(cboCoaxType_);
-    page->addWidget(typeBox);
+}  // namespace
 
-    auto* grid = new QGridLayout;
-    const QFont resultFont = frameFont(19, true);
-    int row = 0;
-    const auto result = [&](const char* name, const char* caption) {
-        return addResultRow(grid, row++, name, caption, resultFont, this);
-    };
-    lblcoax_ohms_ = result("lblcoax_ohms", "Impedance (Ohms):");
-    lblcoax_diel_ = result("lblcoax_diel", "Dielectric:");
-    lblcoax_vf_ = result("lblcoax_vf", "Veocity Factor:");
-    lblcoax_pf_ = result("lblcoax_pf", "Capacictance (pf):");
-    lblcoax_od_ = result("lblcoax_od", "Outside Diameter (in):");
-    lblcoax_db150_ = result("lblcoax_db150", "Cable Loss 100 FT@150 Mhz (dB):");
-    lblcoax_db400_ = result("lblcoax_db400", "Cable Loss 100 FT@400 Mhz (dB):");
-    lblcoax_volts_ = result("lblcoax_volts", "Maximum Voltage:");
-    lblcoax_shield_ = result("lblcoax_shield", "Sheild Type:");
-    grid->setColumnStretch(1, 1);
-    page->addLayout(grid);
-    page->addStretch(1);
-
-    fillFromQuery(cboCoaxType_, "select Type from CoaxTables", "Type");
-    onSelect(cboCoaxType_, [this] { cboCoaxTypeSelect(); });
+TUserCoax::TUserCoax(QWidget* parent) : CalculatorForm(coaxForm(), parent) {
+    listItems(combo("cboCoaxType"), coaxTypes(componentRows()));
+    onSelect("cboCoaxType", [this] { cboCoaxTypeSelect(); });
 }
 
 void TUserCoax::cboCoaxTypeSelect() {
-    const SqliteQuery& row = openRow("select * from CoaxTables where Type=?1", cboCoaxType_->currentText());
-    lblcoax_ohms_->setText(columnText(row, "Impedance"));
-    if (const auto dielectric = coaxDielectric(ss(columnText(row, "Dielectric")))) {
-        lblcoax_diel_->setText(qs(dielectric->name));
-        lblcoax_vf_->setText(qs(dielectric->velocityFactor));
-    }
-    lblcoax_pf_->setText(columnText(row, "Capacitance"));
-    lblcoax_od_->setText(columnText(row, "OD"));
-    lblcoax_db150_->setText(columnText(row, "db_150"));
-    lblcoax_db400_->setText(columnText(row, "db_400"));
-    lblcoax_volts_->setText(columnText(row, "Vmax"));
-    lblcoax_shield_->setText(columnText(row, "Shoeld"));
+    // A type with no row shows empty texts.
+    const CoaxCable cable = coaxCable(componentRows(), ss(combo("cboCoaxType")->currentText())).value_or(CoaxCable{});
+    const auto dielectric = coaxDielectric(cable.dielectric);
+    label("lblcoax_ohms")->setText(qs(cable.impedance));
+    if (dielectric) label("lblcoax_diel")->setText(qs(dielectric->name));
+    // The cable's own figure; a row without one shows its dielectric's typical figure.
+    if (!cable.velocityFactor.empty())
+        label("lblcoax_vf")->setText(qs(cable.velocityFactor));
+    else if (dielectric)
+        label("lblcoax_vf")->setText(qs(dielectric->velocityFactor));
+    const std::pair<const char*, const std::string&> figures[] = {
+        {"lblcoax_pf", cable.capacitance},  {"lblcoax_od", cable.outsideDiameter}, {"lblcoax_db150", cable.lossAt150},
+        {"lblcoax_db400", cable.lossAt400}, {"lblcoax_volts", cable.maxVoltage},   {"lblcoax_shield", cable.shield},
+    };
+    for (const auto& [name, text] : figures) label(name)->setText(qs(text));
 }
 
 }  // namespace tx

@@ -3,7 +3,7 @@
 #include "calculators/components/component_lookup.h"
 #include "calculators/kit/frame_controls.h"
 #include "core/numbers/numbers.h"
-#include "data/sqlite_query.h"
+#include "data/component_queries.h"
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
 #include "widgets/calculator_layout.h"
@@ -87,7 +87,7 @@ TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
                                   highPass_));
     page->addLayout(right, 1);
 
-    fillFromQuery(cboCores_, "select PartNumber from Cores", "PartNumber");
+    listItems(cboCores_, corePartNumbers(componentRows()));
     onSelect(cboCores_, [this] { cboCoresSelect(); });
 }
 
@@ -99,26 +99,26 @@ QWidget* TUserCores::buildCoreData() {
     cboCores_ = namedComboBox("cboCores", {}, -1, column);
     layout->addWidget(cboCores_);
 
-    auto* specs = new QGroupBox("Core Specifications", column);
-    auto* grid = new QGridLayout(specs);
-    const auto specRow = [&](int row, const char* caption, const char* name) {
-        grid->addWidget(new QLabel(caption, specs), row, 0);
-        QLabel* text = namedLabel(name, "  ", specs);
+    auto* sheet = new QGroupBox("Core Specifications", column);
+    auto* grid = new QGridLayout(sheet);
+    const auto dataRow = [&](int row, const char* caption, const char* name) {
+        grid->addWidget(new QLabel(caption, sheet), row, 0);
+        QLabel* text = namedLabel(name, "  ", sheet);
         grid->addWidget(text, row, 1);
         return text;
     };
-    txtPN_ = specRow(0, "Part Number:", "txtPN");
-    txtAL_ = specRow(1, "Permibility (AL):", "txtAL");
-    txtOD_ = specRow(2, "Outer Diameter (in/mm):", "txtOD");
-    txtID_ = specRow(3, "Inner Diameter (in/mm):", "txtID");
-    txtHT_ = specRow(4, "Height (in/mm):", "txtHT");
-    grid->addWidget(new QLabel("Typical Applicaitions", specs), 5, 0, 1, 2);
-    txtApp_ = namedLabel("txtApp", "  ", specs);
+    txtPN_ = dataRow(0, "Part Number:", "txtPN");
+    txtAL_ = dataRow(1, "Permibility (AL):", "txtAL");
+    txtOD_ = dataRow(2, "Outer Diameter (in/mm):", "txtOD");
+    txtID_ = dataRow(3, "Inner Diameter (in/mm):", "txtID");
+    txtHT_ = dataRow(4, "Height (in/mm):", "txtHT");
+    grid->addWidget(new QLabel("Typical Applicaitions", sheet), 5, 0, 1, 2);
+    txtApp_ = namedLabel("txtApp", "  ", sheet);
     txtApp_->setWordWrap(true);
     txtApp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtApp_->setMinimumHeight(txtApp_->fontMetrics().lineSpacing() * 4);  // room for the wrapped lines
     grid->addWidget(txtApp_, 6, 0, 1, 2);
-    layout->addWidget(specs);
+    layout->addWidget(sheet);
     layout->addStretch(1);
     return column;
 }
@@ -227,17 +227,15 @@ void TUserCores::SetT1(long double value) { setValue(&ResonanceValues::T, edT1_,
 
 void TUserCores::cboCoresSelect() {
     const QString part = cboCores_->currentText();
-    const SqliteQuery& row = openRow("select * from cores where PartNumber=?1", part);
+    const ToroidCore core = toroidCore(componentRows(), ss(part)).value_or(ToroidCore{});
     txtPN_->setText(part);
-    txtAL_->setText(columnText(row, "AL"));
-    coresUnit().coreAL = row.eof() ? 0 : row.fieldAsDouble("AL");
-    const auto pair = [&](const char* inches, const char* mm) {
-        return columnText(row, inches) + " / " + columnText(row, mm);
-    };
-    txtOD_->setText(pair("OD_IN", "OD_MM"));
-    txtID_->setText(pair("ID_IN", "ID_MM"));
-    txtHT_->setText(pair("HT_IN", "HT_MM"));
-    txtApp_->setText(columnText(row, "FREQ"));
+    txtAL_->setText(qs(core.al));
+    coresUnit().coreAL = core.alValue;
+    const auto pair = [](const std::string& inches, const std::string& mm) { return qs(inches) + " / " + qs(mm); };
+    txtOD_->setText(pair(core.odInches, core.odMm));
+    txtID_->setText(pair(core.idInches, core.idMm));
+    txtHT_->setText(pair(core.heightInches, core.heightMm));
+    txtApp_->setText(qs(core.frequency));
     for (QLabel* type : lblTypes_) type->setText(part);
 }
 

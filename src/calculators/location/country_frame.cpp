@@ -1,11 +1,15 @@
 #include "calculators/location/country_frame.h"
 
 #include "core/geo/meridan.h"
+#include "core/geo/stored_coordinate.h"
 #include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
+#include "core/numbers/quoted_input.h"
+#include "data/country_queries.h"
 #include "data/data_module.h"
 #include "shell/active_config.h"
 #include "shell/app_state.h"
+#include "shell/clock.h"
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
 #include "shell/guard.h"
@@ -27,8 +31,9 @@
 
 #include <array>
 #include <cmath>
-#include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace tx {
 namespace {
@@ -42,6 +47,7 @@ struct CountryUnitState {
     std::string CountryCode;  // "region" of iso3166, upper case ("US")
     std::string RegionCode;   // "region" of iso3166_2 or fips_104
     int MapTypeIndex = 0;
+    bool unreadableHomeReported = false;  // a stored home that does not read is reported once a run
 };
 
 CountryUnitState& unit() {
@@ -60,41 +66,24 @@ const QString kNoMapKeyNotice = "No map: this build has no key for the map servi
 const char* const kDateTimePattern = "mm/dd/yyyy hh:nn";
 constexpr double kMilesPerKilometre = 0.6213712;
 
-std::string lowerCaseAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 TSettings& settings() {
     if (!app().settings) throw std::runtime_error("The settings file is not open");
     return *app().settings;
 }
 
-SqliteQuery& countriesQuery() { return DataModule1().FDQuery1; }
+SqliteQuery& countryRows() { return DataModule1().countryRows; }
 
-// The column of every row, in row order.
-QStringList columnValues(SqliteQuery& query, const std::string& column) {
-    QStringList values;
-    for (; !query.eof(); query.next()) values << qs(query.fieldAsString(column));
-    return values;
-}
-
-// The column of the first row; empty when there is none.
-std::string firstValue(SqliteQuery& query, const std::string& column) {
-    return query.eof() ? std::string() : query.fieldAsString(column);
+QStringList texts(const std::vector<std::string>& values) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(values.size()));
+    for (const std::string& value : values) list << qs(value);
+    return list;
 }
 
 void replaceItems(QComboBox* combo, const QStringList& items) {
     combo->clear();
     combo->addItems(items);
     combo->setCurrentIndex(-1);  // items listed, none chosen yet
-}
-
-double parseStoredDegrees(const std::string& text) {
-    const auto value = parseDouble(text);
-    if (!value) throw std::runtime_error("'" + text + "' is not a valid floating point value");
-    return *value;
 }
 
 QString utcText(const std::optional<DateTime>& t) {
@@ -249,7 +238,7 @@ void TUserCountry::bindHandlers() {
 
 SolarTimes TUserCountry::GetSolarTimes(double latitude, double longitude) {
     // Today in UTC, one second after midnight.
-    const DateTime now = fromUnixSeconds(static_cast<double>(std::time(nullptr)));
+    const DateTime now = utcNow();
     const DateTime today = std::floor(now) + 1.0 / 86400;
     SolarTimes times;
     TMeridan::CalculateSolarTimes(latitude, longitude, today, times.sunrise, times.solarNoon, times.sunset);
@@ -270,12 +259,20 @@ void TUserCountry::LoadUserLocation() {
     const std::string latitude = settings().GetSetting("Latitude", "");
     const std::string longitude = settings().GetSetting("Longitude", "");
     if (latitude.empty() || longitude.empty()) return;
-    unit().HomePos.Latitude = parseStoredDegrees(latitude);
-    unit().HomePos.Longitude = parseStoredDegrees(longitude);
-    const SolarTimes times = GetSolarTimes(unit().HomePos.Latitude, unit().HomePos.Longitude);
-    txtSun_Latitude->setText(qs(latitude));
-    txtSun_Longitude->setText(qs(longitude));
-    showHomeTimes(times);
+    const auto lat = readStoredCoordinate(latitude);
+    const auto lon = readStoredCoordinate(longitude);
+    if (!lat || !lon) {
+        // The calculator still opens, without a home, until Calculate stores a new one.
+        if (!std::exchange(unit().unreadableHomeReported, true))
+            ShowMessage("The stored home position (" + qs(quotedInput(latitude)) + ", " + qs(quotedInput(longitude)) +
+                        ") is not a number; Countries opens without it");
+        return;
+    }
+    unit().HomePos.Latitude = *lat;
+    unit().HomePos.Longitude = *lon;
+    txtSun_Latitude->setText(qs(regionalCoordinateText(latitude)));
+    txtSun_Longitude->setText(qs(regionalCoordinateText(longitude)));
+    showHomeTimes(GetSolarTimes(*lat, *lon));
 }
 
 void TUserCountry::tnln_computeClick() {
@@ -290,8 +287,8 @@ void TUserCountry::tnln_computeClick() {
     if (!readNumber(txtSun_Latitude, latitude, "Latitude is not a numerical value, please try again")) return;
     if (!readNumber(txtSun_Longitude, longitude, "Longitude is not a numerical value, please try again")) return;
     showHomeTimes(GetSolarTimes(latitude, longitude));
-    settings().SaveSetting("Latitude", formatGeneral(latitude));
-    settings().SaveSetting("Longitude", formatGeneral(longitude));
+    settings().SaveSetting("Latitude", storedCoordinate(latitude));
+    settings().SaveSetting("Longitude", storedCoordinate(longitude));
     unit().HomePos.Latitude = latitude;
     unit().HomePos.Longitude = longitude;
 }
@@ -300,52 +297,37 @@ void TUserCountry::cboMiscCountrySelect() {
     cboMiscState->clear();
     cboMiscCity->clear();
     unit().RegionCode.clear();
-    SqliteQuery& query = countriesQuery();
-    query.open("select region from iso3166 where name=?1", {ss(cboMiscCountry->currentText())});
-    unit().CountryCode = firstValue(query, "region");
-    if (unit().CountryCode == "US")
-        query.open("select name from iso3166_2 where country=?1", {unit().CountryCode});
-    else
-        query.open("select name from fips_104 where country=?1", {unit().CountryCode});
-    if (!query.isEmpty()) {
-        cboMiscState->setEnabled(true);
-        replaceItems(cboMiscState, columnValues(query, "name"));
+    unit().CountryCode = countryCode(countryRows(), ss(cboMiscCountry->currentText()));
+    const std::vector<std::string> regions = regionNames(countryRows(), unit().CountryCode);
+    cboMiscState->setEnabled(!regions.empty());
+    if (!regions.empty()) {
+        replaceItems(cboMiscState, texts(regions));
         return;
     }
-    cboMiscState->setEnabled(false);
-    query.open("select accentcity from locations where country=?1", {lowerCaseAscii(unit().CountryCode)});
-    replaceItems(cboMiscCity, columnValues(query, "accentcity"));
+    replaceItems(cboMiscCity, texts(cityNames(countryRows(), unit().CountryCode)));
 }
 
 void TUserCountry::cboMiscStateSelect() {
-    SqliteQuery& query = countriesQuery();
-    const std::string region = ss(cboMiscState->currentText());
-    if (unit().CountryCode == "US")
-        query.open("select region from iso3166_2 where name=?1", {region});
-    else
-        query.open("select region from fips_104 where name=?1", {region});
-    unit().RegionCode = firstValue(query, "region");
-    const std::string country = lowerCaseAscii(unit().CountryCode);
-    query.open("select accentcity from locations where country=?1 and region=?2", {country, unit().RegionCode});
+    const std::string& country = unit().CountryCode;
+    unit().RegionCode = regionCode(countryRows(), country, ss(cboMiscState->currentText()));
+    std::vector<std::string> cities = cityNames(countryRows(), country, unit().RegionCode);
     cboMiscCity->clear();
-    if (query.isEmpty()) query.open("select accentcity from locations where country=?1", {country});
-    replaceItems(cboMiscCity, columnValues(query, "accentcity"));
+    // A region whose code no city carries lists the whole country.
+    if (cities.empty()) cities = cityNames(countryRows(), country);
+    replaceItems(cboMiscCity, texts(cities));
 }
 
 void TUserCountry::cboMiscCitySelect() {
-    SqliteQuery& query = countriesQuery();
-    const std::string country = lowerCaseAscii(unit().CountryCode);
-    const std::string city = ss(cboMiscCity->currentText());
-    if (!unit().RegionCode.empty() && country != "nz")
-        query.open("select * from locations where country=?1 and region=?2 and accentcity=?3",
-                   {country, unit().RegionCode, city});
-    else
-        query.open("select * from locations where country=?1 and accentcity=?2", {country, city});
-    if (query.eof()) return;
+    const std::string& country = unit().CountryCode;
+    const std::string name = ss(cboMiscCity->currentText());
+    // New Zealand's cities carry other region codes than its regions: found by name alone.
+    const bool byRegion = !unit().RegionCode.empty() && qs(country).compare("nz", Qt::CaseInsensitive) != 0;
+    const std::optional<City> city =
+        byRegion ? findCity(countryRows(), country, unit().RegionCode, name) : findCity(countryRows(), country, name);
+    if (!city) return;
 
-    const double lat = query.fieldAsDouble("latitude");
-    const double lon = query.fieldAsDouble("longitude");
-    const QString name = qs(query.fieldAsString("accentcity"));
+    const double lat = city->latitude;
+    const double lon = city->longitude;
     unit().CityPos.Latitude = lat;
     unit().CityPos.Longitude = lon;
     const QString locator = qs(TMeridan::LatLongToLocator(unit().CityPos));
@@ -353,7 +335,7 @@ void TUserCountry::cboMiscCitySelect() {
     const LatLon& home = unit().HomePos;
     const LatLon& cityPos = unit().CityPos;
 
-    const QString heading = name + "," + cboMiscState->currentText() + "  " + cboMiscCountry->currentText();
+    const QString heading = qs(city->name) + "," + cboMiscState->currentText() + "  " + cboMiscCountry->currentText();
     const QString position = " Latitude: " + qs(formatFloat("%.6f", lat)) + "  " + hemisphereDms(lat, 'N', 'S') + "\n" +
                              "Longitude: " + qs(formatFloat("%.6f", lon)) + "  " + hemisphereDms(lon, 'E', 'W');
     const QString sun = "   Sunrise: " + utcText(times.sunrise) + "\n" + "Solar Noon: " + utcText(times.solarNoon) +
