@@ -25,9 +25,7 @@ TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
     app() = AppState{};
     ScopedScriptedDialogs dialogs;
     {
-        Config config = buildConfig();
-        config.archivePauseMs = 0;
-        TMainForm window(config, calculatorCatalogue());
+        TMainForm window(buildConfig(), calculatorCatalogue());
         window.show();
         ASSERT_FALSE(dialogs->messages().empty());
         EXPECT_EQ(dialogs->messages().front().text, kFirstRunMessage);
