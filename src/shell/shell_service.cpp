@@ -1,11 +1,15 @@
 #include "shell/shell_service.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace tx {
 namespace {
@@ -16,10 +20,12 @@ public:
         const bool isFile = QFileInfo::exists(fileOrAddress);
         QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(fileOrAddress) : QUrl(fileOrAddress));
     }
-    void print(QTextDocument& document) override {
+    void print(const PrintJob& job) override {
         QPrinter printer;
+        printer.setPageOrientation(job.orientation);
+        printer.setDocName(job.title);
         QPrintDialog dialog(&printer);
-        if (dialog.exec() == QDialog::Accepted) document.print(&printer);
+        if (dialog.exec() == QDialog::Accepted) job.render(printer);
     }
 };
 
@@ -35,6 +41,18 @@ Shell& shell() { return *current(); }
 std::unique_ptr<Shell> installShell(std::unique_ptr<Shell> replacement) {
     std::swap(current(), replacement);
     return replacement;
+}
+
+void printToPdf(const PrintJob& job, const QString& pdfPath) {
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error(
+            QString("Cannot print to %1: %2").arg(QDir::toNativeSeparators(pdfPath), file.errorString()).toStdString());
+    QPdfWriter writer(&file);
+    writer.setTitle(job.title);
+    writer.setCreator("Tellurix");
+    writer.setPageOrientation(job.orientation);
+    job.render(writer);
 }
 
 }  // namespace tx

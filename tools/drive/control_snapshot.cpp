@@ -68,6 +68,8 @@ QJsonObject describe(QWidget* widget, QWidget* root) {
         if (box->isCheckable()) d["checked"] = box->isChecked();
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
         d["index"] = slider->value();
+        d["minimum"] = slider->minimum();
+        d["maximum"] = slider->maximum();
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         d["index"] = tabs->currentIndex();
         d["text"] = tabs->tabText(tabs->currentIndex());

@@ -11,6 +11,7 @@
 #include "shell/keyboard_access.h"
 #include "shell/main_window.h"
 #include "shell/scripted_dialogs.h"
+#include "shell/shell_service.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -70,8 +71,8 @@ private:
             frame_ = entry_.create(&host_);
             host_.layout()->addWidget(frame_);
             frame_->show();
-        });
             arrangeKeyboardAccess(frame_);
+        });
     }
     CatalogueEntry entry_;
     QWidget host_;
@@ -92,6 +93,42 @@ public:
 
 private:
     TMainForm window_;
+};
+
+// Prints without a dialog: every job is recorded and, when the script names a "printTo"
+// file, rendered into that PDF; opening files and addresses still goes to the desktop.
+class DriveShell final : public Shell {
+public:
+    DriveShell(QString pdfPath, Shell& desktop) : pdfPath_(std::move(pdfPath)), desktop_(desktop) {}
+    void open(const QString& fileOrAddress) override { desktop_.open(fileOrAddress); }
+    void print(const PrintJob& job) override {
+        printed.append(QJsonObject{{"title", job.title},
+                                   {"orientation", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait"}});
+        if (!pdfPath_.isEmpty()) printToPdf(job, pdfPath_);
+    }
+    QJsonArray printed;
+
+private:
+    QString pdfPath_;
+    Shell& desktop_;
+};
+
+// Installs a DriveShell for the run of one script and puts the previous shell back.
+class ScopedDriveShell {
+public:
+    explicit ScopedDriveShell(const QString& pdfPath) {
+        auto owned = std::make_unique<DriveShell>(pdfPath, shell());
+        drive_ = owned.get();
+        previous_ = installShell(std::move(owned));
+    }
+    ~ScopedDriveShell() { installShell(std::move(previous_)); }
+    ScopedDriveShell(const ScopedDriveShell&) = delete;
+    ScopedDriveShell& operator=(const ScopedDriveShell&) = delete;
+    const DriveShell& operator*() const { return *drive_; }
+
+private:
+    DriveShell* drive_;
+    std::unique_ptr<Shell> previous_;
 };
 
 Config configFrom(const QJsonObject& script) {
@@ -229,14 +266,15 @@ void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& 
     QApplication::processEvents();
 }
 
-QJsonObject describeResult(DriveTarget& target, const ScriptedDialogs& scripted) {
+QJsonObject describeResult(DriveTarget& target, const ScriptedDialogs& scripted, const DriveShell& printer) {
     QJsonArray messages;
     for (const RecordedMessage& m : scripted.messages())
         messages.append(QJsonObject{{"kind", m.kind}, {"text", m.text}});
     const QWidget* focus = QApplication::focusWidget();
     return {{"controls", snapshotControls(target.root())},
             {"messages", messages},
-            {"focus", focus && !focus->objectName().isEmpty() ? QJsonValue(focus->objectName()) : QJsonValue()}};
+            {"focus", focus && !focus->objectName().isEmpty() ? QJsonValue(focus->objectName()) : QJsonValue()},
+            {"printed", printer.printed}};
 }
 
 std::unique_ptr<DriveTarget> makeTarget(const QJsonObject& script) {
@@ -257,6 +295,7 @@ QJsonObject runDriveScript(const QJsonObject& script) {
     const FormatSettings previousFormat = formatSettings();
     installFormatSettings(script.contains("locale") ? QLocale(script.value("locale").toString()) : QLocale::system());
     ScopedScriptedDialogs scripted;
+    ScopedDriveShell printer(script.value("printTo").toString());
     QJsonObject result;
     {
         std::unique_ptr<DriveTarget> target = makeTarget(script);
@@ -265,7 +304,7 @@ QJsonObject runDriveScript(const QJsonObject& script) {
             if (!step.isObject()) throw ScriptError("a step must be an object");
             runStep(*target, *scripted, step.toObject());
         }
-        result = describeResult(*target, *scripted);
+        result = describeResult(*target, *scripted, *printer);
         target->root()->close();
     }
     setFormatSettings(previousFormat);

@@ -1,0 +1,46 @@
+#include "core/antennas/nec_deck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace tx {
+
+std::string necNumber(double value, int decimals) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+int necSegments(double length, double wavelength, bool odd) {
+    if (!std::isfinite(length) || !std::isfinite(wavelength) || !(length > 0) || !(wavelength > 0) ||
+        length / wavelength > 1e4)
+        throw std::invalid_argument("The design has no finite positive dimensions to export");
+    int n = std::max(1, static_cast<int>(std::ceil(length / (wavelength / 20))));
+    if (odd && n % 2 == 0) ++n;
+    return n;
+}
+
+double necDistance(const NecPoint& a, const NecPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+std::string necDeck(const NecModel& m) {
+    std::string deck;
+    for (const std::string& comment : m.comments) deck += "CM " + comment + "\n";
+    deck += "CE\n";
+    int tag = 0;
+    for (const NecWire& w : m.wires) {
+        deck += "GW " + std::to_string(++tag) + " " + std::to_string(w.segments);
+        for (double v : {w.from.x, w.from.y, w.from.z, w.to.x, w.to.y, w.to.z}) deck += " " + necNumber(v, 6);
+        deck += " " + necNumber(m.radius, 7) + "\n";
+    }
+    const int centre = (m.wires.at(m.fedWire).segments + 1) / 2;
+    deck += "GE 0\n";
+    deck += "EX 0 " + std::to_string(m.fedWire + 1) + " " + std::to_string(centre) + " 0 1 0\n";
+    deck += "FR 0 1 0 0 " + necNumber(m.frequency, 6) + " 0\n";
+    deck += "RP 0 1 2 1000 90 0 0 180\n";
+    deck += "EN\n";
+    return deck;
+}
+
+}  // namespace tx

@@ -1,0 +1,39 @@
+#pragma once
+// A wire antenna as an NEC-2 input deck, for simulators such as nec2c: straight wires in
+// metres in free space, one voltage source at the centre of one wire, one frequency, and
+// the far field straight ahead (+x) and straight back.
+#include <string>
+#include <vector>
+
+namespace tx {
+
+struct NecPoint {
+    double x = 0, y = 0, z = 0;
+};
+
+struct NecWire {
+    NecPoint from, to;
+    int segments = 1;
+};
+
+struct NecModel {
+    std::vector<std::string> comments;  // CM lines
+    std::vector<NecWire> wires;         // tags 1, 2, ... in order
+    double radius = 0;                  // wire radius, metres
+    std::size_t fedWire = 0;            // index into wires; the source sits on its centre segment
+    double frequency = 0;               // MHz
+};
+
+// Segments no longer than a twentieth of a wavelength; `odd` puts a segment at the centre.
+// Throws std::invalid_argument unless the length and wavelength are finite and positive.
+int necSegments(double length, double wavelength, bool odd);
+
+// Fixed-point with "." as decimal point, whatever the locale.
+std::string necNumber(double value, int decimals);
+
+double necDistance(const NecPoint& a, const NecPoint& b);
+
+// The deck's text, numbers with "." as decimal point in every locale.
+std::string necDeck(const NecModel& model);
+
+}  // namespace tx

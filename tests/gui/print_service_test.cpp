@@ -1,0 +1,83 @@
+// Printing into a PDF file: the document's title and page orientation reach the file, and a
+// file that cannot be written is reported with its path and the system's reason.
+#include "shell/shell_service.h"
+
+#include <QDir>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace tx {
+namespace {
+
+QString pdfInfo(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+PrintJob twoPageJob(QPageLayout::Orientation orientation) {
+    return {"Test Report - Ostrella", orientation, [](QPagedPaintDevice& device) {
+                QPainter painter(&device);
+                painter.drawText(QPointF(100, 100), "alpha page");
+                device.newPage();
+                painter.drawText(QPointF(100, 100), "omega page");
+            }};
+}
+
+TEST(PrintToPdf, KeepsTitleOrientationAndPages) {
+    QTemporaryDir dir;
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        const QString pdf = dir.filePath("out.pdf");
+        PdfPrintShell printer(pdf);
+        printer.print(twoPageJob(orientation));
+        const QString info = pdfInfo(pdf);
+        EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Test Report - Ostrella\\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+        // A4: 595 x 842 points, wider than high when landscape.
+        const QString size = orientation == QPageLayout::Landscape ? "842 x 595" : "595 x 842";
+        EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(size))))
+            << info.toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_LT(text.indexOf("alpha page"), text.indexOf("omega page"));
+        EXPECT_GE(text.indexOf("alpha page"), 0);
+    }
+}
+
+TEST(PrintToPdf, UnwritableFileNamesPathAndReason) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("missing folder/out.pdf");
+    try {
+        printToPdf(twoPageJob(QPageLayout::Portrait), pdf);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(pdf))) << error.what();
+        EXPECT_TRUE(message.contains("No such file or directory")) << error.what();
+    }
+}
+
+TEST(RecordingShell, RecordsTitleAndOrientation) {
+    RecordingShell recorder;
+    recorder.print(twoPageJob(QPageLayout::Landscape));
+    ASSERT_EQ(recorder.printed.size(), 1);
+    EXPECT_EQ(recorder.printed[0].title, "Test Report - Ostrella");
+    EXPECT_EQ(recorder.printed[0].orientation, QPageLayout::Landscape);
+}
+
+}  // namespace
+}  // namespace tx
