@@ -186,13 +186,11 @@ void TUserElliptical::btnExportClick() {
 }
 
 void TUserElliptical::componentExit(size_t i) {
-    // An edit left as the frame wrote it keeps the value's full precision; one never written
-    // (no design yet) is left alone.
-    if (holdsShownText(edits_[i])) {
-        if (wasShown(edits_[i])) ComputeResponse();
+    // An untouched edit keeps the value's full precision; one never written is left alone.
+    if (const auto value = typedValue(edits_[i]))
+        SetElement(i, *value);
+    else if (!wasShown(edits_[i]))
         return;
-    }
-    SetElement(i, parseComponentValue(ss(edits_[i]->text())));
     ComputeResponse();
 }
 

@@ -49,7 +49,10 @@ void showElement(QLineEdit* edit, const FilterElement& element, int inductorDeci
     edit->setProperty(kShownText, text);
 }
 
-bool holdsShownText(const QLineEdit* edit) { return edit->text() == edit->property(kShownText).toString(); }
+std::optional<long double> typedValue(const QLineEdit* edit) {
+    if (edit->text() == edit->property(kShownText).toString()) return std::nullopt;
+    return parseComponentValue(ss(edit->text()));
+}
 
 bool wasShown(const QLineEdit* edit) { return edit->property(kShownText).isValid(); }
 

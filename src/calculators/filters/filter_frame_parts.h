@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QWidget;
 
@@ -22,9 +24,10 @@ QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineE
 // remembers the text.
 void showElement(QLineEdit* edit, const FilterElement& element, int inductorDecimals);
 
-// Whether the user left the edit as the frame wrote it (an edit never written: empty), so that
-// reading it back would only lose precision.
-bool holdsShownText(const QLineEdit* edit);
+// The value the user typed into a component edit, by the letter rule (throws when it is no
+// number); nothing when the edit still holds what showElement() wrote, since reading that
+// back would only lose precision, or when it was never written and is still empty.
+std::optional<long double> typedValue(const QLineEdit* edit);
 // Whether showElement() ever wrote into the edit.
 bool wasShown(const QLineEdit* edit);
 

@@ -13,6 +13,18 @@ using Form = LadderBranch::Form;
 
 FilterElement capacitor(int n) { return {"C" + std::to_string(n), ElementKind::Capacitor, 0}; }
 FilterElement inductor(int n) { return {"L" + std::to_string(n), ElementKind::Inductor, 0}; }
+FilterCircuit ladderCircuit(FilterTopology topology, std::vector<FilterElement> elements,
+                            std::vector<LadderBranch> ladder, long double termination) {
+    FilterCircuit c;
+    c.topology = topology;
+    c.elements = std::move(elements);
+    c.ladder = std::move(ladder);
+    c.termination = termination;
+    return c;
+}
+
+LadderBranch along(int element) { return {Placement::Series, Form::Single, element}; }
+LadderBranch across(int element) { return {Placement::Shunt, Form::Single, element}; }
 
 }  // namespace
 
@@ -32,45 +44,36 @@ long double FilterCircuit::value(std::string_view name) const {
 }
 
 FilterCircuit lowPassLadder(long double termination) {
-    FilterCircuit c;
-    c.topology = FilterTopology::LowPassLadder;
-    c.elements = {capacitor(1), inductor(1), capacitor(2), inductor(2), capacitor(3)};
-    c.ladder = {{Placement::Shunt, Form::Single, 0},
-                {Placement::Series, Form::Single, 1},
-                {Placement::Shunt, Form::Single, 2},
-                {Placement::Series, Form::Single, 3},
-                {Placement::Shunt, Form::Single, 4}};
-    c.termination = termination;
-    return c;
+    return ladderCircuit(FilterTopology::LowPassLadder,
+                         {capacitor(1), inductor(1), capacitor(2), inductor(2), capacitor(3)},
+                         {across(0), along(1), across(2), along(3), across(4)}, termination);
 }
 
 FilterCircuit ellipticLadder(long double termination) {
-    FilterCircuit c;
-    c.topology = FilterTopology::EllipticLadder;
-    // The order of the normalised tables: C1, L1, C2, C3, L2, C4, C5.
-    c.elements = {capacitor(1), inductor(1), capacitor(2), capacitor(3), inductor(2), capacitor(4), capacitor(5)};
-    c.ladder = {{Placement::Shunt, Form::Single, 0},
-                {Placement::Series, Form::ParallelPair, 1, 2},
-                {Placement::Shunt, Form::Single, 3},
-                {Placement::Series, Form::ParallelPair, 4, 5},
-                {Placement::Shunt, Form::Single, 6}};
-    c.termination = termination;
-    return c;
+    // The elements in the order of the normalised tables: C1, L1, C2, C3, L2, C4, C5.
+    return ladderCircuit(
+        FilterTopology::EllipticLadder,
+        {capacitor(1), inductor(1), capacitor(2), capacitor(3), inductor(2), capacitor(4), capacitor(5)},
+        {across(0),
+         {Placement::Series, Form::ParallelPair, 1, 2},
+         across(3),
+         {Placement::Series, Form::ParallelPair, 4, 5},
+         across(6)},
+        termination);
 }
 
 FilterCircuit bandPassLadder(long double termination) {
-    FilterCircuit c;
-    c.topology = FilterTopology::BandPassLadder;
+    FilterCircuit c = ladderCircuit(FilterTopology::BandPassLadder, {}, {}, termination);
     for (int n = 1; n <= 5; ++n) {
         c.elements.push_back(capacitor(n));
         c.elements.push_back(inductor(n));
+        // Resonators 1, 3, 5 in series, 2 and 4 across the line.
         const int l = 2 * n - 1, cap = 2 * n - 2;
         if (n % 2 == 1)
             c.ladder.push_back({Placement::Series, Form::SeriesPair, l, cap});
         else
             c.ladder.push_back({Placement::Shunt, Form::ParallelPair, l, cap});
     }
-    c.termination = termination;
     return c;
 }
 
