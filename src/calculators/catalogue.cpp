@@ -61,7 +61,7 @@ Catalogue calculatorCatalogue() {
         placeholder("Pi Network"),
         frame<TUserRadioHorizion>("Radio Horizion", resetRadioHorizonUnits),
         frame<TUserReverseLNetwork>("Reverse L Network"),
-        frame<TUserCores>("RF Toroids", resetCoreAL),
+        frame<TUserCores>("RF Toroids", resetCoresUnitState),
         placeholder("Split Capicator"),
         placeholder("SWR"),
         placeholder("Three Element Network"),

@@ -44,7 +44,7 @@ protected:
         const std::string path = (dir_.path() + "/Vantoro.db").toStdString();
         makeDatabase(path, kFixtureSql);
         DataModule1().componentDatabase.open(path);
-        resetCoreAL();
+        resetCoresUnitState();
     }
     void TearDown() override { DataModule1().componentDatabase.close(); }
 

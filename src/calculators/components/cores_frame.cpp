@@ -2,7 +2,6 @@
 
 #include "calculators/components/component_lookup.h"
 #include "calculators/kit/frame_controls.h"
-#include "core/numbers/numbers.h"
 #include "data/component_queries.h"
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
@@ -33,8 +32,6 @@ CoresUnit& coresUnit() {
 
 const QString kNoCoreMessage = "You must select a core type";
 
-QString fixed2(long double value) { return qs(formatFloat("%.2f", value)); }
-
 // A row of captions over a row of edits.
 void addEditColumns(QGridLayout* grid, int row, const QStringList& captions, const std::vector<QLineEdit*>& edits) {
     for (int i = 0; i < int(edits.size()); ++i) {
@@ -52,7 +49,7 @@ QLineEdit* edit(const QString& name, QWidget* parent) {
 }  // namespace
 
 long double CoreAL() { return coresUnit().coreAL; }
-void resetCoreAL() { coresUnit() = {}; }
+void resetCoresUnitState() { coresUnit() = {}; }
 
 struct TUserCores::NetworkNames {
     const char* type;
@@ -164,7 +161,7 @@ QWidget* TUserCores::buildResonance() {
     for (const auto& input : inputs) {
         onExit(input.edit, [this, input] {
             long double value = 0;
-            if (readExtended(input.edit, value, input.message)) setValue(input.field, input.edit, value);
+            if (readNumber(input.edit, value, input.message)) setValue(input.field, input.edit, value);
         });
     }
     onClick(calculate, [this] { btnCalculateClick(); });
@@ -216,7 +213,7 @@ QWidget* TUserCores::buildNetwork(const NetworkNames& names, NetworkArea& area) 
 
 void TUserCores::setValue(long double ResonanceValues::*field, QLineEdit* edit, long double value) {
     values_.*field = value;
-    edit->setText(fixed2(value));
+    showNumber(edit, "%.2f", value);
 }
 
 void TUserCores::SetF1(long double value) { setValue(&ResonanceValues::F, edF1_, value); }
@@ -268,20 +265,21 @@ void TUserCores::btnCalc_LCClick() {
     }
     long double f = 0, z1 = 0, z2 = 0;
     const auto& in = lowPass_.edits;
-    if (!readExtended(in[0], f, "Frequency is not a numerical value, try again")) return;
-    if (!readExtended(in[1], z1, "Impedance Z1 is not a numerical value, try again")) return;
-    if (!readExtended(in[2], z2, "Impedance Z2 is not a numerical value, try again")) return;
+    if (!readNumber(in[0], f, "Frequency is not a numerical value, try again") ||
+        !readNumber(in[1], z1, "Impedance Z1 is not a numerical value, try again") ||
+        !readNumber(in[2], z2, "Impedance Z2 is not a numerical value, try again"))
+        return;
     showNetwork(lowPass_, lowPassMatch(f, z1, z2, CoreAL()));
     for (int i = 0; i < 3; ++i) highPass_.edits[i]->setText(in[i]->text());
     showNetwork(highPass_, highPassMatch(f, z1, z2, CoreAL()));
 }
 
 void TUserCores::showNetwork(NetworkArea& area, const LMatch& match) {
-    area.edits[3]->setText(fixed2(match.l));
-    area.edits[4]->setText(fixed2(match.turns));
-    area.edits[5]->setText(fixed2(match.c));
-    area.xl->setText(fixed2(match.xl) + "Ω");
-    area.xc->setText(fixed2(match.xc) + "Ω");
+    showNumber(area.edits[3], "%.2f", match.l);
+    showNumber(area.edits[4], "%.2f", match.turns);
+    showNumber(area.edits[5], "%.2f", match.c);
+    showNumber(area.xl, "%.2f", match.xl, "Ω");
+    showNumber(area.xc, "%.2f", match.xc, "Ω");
 }
 
 void TUserCores::btnClear_LCClick() {

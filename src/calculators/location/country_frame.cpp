@@ -1,5 +1,6 @@
 #include "calculators/location/country_frame.h"
 
+#include "calculators/kit/frame_controls.h"
 #include "core/geo/meridan.h"
 #include "core/geo/stored_coordinate.h"
 #include "core/numbers/format_settings.h"
@@ -12,11 +13,10 @@
 #include "shell/clock.h"
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/radio_group.h"
 #include "widgets/static_map_view.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -111,15 +110,13 @@ QString hemisphereDms(double value, char positive, char negative) {
 }
 
 QLabel* namedLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = tx::namedLabel(name, text, parent);
     label->setFont(font);
     return label;
 }
 
 QComboBox* namedCombo(const QString& name, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    QComboBox* combo = namedComboBox(name, {}, -1, parent);
     combo->setMinimumWidth(220);
     return combo;
 }
@@ -153,8 +150,7 @@ void TUserCountry::buildLayout() {
     txtSun_Longitude->setObjectName("txtSun_Longitude");
     txtGrid = new QLineEdit(gbMiscUser);
     txtGrid->setObjectName("txtGrid");
-    tnln_compute = new QPushButton("Calculate", gbMiscUser);
-    tnln_compute->setObjectName("tnln_compute");
+    tnln_compute = namedButton("tnln_compute", "Calculate", gbMiscUser);
     user->addWidget(txtSun_Latitude, 1, 0, 1, 2);
     user->addWidget(txtSun_Longitude, 1, 2, 1, 2);
     user->addWidget(txtGrid, 1, 4);
@@ -200,17 +196,8 @@ void TUserCountry::buildLayout() {
     results->addWidget(Memo1, 1);
 
     auto* mapColumn = new QVBoxLayout;
-    RadioGroup1 = new QGroupBox("Google Map Type", this);
-    RadioGroup1->setObjectName("RadioGroup1");
-    auto* typeRow = new QHBoxLayout(RadioGroup1);
-    mapTypeButtons = new QButtonGroup(RadioGroup1);
-    const QStringList typeCaptions{"Roadmap", "Terrain", "Satellite", "Hybrid"};
-    for (int i = 0; i < typeCaptions.size(); ++i) {
-        auto* button = new QRadioButton(typeCaptions[i], RadioGroup1);
-        mapTypeButtons->addButton(button, i);
-        typeRow->addWidget(button);
-    }
-    mapTypeButtons->button(0)->setChecked(true);
+    RadioGroup1 =
+        radioGroup("RadioGroup1", "Google Map Type", {"Roadmap", "Terrain", "Satellite", "Hybrid"}, 0, this, 4);
     mapColumn->addWidget(RadioGroup1);
 
     auto* mapRow = new QHBoxLayout;
@@ -229,11 +216,11 @@ void TUserCountry::buildLayout() {
 
 void TUserCountry::bindHandlers() {
     onClick(tnln_compute, [this] { tnln_computeClick(); });
-    connect(cboMiscCountry, &QComboBox::activated, this, [this] { guarded([this] { cboMiscCountrySelect(); }); });
-    connect(cboMiscState, &QComboBox::activated, this, [this] { guarded([this] { cboMiscStateSelect(); }); });
-    connect(cboMiscCity, &QComboBox::activated, this, [this] { guarded([this] { cboMiscCitySelect(); }); });
-    connect(mapTypeButtons, &QButtonGroup::idClicked, this, [this] { guarded([this] { RadioGroup1Click(); }); });
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { guarded([this] { ScrollBar1Scroll(); }); });
+    onSelect(cboMiscCountry, [this] { cboMiscCountrySelect(); });
+    onSelect(cboMiscState, [this] { cboMiscStateSelect(); });
+    onSelect(cboMiscCity, [this] { cboMiscCitySelect(); });
+    onRadio(RadioGroup1, [this] { RadioGroup1Click(); });
+    onSlide(ScrollBar1, [this] { ScrollBar1Scroll(); });
 }
 
 SolarTimes TUserCountry::GetSolarTimes(double latitude, double longitude) {
@@ -284,8 +271,9 @@ void TUserCountry::tnln_computeClick() {
         txtSun_Longitude->setText(qs(formatGeneral(grid.Longitude)));
     }
     double latitude = 0, longitude = 0;
-    if (!readNumber(txtSun_Latitude, latitude, "Latitude is not a numerical value, please try again")) return;
-    if (!readNumber(txtSun_Longitude, longitude, "Longitude is not a numerical value, please try again")) return;
+    if (!readNumber(txtSun_Latitude, latitude, "Latitude is not a numerical value, please try again") ||
+        !readNumber(txtSun_Longitude, longitude, "Longitude is not a numerical value, please try again"))
+        return;
     showHomeTimes(GetSolarTimes(latitude, longitude));
     settings().SaveSetting("Latitude", storedCoordinate(latitude));
     settings().SaveSetting("Longitude", storedCoordinate(longitude));
@@ -350,7 +338,7 @@ void TUserCountry::cboMiscCitySelect() {
 }
 
 void TUserCountry::RadioGroup1Click() {
-    unit().MapTypeIndex = mapTypeButtons->checkedId();
+    unit().MapTypeIndex = selectedIndex(RadioGroup1);
     RefreshMap();
 }
 

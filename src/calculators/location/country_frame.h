@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -65,7 +64,6 @@ private:
     QComboBox* cboMiscCity;
     QPlainTextEdit* Memo1;
     QGroupBox* RadioGroup1;
-    QButtonGroup* mapTypeButtons;
     QScrollBar* ScrollBar1;
     StaticMapView* WebBrowser1;
 };
