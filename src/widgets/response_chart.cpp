@@ -1,5 +1,6 @@
 #include "widgets/response_chart.h"
 
+#include "widgets/chart_axis_style.h"
 #include "widgets/colour_contrast.h"
 
 #include <QChart>
@@ -27,14 +28,7 @@ QValueAxis* fixedAxis(const QString& title, double min, double max, double incre
     axis->setTickInterval(increment * linesPerLabel);
     axis->setMinorTickCount(linesPerLabel - 1);
     axis->setLabelFormat("%g");
-    QFont labelFont = axis->labelsFont();
-    labelFont.setPixelSize(10);
-    axis->setLabelsFont(labelFont);
-    axis->setTitleText(title);
-    QFont font = axis->titleFont();
-    font.setPixelSize(12);
-    font.setBold(boldTitle);
-    axis->setTitleFont(font);
+    setAxisTitle(axis, title, boldTitle);
     return axis;
 }
 

@@ -5,9 +5,9 @@
 #include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/duplexer_frame.h"
 #include "gui/drive_helpers.h"
+#include "gui/ltspice_folder.h"
 #include "shell/app_state.h"
 #include "shell/scripted_dialogs.h"
-#include "shell/shell_service.h"
 #include "widgets/radio_group.h"
 
 #include <QButtonGroup>
@@ -19,7 +19,6 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -251,22 +250,10 @@ TEST_F(ActiveFilterChart, ChebyshevIsOnlyOfferedOutsideTheBandPass) {
 
 class ActiveFilterExport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/LTspiceXVII/MyCircuits/";
-        ASSERT_TRUE(QDir().mkpath(folder_));
-        previousShell_ = installShell(std::make_unique<RecordingShell>());
-    }
-    void TearDown() override {
-        installShell(std::move(previousShell_));
-        QDir(folder_).removeRecursively();
-    }
-    QString read(const QString& name) {
-        QFile file(folder_ + name);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString read(const QString& name) { return ltspice_.read(name); }
 
-    QString folder_;
-    std::unique_ptr<Shell> previousShell_;
+    test::ScopedLtspiceFolder ltspice_;
+    const QString folder_ = ltspice_.path();
 };
 
 TEST_F(ActiveFilterExport, EachTypeFillsItsTemplate) {
@@ -294,7 +281,7 @@ TEST_F(ActiveFilterExport, EachTypeFillsItsTemplate) {
         ASSERT_TRUE(plot.open(QIODevice::ReadOnly));
         EXPECT_EQ(read(QString(c.name) + ".plt"), QString::fromUtf8(plot.readAll()));
     }
-    EXPECT_EQ(static_cast<RecordingShell&>(shell()).opened.size(), 3);
+    EXPECT_EQ(ltspice_.recorded().opened.size(), 3);
 }
 
 TEST_F(ActiveFilterExport, NothingIsWrittenWithoutAUsableName) {
@@ -302,7 +289,7 @@ TEST_F(ActiveFilterExport, NothingIsWrittenWithoutAUsableName) {
         {"answer": null}, {"click": "btnExport"}, {"answer": ""}, {"click": "btnExport"},
         {"answer": "../escape"}, {"click": "btnExport"}])");
     EXPECT_TRUE(QDir(folder_).isEmpty());
-    EXPECT_TRUE(static_cast<RecordingShell&>(shell()).opened.isEmpty());
+    EXPECT_TRUE(ltspice_.recorded().opened.isEmpty());
 }
 
 // ---- Duplexer ----

@@ -5,13 +5,13 @@
 #include "calculators/filters/elliptic_frame.h"
 #include "calculators/filters/low_pass_frame.h"
 #include "gui/drive_helpers.h"
+#include "gui/ltspice_folder.h"
 #include "shell/shell_service.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -277,24 +277,11 @@ TEST_F(FilterFrames, EllipticBadInputsAndEdits) {
 
 class FilterExport : public FilterFrames {
 protected:
-    void SetUp() override {
-        FilterFrames::SetUp();
-        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/LTspiceXVII/MyCircuits/";
-        ASSERT_TRUE(QDir().mkpath(folder_));
-        previousShell_ = installShell(std::make_unique<RecordingShell>());
-    }
-    void TearDown() override {
-        installShell(std::move(previousShell_));
-        QDir(folder_).removeRecursively();
-    }
-    RecordingShell& recorded() { return static_cast<RecordingShell&>(shell()); }
-    QString read(const QString& name) {
-        QFile file(folder_ + name);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    RecordingShell& recorded() { return ltspice_.recorded(); }
+    QString read(const QString& name) { return ltspice_.read(name); }
 
-    QString folder_;
-    std::unique_ptr<Shell> previousShell_;
+    test::ScopedLtspiceFolder ltspice_;
+    const QString folder_ = ltspice_.path();
 };
 
 TEST_F(FilterExport, LowPassWritesSchematicAndPlotAndOpensIt) {

@@ -1,6 +1,7 @@
 #include "calculators/filters/active_response_chart.h"
 
 #include "core/filters/log_chart_points.h"
+#include "widgets/chart_axis_style.h"
 #include "widgets/colour_contrast.h"
 
 #include <QChart>
@@ -18,14 +19,7 @@ constexpr double kGraphicsContrast = 3.0;  // lines and titles against the backg
 
 template <typename Axis>
 Axis* titledAxis(Axis* axis, const QString& title, bool bold) {
-    QFont labels = axis->labelsFont();
-    labels.setPixelSize(10);
-    axis->setLabelsFont(labels);
-    axis->setTitleText(title);
-    QFont font = axis->titleFont();
-    font.setPixelSize(12);
-    font.setBold(bold);
-    axis->setTitleFont(font);
+    setAxisTitle(axis, title, bold);
     return axis;
 }
 
