@@ -34,14 +34,8 @@ QStringList shownTexts(const QJsonObject& result) {
     return texts;
 }
 
-class FilterFrames : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetLowPassUnitState();
-        resetBandPassUnitState();
-        resetEllipticalUnitState();
-    }
-};
+// The test listener resets every calculator's unit-level values before each test.
+class FilterFrames : public ::testing::Test {};
 
 // ---- Low-pass ----
 
