@@ -1,4 +1,11 @@
 #include "calculators/catalogue.h"
+#include "calculators/antennas/hentenna_frame.h"
+#include "calculators/antennas/lpda_frame.h"
+#include "calculators/antennas/mobile_frame.h"
+#include "calculators/antennas/moxon_frame.h"
+#include "calculators/antennas/vertical_antenna_frame.h"
+#include "calculators/antennas/wire_lengths_frame.h"
+#include "calculators/antennas/yagi_frame.h"
 
 #include "calculators/circuits/class_e_frame.h"
 #include "calculators/circuits/complex_frame.h"
@@ -38,8 +45,8 @@ CatalogueEntry placeholder(const QString& listText) {
 Catalogue calculatorCatalogue() {
     return {
         frame<TUserActiveFilter>("Active Filters", resetActiveFilterUnitState),
-        placeholder("Antenna 1"),
-        placeholder("Antenna 2"),
+        frame<TusrAntenna1>("Antenna 1", resetAntenna1UnitState),
+        frame<TUserAntenna2>("Antenna 2", resetAntenna2UnitState),
         frame<TUserBandPass>("Band Pass Filter", resetBandPassUnitState),
         frame<TUserClassE>("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
@@ -49,14 +56,14 @@ Catalogue calculatorCatalogue() {
         frame<TUserDB>("dB Calculator"),
         frame<TUserDuplexer>("Duplexer", resetDuplexerUnitState),
         frame<TUserElliptical>("Elliptic Filter", resetEllipticalUnitState),
-        placeholder("Hentenna"),
+        frame<TUserHentenna>("Hentenna"),
         frame<TUserInvertedL>("Inverted L Network"),
         frame<TUserLNetwork>("L Network"),
         frame<TUserLM317>("LM317 Regulator"),
         frame<TUserLowPass>("Low Pass Filter", resetLowPassUnitState),
-        placeholder("LPDA Design"),
-        placeholder("Mobile Antenna"),
-        placeholder("Moxon Antenna"),
+        frame<TUserLPDA>("LPDA Design", resetLpdaUnitState),
+        frame<TUserMobile>("Mobile Antenna"),
+        frame<TUserMoxon>("Moxon Antenna"),
         frame<TUserOpAMp>("Opamps"),
         placeholder("Pi Network"),
         frame<TUserRadioHorizion>("Radio Horizion", resetRadioHorizonUnits),
@@ -69,7 +76,7 @@ Catalogue calculatorCatalogue() {
         placeholder("Transmission Line Matching"),
         placeholder("Tuned Circuit"),
         frame<TUserWireAWG>("Wire AWG"),
-        placeholder("Yagi Antenna"),
+        frame<TUserYagi>("Yagi Antenna", resetYagiUnitState),
     };
 }
 

@@ -1,0 +1,100 @@
+#include "calculators/antennas/hentenna_frame.h"
+
+#include "calculators/antennas/report_output.h"
+#include "core/antennas/hentenna.h"
+#include "core/antennas/nec_models.h"
+#include "shell/dialogs.h"
+#include "widgets/radio_group.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+namespace tx {
+namespace {
+
+form::Description hentennaForm() {
+    using namespace form;
+    return {
+        "TUserHentenna",
+        Arrange::Column,
+        {Row{{Item(Picture(":/schematics/hentenna.svg", "Image1", QSize(180, 250))).stretch(1),
+              Item(Column{{Text("",
+                                "The Hentenna is a tall rectangular single-loop antenna, a variant of the extended "
+                                "quad, fed through a short horizontal matching section.  It gives about 3.6 dBd of "
+                                "gain and a feed-point impedance of 50 to 70 ohms without reactance.",
+                                Text::Wrapped),
+                           Grid({Input("edFreq", "Frequency (MHz)", "",
+                                       "Frequency must be a numerical value greater than 0, try again")}),
+                           Radio("rgUOM", "Unit of Measure", {"Inches", "Feet", "Millimeters", "Meters"}, 0, 2),
+                           Row{{Button("btnCompute", "Calculate"), Button("btnHentennaNec", "Export NEC"), Space{}}},
+                           Grid({Result("lblLength", "Total Outside Length:", "   "),
+                                 Result("lblHeight", "Height H:", "   "), Result("lblWidth", "Width W:", "   "),
+                                 Result("lblMatch", "Matching section S:", "   ")}),
+                           Text("",
+                                "Adjust the matching section distance from the bottom to obtain the best match.  The "
+                                "antenna as depiced, exhibits vertical polarization.  Rotate the antenna 90 degrees "
+                                "for Horizontal polarization. ",
+                                Text::Wrapped)}})
+                  .stretch(1)}},
+         Space{}}};
+}
+
+}  // namespace
+
+TUserHentenna::TUserHentenna(QWidget* parent) : CalculatorForm(hentennaForm(), parent) {
+    button("btnHentennaNec")->setEnabled(false);
+    onExit("edFreq", [this] { edFreqExit(); });
+    onRadio("rgUOM", [this] { rgUOMClick(); });
+    onClick("btnCompute", [this] { btnComputeClick(); });
+    onClick("btnHentennaNec", [this] { btnHentennaNecClick(); });
+}
+
+void TUserHentenna::setAntLength(double value) {
+    length_ = value;
+    show("lblLength", "%.4f", value);
+}
+void TUserHentenna::setAntHeight(double value) {
+    height_ = value;
+    show("lblHeight", "%.4f", value);
+}
+void TUserHentenna::setAntWidth(double value) {
+    width_ = value;
+    show("lblWidth", "%.4f", value);
+}
+void TUserHentenna::setAntMatch(double value) {
+    match_ = value;
+    show("lblMatch", "%.4f", value);
+}
+
+// A negative frequency is taken here and refused by the computation.
+void TUserHentenna::edFreqExit() {
+    double f = 0;
+    if (read("edFreq", f)) setFrequency(f);
+}
+
+void TUserHentenna::rgUOMClick() {
+    const int item = selectedIndex(radios("rgUOM"));
+    if (item < 0) return;
+    setUOM(kHentennaUnits[item]);
+    btnComputeClick();
+}
+
+void TUserHentenna::btnComputeClick() {
+    if (!(Frequency() > 0)) {
+        ShowMessage("Frequency must be a value greater than 0, try again");
+        return;
+    }
+    const HentennaDimensions h = hentennaDimensions(Frequency(), UOM());
+    setAntLength(h.length);
+    setAntHeight(h.height);
+    setAntWidth(h.width);
+    setAntMatch(h.match);
+    button("btnHentennaNec")->setEnabled(std::isfinite(Frequency()));
+}
+
+void TUserHentenna::btnHentennaNecClick() {
+    saveInDocuments("myHentenna.nec", QByteArray::fromStdString(necDeck(hentennaNecModel(Frequency()))));
+}
+
+}  // namespace tx

@@ -1,0 +1,102 @@
+#include "calculators/antennas/moxon_frame.h"
+
+#include "calculators/antennas/report_output.h"
+#include "core/antennas/nec_models.h"
+#include "shell/dialogs.h"
+#include "widgets/radio_group.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+
+namespace tx {
+namespace {
+
+// Radio items in order, and the columns of the result grid.
+constexpr std::array<MoxonUnit, 4> kDiameterUnits{MoxonUnit::Inches, MoxonUnit::Millimeters, MoxonUnit::Feet,
+                                                  MoxonUnit::Meters};
+struct UnitColumn {
+    const char* suffix;
+    MoxonUnit unit;
+    const char* pattern;
+};
+constexpr std::array<UnitColumn, 4> kColumns{{{"mm", MoxonUnit::Millimeters, "%.2f"},
+                                              {"in", MoxonUnit::Inches, "%.3f"},
+                                              {"ft", MoxonUnit::Feet, "%.4f"},
+                                              {"mt", MoxonUnit::Meters, "%.5f"}}};
+constexpr std::array<char, 5> kRows{'a', 'b', 'c', 'd', 'e'};
+
+form::Items resultRows() {
+    using namespace form;
+    Items rows{Row{{Space{}, Text("", "      Millimeters", Text::Bold), Text("", "Inches", Text::Bold),
+                    Text("", "Feet", Text::Bold), Text("", "Meters", Text::Bold)}}};
+    for (char row : kRows) {
+        Items cells{Text("", QString(QChar(row).toUpper()) + ":", Text::Bold)};
+        for (const UnitColumn& c : kColumns)
+            cells.push_back(Text(QString("lb%1_%2").arg(row).arg(c.suffix), "00", Text::Boxed));
+        rows.push_back(Row{std::move(cells)});
+    }
+    return rows;
+}
+
+form::Description moxonForm() {
+    using namespace form;
+    return {"TUserMoxon",
+            Arrange::Column,
+            {Text("",
+                  "Program to calculate the dimensions of a Moxon Rectangle.  All equations correlated to NEC "
+                  "antenna modeling software for wire diameters   from 1E-5 to 1E-2 wavelengths..",
+                  Text::Description),
+             Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
+                                Input("edDiameter", "Wire Diameter in selected units", "",
+                                      "Wire Diameter is not a numerical value, try again")}),
+                          Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2),
+                          Row{{Button("Button1", "Calculate"), Button("btnMoxonNec", "Export NEC"), Space{}}}}},
+                  Item(Picture(":/schematics/moxon.svg", "Image1", QSize(360, 225))).stretch(1)}},
+             Text("", "Computed Moxon Dimensions", Text::Bold), Grid(resultRows()), Space{}}};
+}
+
+}  // namespace
+
+TUserMoxon::TUserMoxon(QWidget* parent) : CalculatorForm(moxonForm(), parent) {
+    // The unit group takes the focus when the user must pick a unit.
+    radios("rgUnits")->setFocusPolicy(Qt::StrongFocus);
+    button("btnMoxonNec")->setEnabled(false);
+    onClick("Button1", [this] { Button1Click(); });
+    onClick("btnMoxonNec", [this] { btnMoxonNecClick(); });
+}
+
+void TUserMoxon::Button1Click() {
+    long double f = 0, d = 0;
+    if (!read("edFreq", f) || !read("edDiameter", d)) return;
+    const int item = selectedIndex(radios("rgUnits"));
+    if (item < 0) {
+        ShowMessage("You must select a unit type for wire diameter");
+        radios("rgUnits")->setFocus();
+        return;
+    }
+    const MoxonUnit unit = kDiameterUnits[item];
+    const MoxonDesign m = designMoxon(f, d, unit);
+    if (m.warning == MoxonWarning::DiameterTooSmall) ShowMessage("Wire diameter too small:  results uncertain.");
+    if (m.warning == MoxonWarning::DiameterTooLarge) ShowMessage("Wire diameter to Large:  results uncertain.");
+    const std::array<long double, 5> values{m.a, m.b, m.c, m.d, m.e};
+    bool usable = true;
+    for (std::size_t r = 0; r < kRows.size(); ++r)
+        for (const UnitColumn& c : kColumns) {
+            const long double length = moxonLength(m, values[r], c.unit);
+            show(QString("lb%1_%2").arg(kRows[r]).arg(c.suffix), c.pattern, length);
+            usable = usable && std::isfinite(length) && length > 0;
+        }
+    design_ = m;
+    wireDiameterMetres_ =
+        static_cast<double>(d * moxonWavelengthConstant(MoxonUnit::Meters) / moxonWavelengthConstant(unit));
+    button("btnMoxonNec")->setEnabled(usable && wireDiameterMetres_ > 0);
+}
+
+void TUserMoxon::btnMoxonNecClick() {
+    saveInDocuments("myMoxon.nec", QByteArray::fromStdString(necDeck(moxonNecModel(design_, wireDiameterMetres_))));
+}
+
+}  // namespace tx

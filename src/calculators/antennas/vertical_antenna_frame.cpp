@@ -1,0 +1,94 @@
+#include "calculators/antennas/vertical_antenna_frame.h"
+
+#include "calculators/antennas/report_output.h"
+#include "core/antennas/vertical_table.h"
+#include "core/documents/rtf_writer.h"
+#include "widgets/radio_group.h"
+
+#include <QTextEdit>
+
+#include <array>
+
+namespace tx {
+namespace {
+
+// Starts with feet at a multiplier of 1, so a table before any unit choice is in feet.
+VerticalTableChoice unitState;
+
+struct Wave {
+    int k;
+    const char* title;
+};
+constexpr std::array<Wave, 3> kWaves{
+    {{234, "1/4 Wave Vertical Antenna"}, {468, "1/2 Wave Vertical Antenna"}, {585, "5/8 Wave Vertical Antenna"}}};
+
+struct Unit {
+    double multiplier;
+    const char* text;
+};
+constexpr std::array<Unit, 5> kUnits{{{0.3048, "M"}, {30.48, "cm"}, {304.8, "mm"}, {1.0, "ft"}, {12, "in"}}};
+
+form::Description verticalForm() {
+    using namespace form;
+    return {"TusrAntenna1",
+            Arrange::Column,
+            {Text("",
+                  "This routine will compute a series of tables of antenna lengths as a function of frequency.  "
+                  "The table can be saved as a standard text file or printed.  These computations are for a "
+                  "vertical antenna.",
+                  Text::Description),
+             Row{{Radio("rgbWaveLenght", "Wavelength", {"1/4 Wave", "1/2 Wave", "5/8 Wave"}, 0, 3),
+                  Item(Radio("rgbMeasure", "Unit of Measurment",
+                             {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}, -1, 5))
+                      .stretch(1)}},
+             Row{{Button("btnAnt1Save", "Save"), Button("btnAnt1Print", "Print"), Space{}}},
+             Item(Custom("Ant1Memo1", [](QWidget* parent) -> QWidget* {
+                 auto* edit = new QTextEdit(parent);
+                 edit->setReadOnly(true);
+                 edit->setLineWrapMode(QTextEdit::NoWrap);
+                 edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                 return edit;
+             })).stretch(1)}};
+}
+
+}  // namespace
+
+void resetAntenna1UnitState() { unitState = {}; }
+
+TusrAntenna1::TusrAntenna1(QWidget* parent) : CalculatorForm(verticalForm(), parent) {
+    onRadio("rgbWaveLenght", [this] { rgbWaveLenghtClick(); });
+    onRadio("rgbMeasure", [this] { rgbMeasureClick(); });
+    onClick("btnAnt1Save", [this] { btnAnt1SaveClick(); });
+    onClick("btnAnt1Print", [this] { btnAnt1PrintClick(); });
+}
+
+void TusrAntenna1::rgbWaveLenghtClick() {
+    const int item = selectedIndex(radios("rgbWaveLenght"));
+    if (item < 0) return;
+    unitState.k = kWaves[item].k;
+    unitState.title = kWaves[item].title;
+    rebuild();
+}
+
+void TusrAntenna1::rgbMeasureClick() {
+    const int item = selectedIndex(radios("rgbMeasure"));
+    if (item < 0) return;
+    unitState.multiplier = kUnits[item].multiplier;
+    unitState.unit = kUnits[item].text;
+    rebuild();
+}
+
+void TusrAntenna1::rebuild() {
+    lines_ = verticalAntennaTable(unitState);
+    showReportLines(control<QTextEdit>("Ant1Memo1"), lines_);
+}
+
+void TusrAntenna1::btnAnt1SaveClick() {
+    saveInDocuments("myVerticalAntenna.rtf", QByteArray::fromStdString(rtfFromLines(lines_)));
+}
+
+void TusrAntenna1::btnAnt1PrintClick() {
+    printReportLines(lines_, "Vertical Antenna - Ostrella", QPageLayout::Landscape);
+}
+
+}  // namespace tx

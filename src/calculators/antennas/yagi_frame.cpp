@@ -1,0 +1,80 @@
+#include "calculators/antennas/yagi_frame.h"
+
+#include "calculators/antennas/report_output.h"
+#include "core/antennas/nec_models.h"
+#include "core/antennas/yagi.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace tx {
+namespace {
+
+// The unit's index in the unit box ("Feet" at start); its multiplier always goes with it.
+int unitIndex = 0;
+
+form::Description yagiForm() {
+    using namespace form;
+    return {
+        "TUserYagi",
+        Arrange::Column,
+        {Text("",
+              "This antenna is an Optimized Wide-band Antenna designed with an average element diameter of 12.5 "
+              "millimeters.  It will provide band-edge to band-edge coverage for all amateur bands with less than 2:1 "
+              "SWR and approximately 6-8 dB of forward gain and 13 \u2013 15 dB of front-to-back rejection.  Impedance "
+              "will be 40.6 +j14.2 at resonance",
+              Text::Description),
+         Row{{Column{{Grid({Input("edFreq", "Frequency (MHz)", "", "Frequency must be a numerical value, try again"),
+                            Combo("cboUOM", {"Feet", "Inches", "Meters", "Centimeters", "Milimeters"}, unitIndex,
+                                  "Units of Measurement")}),
+                      Row{{Button("Button1", "Calculate"), Button("btnYagiNec", "Export NEC"), Space{}}},
+                      Text("", "Element Lenghts", Text::Bold),
+                      Grid({Result("lblRef", "Reflector:", "   "), Result("lblDri", "Driven:", "   "),
+                            Result("lblDir1", "Director 1:", "   "), Result("lblDir2", "Director 2:", "   ")}),
+                      Text("", "Element Spacing", Text::Bold),
+                      Grid({Result("LBLd1", "D1", "   "), Result("LBLd2", "D2", "   "), Result("lblD3", "D3", "   ")}),
+                      Text("lblBoom", "   ", Text::Bold)}},
+              Item(Picture(":/schematics/yagi.svg", "Image1", QSize(400, 240))).stretch(1)}},
+         Space{}}};
+}
+
+}  // namespace
+
+void resetYagiUnitState() { unitIndex = 0; }
+
+TUserYagi::TUserYagi(QWidget* parent) : CalculatorForm(yagiForm(), parent) {
+    button("btnYagiNec")->setEnabled(false);
+    onSelect("cboUOM", [this] { cboUOMSelect(); });
+    onClick("Button1", [this] { Button1Click(); });
+    onClick("btnYagiNec", [this] { btnYagiNecClick(); });
+}
+
+void TUserYagi::cboUOMSelect() {
+    unitIndex = std::max(0, combo("cboUOM")->currentIndex());
+    Button1Click();
+}
+
+void TUserYagi::Button1Click() {
+    double f = 0;
+    if (!read("edFreq", f)) return;
+    const YagiDimensions y = yagiDimensions(f, kYagiUnits[unitIndex]);
+    show("lblRef", "%.3f", y.reflector);
+    show("lblDri", "%.3f", y.driven);
+    show("lblDir1", "%.3f", y.director1);
+    show("lblDir2", "%.3f", y.director2);
+    show("LBLd1", "%.3f", y.d1);
+    show("LBLd2", "%.3f", y.d2);
+    show("lblD3", "%.3f", y.d3);
+    label("lblBoom")->setText("Boom Length = " + numberText("%.3f", y.boom));
+    frequency_ = f;
+    button("btnYagiNec")->setEnabled(std::isfinite(f) && f > 0);
+}
+
+void TUserYagi::btnYagiNecClick() {
+    saveInDocuments("myYagi.nec", QByteArray::fromStdString(necDeck(yagiNecModel(frequency_))));
+}
+
+}  // namespace tx
