@@ -5,18 +5,20 @@
 namespace tx {
 namespace {
 
-std::vector<std::string> column(SqliteQuery& rows, const std::string& name) {
-    std::vector<std::string> values;
-    for (; !rows.eof(); rows.next()) values.push_back(rows.fieldAsString(name));
+// The first row made into a value by `make(text)`, where text(column) reads a column of it.
+template <typename Row, typename Make>
+std::optional<Row> firstRow(SqliteQuery& rows, Make make) {
+    if (rows.eof()) return std::nullopt;
+    Row row = make([&](const char* column) { return rows.fieldAsString(column); });
     rows.close();
-    return values;
+    return row;
 }
 
 }  // namespace
 
 std::vector<std::string> coaxTypes(SqliteQuery& rows) {
     rows.open("select Type from CoaxTables");
-    return column(rows, "Type");
+    return rows.remainingValues("Type");
 }
 
 std::optional<CoaxCable> coaxCable(SqliteQuery& rows, const std::string& type) {
@@ -24,17 +26,15 @@ std::optional<CoaxCable> coaxCable(SqliteQuery& rows, const std::string& type) {
         "select Type, Impedance, Dielectric, Capacitance, VF, OD, db_150, db_400, Vmax, Shoeld from CoaxTables "
         "where Type=?1",
         {type});
-    if (rows.eof()) return std::nullopt;
-    const auto text = [&](const char* name) { return rows.fieldAsString(name); };
-    CoaxCable cable{text("Type"), text("Impedance"), text("Dielectric"), text("Capacitance"), text("VF"),
-                    text("OD"),   text("db_150"),    text("db_400"),     text("Vmax"),        text("Shoeld")};
-    rows.close();
-    return cable;
+    return firstRow<CoaxCable>(rows, [](auto text) {
+        return CoaxCable{text("Type"), text("Impedance"), text("Dielectric"), text("Capacitance"), text("VF"),
+                         text("OD"),   text("db_150"),    text("db_400"),     text("Vmax"),        text("Shoeld")};
+    });
 }
 
 std::vector<std::string> wireGauges(SqliteQuery& rows) {
     rows.open("select AWG from WireTables");
-    return column(rows, "AWG");
+    return rows.remainingValues("AWG");
 }
 
 std::optional<WireGauge> wireGauge(SqliteQuery& rows, const std::string& awg) {
@@ -42,31 +42,27 @@ std::optional<WireGauge> wireGauge(SqliteQuery& rows, const std::string& awg) {
         "select AWG, Diameter_Inches, Diameter_mm, mm2, ohms_1000, ohms_km, amps_wiring, amps_power, max_freq, "
         "break_force from WireTables where AWG=?1",
         {awg});
-    if (rows.eof()) return std::nullopt;
-    const auto text = [&](const char* name) { return rows.fieldAsString(name); };
-    WireGauge gauge{text("AWG"),       text("Diameter_Inches"), text("Diameter_mm"), text("mm2"),
-                    text("ohms_1000"), text("ohms_km"),         text("amps_wiring"), text("amps_power"),
-                    text("max_freq"),  text("break_force")};
-    rows.close();
-    return gauge;
+    return firstRow<WireGauge>(rows, [](auto text) {
+        return WireGauge{text("AWG"),       text("Diameter_Inches"), text("Diameter_mm"), text("mm2"),
+                         text("ohms_1000"), text("ohms_km"),         text("amps_wiring"), text("amps_power"),
+                         text("max_freq"),  text("break_force")};
+    });
 }
 
 std::vector<std::string> corePartNumbers(SqliteQuery& rows) {
     rows.open("select PartNumber from cores");
-    return column(rows, "PartNumber");
+    return rows.remainingValues("PartNumber");
 }
 
 std::optional<ToroidCore> toroidCore(SqliteQuery& rows, const std::string& partNumber) {
     rows.open("select PartNumber, AL, OD_IN, OD_MM, ID_IN, ID_MM, HT_IN, HT_MM, FREQ from cores where PartNumber=?1",
               {partNumber});
-    if (rows.eof()) return std::nullopt;
-    const auto text = [&](const char* name) { return rows.fieldAsString(name); };
-    ToroidCore core{text("PartNumber"), text("AL"),    rows.fieldAsDouble("AL"),
-                    text("OD_IN"),      text("OD_MM"), text("ID_IN"),
-                    text("ID_MM"),      text("HT_IN"), text("HT_MM"),
-                    text("FREQ")};
-    rows.close();
-    return core;
+    return firstRow<ToroidCore>(rows, [&](auto text) {
+        return ToroidCore{text("PartNumber"), text("AL"),    rows.fieldAsDouble("AL"),
+                          text("OD_IN"),      text("OD_MM"), text("ID_IN"),
+                          text("ID_MM"),      text("HT_IN"), text("HT_MM"),
+                          text("FREQ")};
+    });
 }
 
 }  // namespace tx

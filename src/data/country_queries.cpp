@@ -15,13 +15,6 @@ std::string locationCountry(std::string code) {
 // The US states are kept apart from the other countries' regions.
 bool hasStates(const std::string& countryCode) { return countryCode == "US"; }
 
-std::vector<std::string> column(SqliteQuery& rows, const std::string& name) {
-    std::vector<std::string> values;
-    for (; !rows.eof(); rows.next()) values.push_back(rows.fieldAsString(name));
-    rows.close();
-    return values;
-}
-
 std::string firstValue(SqliteQuery& rows, const std::string& name) {
     std::string value = rows.eof() ? std::string() : rows.fieldAsString(name);
     rows.close();
@@ -39,7 +32,7 @@ std::optional<City> firstCity(SqliteQuery& rows) {
 
 std::vector<std::string> countryNames(SqliteQuery& rows) {
     rows.open("select name from iso3166 order by name");
-    return column(rows, "name");
+    return rows.remainingValues("name");
 }
 
 std::string countryCode(SqliteQuery& rows, const std::string& countryName) {
@@ -52,7 +45,7 @@ std::vector<std::string> regionNames(SqliteQuery& rows, const std::string& count
         rows.open("select name from iso3166_2 where country=?1", {countryCode});
     else
         rows.open("select name from fips_104 where country=?1", {countryCode});
-    return column(rows, "name");
+    return rows.remainingValues("name");
 }
 
 std::string regionCode(SqliteQuery& rows, const std::string& countryCode, const std::string& regionName) {
@@ -65,13 +58,13 @@ std::string regionCode(SqliteQuery& rows, const std::string& countryCode, const 
 
 std::vector<std::string> cityNames(SqliteQuery& rows, const std::string& countryCode) {
     rows.open("select accentcity from locations where country=?1", {locationCountry(countryCode)});
-    return column(rows, "accentcity");
+    return rows.remainingValues("accentcity");
 }
 
 std::vector<std::string> cityNames(SqliteQuery& rows, const std::string& countryCode, const std::string& regionCode) {
     rows.open("select accentcity from locations where country=?1 and region=?2",
               {locationCountry(countryCode), regionCode});
-    return column(rows, "accentcity");
+    return rows.remainingValues("accentcity");
 }
 
 std::optional<City> findCity(SqliteQuery& rows, const std::string& countryCode, const std::string& cityName) {

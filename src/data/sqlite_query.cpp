@@ -150,4 +150,11 @@ double SqliteQuery::fieldAsDouble(const std::string& column) const {
     }
 }
 
+std::vector<std::string> SqliteQuery::remainingValues(const std::string& column) {
+    std::vector<std::string> values;
+    for (; !eof(); next()) values.push_back(fieldAsString(column));
+    close();
+    return values;
+}
+
 }  // namespace tx

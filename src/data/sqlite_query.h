@@ -49,6 +49,8 @@ public:
     std::string fieldAsString(const std::string& column) const;
     // The column as a number; a text that is not a number throws, NULL gives 0.
     double fieldAsDouble(const std::string& column) const;
+    // The column's text in this row and every later one, in order; ends the result.
+    std::vector<std::string> remainingValues(const std::string& column);
     // Ends the result; the prepared statement is kept for the next open with the same text.
     void close();
 

@@ -3,16 +3,12 @@
 // compared as values.
 #include "data/component_queries.h"
 #include "data/fixture_db.h"
-#include "data/sqlite_query.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace tx {
 namespace {
 
-namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 constexpr char kComponentsSql[] = R"sql(
@@ -33,20 +29,8 @@ INSERT INTO cores VALUES
 
 class ComponentQueries : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tx_component_queries_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        test::makeDatabase(dir_ / "Vantoro.db", kComponentsSql);
-        database_.open((dir_ / "Vantoro.db").string());
-    }
-    void TearDown() override {
-        database_.close();
-        fs::remove_all(dir_);
-    }
-
-    fs::path dir_;
-    SqliteConnection database_;
-    SqliteQuery rows_{database_};
+    test::TemporaryDatabase database_{"Vantoro.db", kComponentsSql};
+    SqliteQuery& rows_ = database_.rows;
 };
 
 TEST_F(ComponentQueries, CoaxCable) {

@@ -3,16 +3,12 @@
 // values.
 #include "data/country_queries.h"
 #include "data/fixture_db.h"
-#include "data/sqlite_query.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace tx {
 namespace {
 
-namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 // Rows out of alphabetical order; "Central" is a region of two countries, listed first for
@@ -34,20 +30,8 @@ INSERT INTO locations VALUES
 
 class CountryQueries : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tx_country_queries_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        test::makeDatabase(dir_ / "countries.db", kCountriesSql);
-        database_.open((dir_ / "countries.db").string());
-    }
-    void TearDown() override {
-        database_.close();
-        fs::remove_all(dir_);
-    }
-
-    fs::path dir_;
-    SqliteConnection database_;
-    SqliteQuery rows_{database_};
+    test::TemporaryDatabase database_{"countries.db", kCountriesSql};
+    SqliteQuery& rows_ = database_.rows;
 };
 
 TEST_F(CountryQueries, CountriesInOrderAndTheirCodes) {
