@@ -22,10 +22,18 @@
 #include "calculators/filters/elliptic_frame.h"
 #include "calculators/filters/low_pass_frame.h"
 #include "calculators/kit/placeholder_frame.h"
+#include "calculators/lines/custom_line_frame.h"
+#include "calculators/lines/line_matching_frame.h"
+#include "calculators/lines/swr_frame.h"
+#include "calculators/lines/tl_impedance_frame.h"
 #include "calculators/location/country_frame.h"
 #include "calculators/networks/inverted_l_network_frame.h"
 #include "calculators/networks/l_network_frame.h"
+#include "calculators/networks/pi_network_frame.h"
 #include "calculators/networks/reverse_l_network_frame.h"
+#include "calculators/networks/split_cap_network_frame.h"
+#include "calculators/networks/three_element_network_frame.h"
+#include "calculators/networks/tuned_circuit_frame.h"
 
 namespace tx {
 namespace {
@@ -52,7 +60,7 @@ Catalogue calculatorCatalogue() {
         frame<TUserCoax>("Coaxial Cable"),
         frame<TUserComplex>("Complex Numbers", resetComplexOperands),
         frame<TUserCountry>("Countries", resetCountryUnitState),
-        placeholder("Custom Transmission Lines"),
+        frame<TUserCustomTransmission>("Custom Transmission Lines", resetCustomLineUnitState),
         frame<TUserDB>("dB Calculator"),
         frame<TUserDuplexer>("Duplexer", resetDuplexerUnitState),
         frame<TUserElliptical>("Elliptic Filter", resetEllipticalUnitState),
@@ -65,16 +73,16 @@ Catalogue calculatorCatalogue() {
         frame<TUserMobile>("Mobile Antenna"),
         frame<TUserMoxon>("Moxon Antenna"),
         frame<TUserOpAMp>("Opamps"),
-        placeholder("Pi Network"),
+        frame<TUserPiNetwork>("Pi Network"),
         frame<TUserRadioHorizion>("Radio Horizion", resetRadioHorizonUnits),
         frame<TUserReverseLNetwork>("Reverse L Network"),
         frame<TUserCores>("RF Toroids", resetCoresUnitState),
-        placeholder("Split Capicator"),
-        placeholder("SWR"),
-        placeholder("Three Element Network"),
-        placeholder("Transmission Line Impedance"),
-        placeholder("Transmission Line Matching"),
-        placeholder("Tuned Circuit"),
+        frame<TUserSplitCapNetwork>("Split Capicator"),
+        frame<TUserSWR>("SWR"),
+        frame<TUserThreeElement>("Three Element Network"),
+        frame<TUserTLImp>("Transmission Line Impedance", resetTLImpUnitState),
+        frame<TUserTLM>("Transmission Line Matching", resetTLMUnitState),
+        frame<TUserTunedCircuit>("Tuned Circuit"),
         frame<TUserWireAWG>("Wire AWG"),
         frame<TUserYagi>("Yagi Antenna", resetYagiUnitState),
     };

@@ -114,8 +114,8 @@ TEST(Swr, FromEachPairOfMeasurements) {
         const char* swr;
     };
     const Case cases[] = {
-        {M::Voltages, 30, 20, "1.50"}, {M::Voltages, 20, 30, "1.50"},  // either order
-        {M::Currents, 2, 2, "1.00"},   {M::Impedances, 50, 50, "1.00"}, {M::Impedances, 50, 200, "4.00"},
+        {M::Ratio, 30, 20, "1.50"},    {M::Ratio, 20, 30, "1.50"},  // either order
+        {M::Ratio, 2, 2, "1.00"},      {M::Ratio, 50, 50, "1.00"},   {M::Ratio, 50, 200, "4.00"},
         {M::Powers, 100, 10, "1.92"},  {M::Powers, 100, 100, "INF"},  // reverse = forward
         {M::Powers, 10, 100, "-1.92"},                                // reverse above forward
     };

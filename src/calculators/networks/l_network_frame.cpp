@@ -3,7 +3,7 @@
 namespace tx {
 
 TUserLNetwork::TUserLNetwork(QWidget* parent)
-    : LNetworkFrame(
+    : MatchingNetworkFrame(
           {"TUserLNetwork", LNetworkTopology::LowPass, "ln", "btnln_compute",
            "Impedance Error: R1 must be less than R2", "R1 < R2", "L Network", ":/schematics/lnetwork.svg", "Segoe UI"},
           parent) {}

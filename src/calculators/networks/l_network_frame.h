@@ -1,10 +1,10 @@
 #pragma once
-#include "calculators/networks/l_network_form.h"
+#include "calculators/networks/matching_network_form.h"
 
 namespace tx {
 
 // "L Network": series L from R1, shunt C1 across R2.
-class TUserLNetwork final : public LNetworkFrame {
+class TUserLNetwork final : public MatchingNetworkFrame {
     Q_OBJECT
 public:
     explicit TUserLNetwork(QWidget* parent);

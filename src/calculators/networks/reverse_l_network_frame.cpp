@@ -3,9 +3,9 @@
 namespace tx {
 
 TUserReverseLNetwork::TUserReverseLNetwork(QWidget* parent)
-    : LNetworkFrame({"TUserReverseLNetwork", LNetworkTopology::HighPass, "rln", "btnrln_compute",
-                     "Impedance Error: R1 must be less than R2", "R1 < R2", "Reverse L Network",
-                     ":/schematics/reverse_lnetwork.svg", "Arial"},
-                    parent) {}
+    : MatchingNetworkFrame({"TUserReverseLNetwork", LNetworkTopology::HighPass, "rln", "btnrln_compute",
+                            "Impedance Error: R1 must be less than R2", "R1 < R2", "Reverse L Network",
+                            ":/schematics/reverse_lnetwork.svg", "Arial"},
+                           parent) {}
 
 }  // namespace tx

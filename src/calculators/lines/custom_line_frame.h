@@ -1,0 +1,22 @@
+#pragma once
+// "Custom Transmission Lines": the spacing of a home-made open-wire line for a required
+// impedance and conductor.
+#include "calculators/kit/calculator_form.h"
+
+namespace tx {
+
+// Back to 1/4-inch tubing (the diameter otherwise outlives the frame).
+void resetCustomLineUnitState();
+
+class TUserCustomTransmission final : public CalculatorForm {
+    Q_OBJECT
+public:
+    explicit TUserCustomTransmission(QWidget* parent);
+
+private:
+    void rgctl_userClick();
+    void edCTL_diExit();
+    void btnComputeClick();
+};
+
+}  // namespace tx

@@ -1,0 +1,113 @@
+#include "calculators/lines/line_matching_frame.h"
+
+#include "calculators/lines/line_choice_items.h"
+#include "core/lines/line_matching.h"
+#include "core/numbers/numbers.h"
+#include "shell/dialogs.h"
+#include "widgets/radio_group.h"
+
+#include <QLineEdit>
+
+namespace tx {
+namespace {
+
+// The velocity factor last chosen or typed in any frame; 0 until the first choice.
+struct TLMUnitState {
+    double vf = 0;
+};
+
+TLMUnitState& unitState() {
+    static TLMUnitState state;
+    return state;
+}
+
+// "Other", after the table's line types: the velocity factor typed into edtlm_vf.
+constexpr int kOtherLineType = static_cast<int>(kMatchingLineTypes.size());
+
+form::Description lineMatchingForm() {
+    using namespace form;
+    return {
+        "TUserTLM",
+        Arrange::Column,
+        {
+            Text("",
+                 "This program will calculate the impedance required of a matching section used in a transmission "
+                 "line transformer.  It will also calculate the distance from the load that the transmission line "
+                 "transformer must be for proper operation.",
+                 Text::Description),
+            Row{{Group{"",
+                       "User Inputs",
+                       Arrange::Grid,
+                       {Input("edtlm_rl", "Load Impeadence Resistive Component (RL)", "",
+                              "RL is not a numerical value, try again"),
+                        Input("edtlm_zx", "Load Impeadence Reactive Component (Zx)", "",
+                              "ZX is not a numerical value, try again"),
+                        Input("edtlm_zo", "Source Impeadence (ZO)", "", "ZO is not a numerical value, try again"),
+                        Input("edtlm_z1", "Matching Section Surge Impeadence (Z1)", "",
+                              "Z1 is not a numerical value, try again"),
+                        Input("edtlm_freq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
+                        Item(Input("edtlm_vf", "Velocity factor", "",
+                                   "Velocity Factor is not a numerical value, try again")
+                                 .captionNamed("lbltlm_vf"))
+                            .hidden()}},
+                 Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes) << "Other"),
+                         Item(Button("tlm_btnCalc", "Calcuate")).align(Qt::AlignLeft), Space{}}}}},
+            Row{{Group{"",
+                       "Matching Section Construction",
+                       Arrange::Grid,
+                       {Result("LBLtlm_Freq", "Operating Frequency (Mhz)", "0"),
+                        Result("lblTLM_L1ft", "Length L1 (Feet)", "0"), Result("lblTLM_L2ft", "Length L2 (Feet)", "0"),
+                        Result("lblTLM_L1deg", "Distance for Load (Degrees)", "0"),
+                        Result("lblTLM_L2Deg", "Length of matching section (degrees)", "0")}},
+                 Item(Picture(":/schematics/line_matching.svg", "Image1", QSize(340, 115))).stretch(1)}},
+            Space{},
+        }};
+}
+
+}  // namespace
+
+void resetTLMUnitState() { unitState() = {}; }
+
+TUserTLM::TUserTLM(QWidget* parent) : CalculatorForm(lineMatchingForm(), parent) {
+    onRadio("rgtlm_linetype", [this] { rgtlm_linetypeClick(); });
+    onExit("edtlm_vf", [this] { edtlm_vfExit(); });
+    onClick("tlm_btnCalc", [this] { tlm_btnCalcClick(); });
+}
+
+void TUserTLM::rgtlm_linetypeClick() {
+    const int item = selectedIndex(radios("rgtlm_linetype"));
+    if (item < 0) return;
+    const bool other = item == kOtherLineType;
+    if (other)
+        edit("edtlm_vf")->setText(qs(formatGeneral(unitState().vf)));
+    else
+        unitState().vf = kMatchingLineTypes[item].value;
+    setItemVisible("edtlm_vf", other);
+}
+
+void TUserTLM::edtlm_vfExit() {
+    if (!edit("edtlm_vf")->isVisible()) return;  // hidden by a choice, not left by the user
+    double typed = 0;
+    if (read("edtlm_vf", typed)) unitState().vf = typed;
+}
+
+void TUserTLM::tlm_btnCalcClick() {
+    double rl = 0, xl = 0, z0 = 0, f = 0, z1 = 0;
+    if (!read("edtlm_rl", rl) || !read("edtlm_zx", xl) || !read("edtlm_zo", z0) || !read("edtlm_freq", f) ||
+        !read("edtlm_z1", z1))
+        return;
+    if (!matchingSectionAdmissible(rl, z0, z1)) {
+        edit("edtlm_z1")->clear();
+        ShowMessage("Select another value of surge impeadence for this matching section");
+        edit("edtlm_z1")->setFocus();
+        return;
+    }
+    const LineMatchingSection s = computeMatchingSection(rl, xl, z0, f, z1, unitState().vf);
+    show("LBLtlm_Freq", "%.2f", f);
+    show("lblTLM_L1ft", "%.3f", s.l1Feet);
+    show("lblTLM_L2ft", "%.3f", s.l2Feet);
+    show("lblTLM_L1deg", "%.2f", s.theta1Deg);
+    show("lblTLM_L2Deg", "%.2f", s.theta2Deg);
+}
+
+}  // namespace tx

@@ -1,0 +1,22 @@
+#pragma once
+// "Transmission Line Matching": a series section of another surge impedance that matches a
+// complex load, its length and its distance from the load.
+#include "calculators/kit/calculator_form.h"
+
+namespace tx {
+
+// Back to a velocity factor of 0 (it otherwise outlives the frame).
+void resetTLMUnitState();
+
+class TUserTLM final : public CalculatorForm {
+    Q_OBJECT
+public:
+    explicit TUserTLM(QWidget* parent);
+
+private:
+    void rgtlm_linetypeClick();
+    void edtlm_vfExit();
+    void tlm_btnCalcClick();
+};
+
+}  // namespace tx

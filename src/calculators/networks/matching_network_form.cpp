@@ -1,0 +1,132 @@
+#include "calculators/networks/matching_network_form.h"
+
+#include "shell/dialogs.h"
+
+namespace tx {
+namespace {
+
+form::Description matchingNetworkForm(const MatchingNetworkLayout& n) {
+    using namespace form;
+    const NetworkControlNames& c = n.names;
+    const auto result = [&](const QString& name, const char* caption) {
+        return Result{name, caption, n.resultInitial, {}, true, n.resultFont};
+    };
+    Items inputs{
+        Input{c.r1, "R1, input Z in ohms", {}, "Impednace R1 is not a numerical value, try again"},
+        Input{c.r2, "R2, output Z in ohms", {}, "Impednace R2 is not a numerical value, try again"},
+    };
+    if (!c.fourth.isEmpty())
+        inputs.push_back(Input{c.fourth, n.fourthCaption, {}, "Q is not a numerical value, try again"});
+    inputs.push_back(Input{c.freq, "Frequency (Mhz)", {}, "Frequency is not a numerical value, try again"});
+    inputs.push_back(Row{{Space{}, Button{c.button, "Compute"}}});
+
+    const Item picture = Item(Column{{
+                                  Picture{n.schematic, "Image1", {360, 220}},
+                                  Item(Text{"", n.orderText}).align(Qt::AlignHCenter),
+                                  Item(Text{"", n.networkName}).align(Qt::AlignHCenter),
+                                  Space{},
+                              }})
+                             .stretch(1);
+    Items page{Text{"", n.description, Text::Description}};
+    if (n.nestedGrids) {
+        inputs.push_back(Space{});
+        page.push_back(Row{{picture, Item(Grid{std::move(inputs)}).stretch(1)}});
+        page.push_back(Grid{{Row{{result(c.xl, "Inductive Reactance (XL):"), result(c.l, "L:")}},
+                             Row{{result(c.xc1, "Capacitive reactance (XC1):"), result(c.c1, "C1:")}},
+                             Row{{result(c.xc2, "Capacitive reactance (XC2):"), result(c.c2, "C2:")}}}});
+        page.push_back(Space{});
+    } else {
+        inputs.push_back(result(c.xl, "Inductive Reactance (XL):"));
+        inputs.push_back(result(c.xc1, "Capacitive reactance (XC1):"));
+        if (!c.xc2.isEmpty()) inputs.push_back(result(c.xc2, "Capacitive reactance (XC2):"));
+        inputs.push_back(result(c.l, "L:"));
+        inputs.push_back(result(c.c1, "C1:"));
+        if (!c.c2.isEmpty()) inputs.push_back(result(c.c2, "C2:"));
+        inputs.push_back(Space{});
+        page.push_back(Item(Row{{Item(Grid{std::move(inputs)}).stretch(1), picture}}).stretch(1));
+    }
+    return {n.frameName, Arrange::Column, std::move(page)};
+}
+
+MatchingNetworkLayout fromLNetwork(const LNetworkLayout& l) {
+    const QString& p = l.prefix;
+    NetworkDesign design = [l](long double r1, long double r2, long double mhz,
+                               long double) -> std::optional<MatchingNetwork> {
+        if (!lNetworkOrderValid(l.topology, r1, r2)) {
+            ShowMessage(l.orderMessage);
+            return std::nullopt;
+        }
+        const LNetworkResult r = computeLNetwork(l.topology, r1, r2, mhz);
+        MatchingNetwork n;
+        n.xl = r.xl;
+        n.xc1 = r.xc1;
+        n.l = r.l;
+        n.c1 = r.c1;
+        return n;
+    };
+    return {l.frameName,
+            matchingNetworkDescription(l.orderText),
+            {"ed" + p + "_r1",
+             "ed" + p + "_r2",
+             "ed" + p + "_freq",
+             {},
+             l.buttonName,
+             "lbl" + p + "_xl",
+             "lbl" + p + "_xc1",
+             {},
+             "lbl" + p + "_l",
+             "lbl" + p + "_c1",
+             {}},
+            {},
+            l.orderText,
+            l.networkName,
+            l.schematic,
+            l.resultFont,
+            {},
+            false,
+            false,
+            std::move(design)};
+}
+
+}  // namespace
+
+QString matchingNetworkDescription(const QString& orderText) {
+    return "Computes the reactance, capaitance, and inductance needed to match the input impedance (R1) to the "
+           "output impedance (R2), where " +
+           orderText + ".";
+}
+
+MatchingNetworkFrame::MatchingNetworkFrame(MatchingNetworkLayout layout, QWidget* parent)
+    : CalculatorForm(matchingNetworkForm(layout), parent), layout_(std::move(layout)) {
+    onClick(layout_.names.button, [this] { computeClick(); });
+}
+
+MatchingNetworkFrame::MatchingNetworkFrame(const LNetworkLayout& layout, QWidget* parent)
+    : MatchingNetworkFrame(fromLNetwork(layout), parent) {}
+
+void MatchingNetworkFrame::computeClick() {
+    const NetworkControlNames& c = layout_.names;
+    // Parsed in the order R1, R2, frequency, fourth input.
+    QStringList order{c.r1, c.r2, c.freq};
+    if (!c.fourth.isEmpty()) order << c.fourth;
+    long double values[4] = {0, 0, 0, 0};
+    for (int i = 0; i < order.size(); ++i) {
+        if (layout_.extendedInputs) {
+            if (!read(order[i], values[i])) return;
+        } else {
+            double value = 0;
+            if (!read(order[i], value)) return;
+            values[i] = value;
+        }
+    }
+    const std::optional<MatchingNetwork> n = layout_.design(values[0], values[1], values[2], values[3]);
+    if (!n) return;
+    show(c.c1, "%.2f", n->c1, " pf");
+    if (!c.c2.isEmpty()) show(c.c2, "%.2f", n->c2, " pf");
+    show(c.l, "%.2f", n->l, " uh");
+    show(c.xc1, "%.2f", n->xc1, " ohms");
+    if (!c.xc2.isEmpty()) show(c.xc2, "%.2f", n->xc2, " ohms");
+    show(c.xl, "%.2f", n->xl, " ohms");
+}
+
+}  // namespace tx

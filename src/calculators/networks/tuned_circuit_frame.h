@@ -1,0 +1,17 @@
+#pragma once
+// "Tuned Circuit": six questions about an LC tank, each with only the inputs it needs.
+#include "calculators/kit/calculator_form.h"
+
+namespace tx {
+
+class TUserTunedCircuit final : public CalculatorForm {
+    Q_OBJECT
+public:
+    explicit TUserTunedCircuit(QWidget* parent);
+
+private:
+    void RadioGroup1Click();
+    void btnComputeClick();
+};
+
+}  // namespace tx

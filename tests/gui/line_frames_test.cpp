@@ -1,0 +1,322 @@
+// The line calculators as a user drives them: line impedance, custom open-wire lines, the
+// matching section and SWR. Worked examples as printed, the first bad input of each frame,
+// what each choice shows and hides, and the values that outlive a frame.
+#include "gui/drive_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace tx::test {
+namespace {
+
+const QStringList kTLImpResults{"lbltl_zo", "lbltl_vf", "lbltl_e"};
+const QStringList kLineBoxes{"gbcoax", "gbparallel", "gbSheild", "gbmicro"};
+
+QList<bool> visibility(const QJsonObject& out, const QStringList& names) {
+    QList<bool> visible;
+    for (const QString& name : names) visible << control(out, name)["visible"].toBool();
+    return visible;
+}
+
+TEST(LineImpedanceFrame, ComputesTheWorkedValues) {
+    const struct {
+        const char* steps;
+        QStringList results;
+    } cases[] = {
+        {R"([{"select": {"gblt_linetype": 0}}, {"select": {"RadioGroup3": 0}},
+             {"set": {"edTL_coax_id": "1", "edTL_coax_od": "3.5"}}, {"click": "btnTL_coax_compute"}])",
+         {"60.07 ohms", "0.80", "1.56"}},
+        // Without a coax type the line type's 0.8 holds; a type overrides it ...
+        {R"([{"select": {"gblt_linetype": 0}}, {"set": {"edTL_coax_id": "1", "edTL_coax_od": "3.5"}},
+             {"click": "btnTL_coax_compute"}])",
+         {"60.07 ohms", "0.80", "1.56"}},
+        {R"([{"select": {"gblt_linetype": 0}}, {"select": {"RadioGroup3": 1}},
+             {"set": {"edTL_coax_id": "2", "edTL_coax_od": "2"}}, {"click": "btnTL_coax_compute"}])",
+         {"0.00 ohms", "0.66", "2.30"}},
+        // ... until the line type is chosen again.
+        {R"([{"select": {"gblt_linetype": 0}}, {"select": {"RadioGroup3": 1}}, {"select": {"gblt_linetype": 0}},
+             {"set": {"edTL_coax_id": "1", "edTL_coax_od": "3.5"}}, {"click": "btnTL_coax_compute"}])",
+         {"60.07 ohms", "0.80", "1.56"}},
+        {R"([{"select": {"gblt_linetype": 1}}, {"set": {"edTL_par_dia": "1", "edTL_par_space": "6"}},
+             {"click": "btntl_parallel_compute"}])",
+         {"297.85 ohms", "1.00", "1.00"}},
+        {R"([{"select": {"gblt_linetype": 2}}, {"set": {"edTL_sh_id": "1", "edTL_sh_od": "4", "edTL_sh_sp": "6"}},
+             {"click": "btnTL_Shield_Compute"}])",
+         {"146.66 ohms", "0.80", "1.56"}},
+        // Microstrip (the exponent of the published fit, 1.735 er^-0.0724): 2.5 at first use.
+        {R"([{"select": {"gblt_linetype": 3}}, {"set": {"edTL_pc_th": "1.6", "edTL_PC_w": "4.4"}},
+             {"click": "btntl_micro_compute"}])",
+         {"51.09 ohms", "1.00", "2.50"}},
+        {R"([{"select": {"gblt_linetype": 3}}, {"click": "RadioButton1"},
+             {"set": {"edTL_pc_th": "1.6", "edTL_PC_w": "4.4"}}, {"click": "btntl_micro_compute"}])",
+         {"37.59 ohms", "1.00", "4.80"}},
+    };
+    for (const auto& c : cases) {
+        const auto out = drive("Transmission Line Impedance", steps(c.steps));
+        EXPECT_TRUE(messageTexts(out).isEmpty()) << c.steps;
+        EXPECT_EQ(texts(out, kTLImpResults), c.results) << c.steps;
+    }
+}
+
+TEST(LineImpedanceFrame, ShowsOneLineTypeBoxAtATime) {
+    const auto start = drive("Transmission Line Impedance", {});
+    EXPECT_EQ(visibility(start, kLineBoxes), QList<bool>({false, false, false, false}));
+    EXPECT_EQ(texts(start, kTLImpResults), QStringList(3, "00"));
+    EXPECT_EQ(control(start, "gblt_linetype")["index"].toInt(), -1);
+    EXPECT_EQ(control(start, "RadioGroup3")["index"].toInt(), -1);
+    for (int item = 0; item < 4; ++item) {
+        const auto out = drive("Transmission Line Impedance",
+                               {QJsonObject{{"select", QJsonObject{{"gblt_linetype", (item + 1) % 4}}}},
+                                QJsonObject{{"select", QJsonObject{{"gblt_linetype", item}}}}});
+        QList<bool> expected(4, false);
+        expected[item] = true;
+        EXPECT_EQ(visibility(out, kLineBoxes), expected) << item;
+    }
+}
+
+TEST(LineImpedanceFrame, TheBoardOutlivesTheFrameWhoseButtonsStartUnchecked) {
+    const auto out = drive("Transmission Line Impedance", steps(R"([
+        {"select": {"gblt_linetype": 3}}, {"click": "RadioButton1"}, {"new": true},
+        {"select": {"gblt_linetype": 3}}, {"set": {"edTL_pc_th": "1.6", "edTL_PC_w": "4.4"}},
+        {"click": "btntl_micro_compute"}])"));
+    EXPECT_EQ(texts(out, kTLImpResults), QStringList({"37.59 ohms", "1.00", "4.80"}));
+    EXPECT_FALSE(control(out, "RadioButton1")["checked"].toBool());
+    EXPECT_FALSE(control(out, "RadioButton2")["checked"].toBool());
+}
+
+TEST(LineFrames, TheFirstBadInputIsReportedAndFocused) {
+    const struct {
+        const char* calculator;
+        const char* steps;
+        QString message, focus;
+    } cases[] = {
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 0}}, {"set": {"edTL_coax_id": "", "edTL_coax_od": ""}}, {"click": "btnTL_coax_compute"}])",
+         "Inner Diameter is not a numerical value, try again", "edTL_coax_id"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 0}}, {"set": {"edTL_coax_id": "1", "edTL_coax_od": "3,5"}}, {"click": "btnTL_coax_compute"}])",
+         "Outer Diameter is not a numerical value, try again", "edTL_coax_od"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 1}}, {"set": {"edTL_par_dia": "x", "edTL_par_space": "x"}}, {"click": "btntl_parallel_compute"}])",
+         "Diameter is not a numerical value, try again", "edTL_par_dia"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 1}}, {"set": {"edTL_par_dia": "1", "edTL_par_space": ""}}, {"click": "btntl_parallel_compute"}])",
+         "Spacing is not a numerical value, try again", "edTL_par_space"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 2}}, {"set": {"edTL_sh_id": "a", "edTL_sh_od": "4", "edTL_sh_sp": "6"}}, {"click": "btnTL_Shield_Compute"}])",
+         "Inner diameter is not a numerical value, try again", "edTL_sh_id"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 2}}, {"set": {"edTL_sh_id": "1", "edTL_sh_od": "", "edTL_sh_sp": "6"}}, {"click": "btnTL_Shield_Compute"}])",
+         "Outer diameter is not a numerical value, try again", "edTL_sh_od"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 2}}, {"set": {"edTL_sh_id": "1", "edTL_sh_od": "4", "edTL_sh_sp": "6 mm"}}, {"click": "btnTL_Shield_Compute"}])",
+         "Spacing is not a numerical value, try again", "edTL_sh_sp"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 3}}, {"set": {"edTL_pc_th": "", "edTL_PC_w": ""}}, {"click": "btntl_micro_compute"}])",
+         "Thickness is not a numerical value, try again", "edTL_pc_th"},
+        {"Transmission Line Impedance",
+         R"([{"select": {"gblt_linetype": 3}}, {"set": {"edTL_pc_th": "1.6", "edTL_PC_w": "w"}}, {"click": "btntl_micro_compute"}])",
+         "Width is not a numerical value, try again", "edTL_PC_w"},
+        {"Custom Transmission Lines", R"([{"set": {"edCTL_zo": "300 ohms"}}, {"click": "btnCompute"}])",
+         "Impedance is not a numerical value, try again", "edCTL_zo"},
+        {"Transmission Line Matching",
+         R"([{"set": {"edtlm_rl": "", "edtlm_zx": "", "edtlm_zo": "", "edtlm_freq": "", "edtlm_z1": ""}}, {"click": "tlm_btnCalc"}])",
+         "RL is not a numerical value, try again", "edtlm_rl"},
+        {"Transmission Line Matching",
+         R"([{"set": {"edtlm_rl": "100", "edtlm_zx": "j", "edtlm_zo": "50", "edtlm_freq": "14", "edtlm_z1": "75"}}, {"click": "tlm_btnCalc"}])",
+         "ZX is not a numerical value, try again", "edtlm_zx"},
+        {"Transmission Line Matching",
+         R"([{"set": {"edtlm_rl": "100", "edtlm_zx": "0", "edtlm_zo": "", "edtlm_freq": "14", "edtlm_z1": "75"}}, {"click": "tlm_btnCalc"}])",
+         "ZO is not a numerical value, try again", "edtlm_zo"},
+        {"Transmission Line Matching",
+         R"([{"set": {"edtlm_rl": "100", "edtlm_zx": "0", "edtlm_zo": "50", "edtlm_freq": "14 MHz", "edtlm_z1": "x"}}, {"click": "tlm_btnCalc"}])",
+         "Frequency is not a numerical value, try again", "edtlm_freq"},
+        {"Transmission Line Matching",
+         R"([{"set": {"edtlm_rl": "100", "edtlm_zx": "0", "edtlm_zo": "50", "edtlm_freq": "14", "edtlm_z1": ""}}, {"click": "tlm_btnCalc"}])",
+         "Z1 is not a numerical value, try again", "edtlm_z1"},
+        {"SWR",
+         R"([{"select": {"rgswr_type": 2}}, {"set": {"edswr_Vmax": "", "edswr_Vmin": ""}}, {"click": "bnt_swr_calc"}])",
+         "The Maximum value is not a numerical value, try again", "edswr_Vmax"},
+        {"SWR", R"([{"set": {"edswr_Vmax": "3", "edswr_Vmin": "2 V"}}, {"click": "bnt_swr_calc"}])",
+         "The Minimum value is not a numerical value, try again", "edswr_Vmin"},
+    };
+    for (const auto& c : cases) {
+        const auto out = drive(c.calculator, steps(c.steps));
+        EXPECT_EQ(messageTexts(out), QStringList{c.message}) << c.steps;
+        EXPECT_EQ(focusName(out), c.focus) << c.steps;
+    }
+}
+
+// ---- Custom transmission lines ----
+
+const QStringList kCustomResults{"lblCTL_zo", "lblCTL_di", "lblCTL_sp"};
+
+TEST(CustomLineFrame, ComputesTheWorkedSpacings) {
+    const struct {
+        int conductor;
+        const char* zo;
+        QStringList results;
+    } cases[] = {
+        {4, "300", {"300.00 ohms", "0.0800 in", "0.49 in"}},
+        {4, "450", {"450.00 ohms", "0.0800 in", "1.71 in"}},
+        {0, "300", {"300.00 ohms", "0.2500 in", "1.53 in"}},
+        {2, "0", {"0.00 ohms", "0.7500 in", "0.38 in"}},  // half the diameter
+    };
+    for (const auto& c : cases) {
+        const auto out =
+            drive("Custom Transmission Lines",
+                  {QJsonObject{{"select", QJsonObject{{"rgctl_user", c.conductor}}}},
+                   QJsonObject{{"set", QJsonObject{{"edCTL_zo", c.zo}}}}, QJsonObject{{"click", "btnCompute"}}});
+        EXPECT_EQ(texts(out, kCustomResults), c.results) << c.conductor << " " << c.zo;
+    }
+    const auto start = drive("Custom Transmission Lines", {});
+    EXPECT_EQ(texts(start, kCustomResults), QStringList(3, "000"));
+    EXPECT_EQ(control(start, "rgctl_user")["index"].toInt(), 0);
+}
+
+TEST(CustomLineFrame, OtherTakesATypedDiameterWhenTheEditIsLeft) {
+    // "Other" shows the edit, focuses it, and keeps the previous diameter until it is left.
+    auto out = drive("Custom Transmission Lines", steps(R"([
+        {"select": {"rgctl_user": 3}}, {"select": {"rgctl_user": 6}}])"));
+    EXPECT_EQ(visibility(out, {"edCTL_di", "lblctl_dia"}), QList<bool>({true, true}));
+    EXPECT_EQ(focusName(out), "edCTL_di");
+    out = drive("Custom Transmission Lines", steps(R"([
+        {"select": {"rgctl_user": 3}}, {"select": {"rgctl_user": 6}}, {"set": {"edCTL_di": "0.5", "edCTL_zo": "300"}},
+        {"click": "btnCompute"}])"));
+    EXPECT_EQ(controlText(out, "lblCTL_di"), "0.5000 in");
+    // A bad diameter: one message, the focus back, the previous diameter kept.
+    out = drive("Custom Transmission Lines", steps(R"([
+        {"select": {"rgctl_user": 3}}, {"select": {"rgctl_user": 6}}, {"set": {"edCTL_di": "half", "edCTL_zo": "300"}},
+        {"leave": "edCTL_di"}])"));
+    EXPECT_EQ(messageTexts(out), QStringList{"User diameter is not a numerical value, try again"});
+    EXPECT_EQ(focusName(out), "edCTL_di");
+    out = drive("Custom Transmission Lines", steps(R"([
+        {"select": {"rgctl_user": 3}}, {"select": {"rgctl_user": 6}}, {"set": {"edCTL_di": "half", "edCTL_zo": "300"}},
+        {"leave": "edCTL_di"}, {"set": {"edCTL_di": "0.102"}}, {"click": "btnCompute"}])"));
+    EXPECT_EQ(messageTexts(out).size(), 1);
+    EXPECT_EQ(controlText(out, "lblCTL_di"), "0.1020 in");
+    // Choosing another conductor while the edit holds a bad text hides it with one message.
+    out = drive("Custom Transmission Lines", steps(R"([
+        {"select": {"rgctl_user": 6}}, {"set": {"edCTL_di": "half"}}, {"select": {"rgctl_user": 1}}])"));
+    EXPECT_EQ(messageTexts(out), QStringList{"User diameter is not a numerical value, try again"});
+    EXPECT_EQ(visibility(out, {"edCTL_di", "lblctl_dia"}), QList<bool>({false, false}));
+}
+
+TEST(CustomLineFrame, TheDiameterOutlivesTheFrame) {
+    const auto out = drive("Custom Transmission Lines", steps(R"([
+        {"select": {"rgctl_user": 4}}, {"new": true}, {"set": {"edCTL_zo": "300"}}, {"click": "btnCompute"}])"));
+    EXPECT_EQ(control(out, "rgctl_user")["index"].toInt(), 0);
+    EXPECT_EQ(texts(out, kCustomResults), QStringList({"300.00 ohms", "0.0800 in", "0.49 in"}));
+}
+
+// ---- Transmission line matching ----
+
+const QStringList kTlmResults{"LBLtlm_Freq", "lblTLM_L1ft", "lblTLM_L2ft", "lblTLM_L1deg", "lblTLM_L2Deg"};
+
+QJsonObject tlmInputs(const QString& rl, const QString& z1, const QString& xl = "0") {
+    return {
+        {"set",
+         QJsonObject{{"edtlm_rl", rl}, {"edtlm_zx", xl}, {"edtlm_zo", "50"}, {"edtlm_freq", "14"}, {"edtlm_z1", z1}}}};
+}
+
+TEST(LineMatchingFrame, DesignsTheWorkedSections) {
+    const QJsonObject polyethylene{{"select", QJsonObject{{"rgtlm_linetype", 1}}}};
+    const QJsonObject calc{{"click", "tlm_btnCalc"}};
+    // Before any line type in the program's run the velocity factor is 0: no length in feet.
+    auto out = drive("Transmission Line Matching", {tlmInputs("100", "75"), calc});
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "0.000", "0.000", "14.96", "58.05"}));
+    out = drive("Transmission Line Matching", {polyethylene, tlmInputs("100", "75"), calc});
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.928", "7.480", "14.96", "58.05"}));
+    out = drive("Transmission Line Matching", {polyethylene, tlmInputs("25", "75"), calc});
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "-9.669", "7.480", "-75.04", "58.05"}));
+    // A reactive load beyond the section's reach: computed through, not refused.
+    out = drive("Transmission Line Matching", {polyethylene, tlmInputs("100", "75", "50"), calc});
+    EXPECT_TRUE(messageTexts(out).isEmpty());
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "NAN", "NAN", "NAN", "NAN"}));
+}
+
+TEST(LineMatchingFrame, RefusesASectionThatCannotMatch) {
+    const auto out =
+        drive("Transmission Line Matching",
+              {QJsonObject{{"select", QJsonObject{{"rgtlm_linetype", 1}}}}, tlmInputs("100", "75"),
+               QJsonObject{{"click", "tlm_btnCalc"}}, tlmInputs("100", "60"), QJsonObject{{"click", "tlm_btnCalc"}}});
+    EXPECT_EQ(messageTexts(out), QStringList{"Select another value of surge impeadence for this matching section"});
+    EXPECT_EQ(focusName(out), "edtlm_z1");
+    EXPECT_EQ(controlText(out, "edtlm_z1"), "");
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.928", "7.480", "14.96", "58.05"}));
+}
+
+TEST(LineMatchingFrame, OtherShowsAndTakesTheVelocityFactor) {
+    auto out = drive("Transmission Line Matching", {});
+    EXPECT_EQ(visibility(out, {"edtlm_vf", "lbltlm_vf"}), QList<bool>({false, false}));
+    EXPECT_EQ(texts(out, kTlmResults), QStringList(5, "0"));
+    out = drive("Transmission Line Matching", steps(R"([
+        {"select": {"rgtlm_linetype": 1}}, {"click": "tlm_btnCalc"}, {"select": {"rgtlm_linetype": 4}}])"));
+    EXPECT_EQ(visibility(out, {"edtlm_vf", "lbltlm_vf"}), QList<bool>({true, true}));
+    EXPECT_EQ(controlText(out, "edtlm_vf"), "0.66");
+    EXPECT_NE(focusName(out), "edtlm_vf");  // the choice moves no focus
+    out = drive("Transmission Line Matching",
+                {QJsonObject{{"select", QJsonObject{{"rgtlm_linetype", 4}}}},
+                 QJsonObject{{"set", QJsonObject{{"edtlm_vf", "0.5"}}}}, QJsonObject{{"leave", "edtlm_vf"}},
+                 tlmInputs("100", "75"), QJsonObject{{"click", "tlm_btnCalc"}}});
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.461", "5.667", "14.96", "58.05"}));
+    out = drive("Transmission Line Matching", steps(R"([
+        {"select": {"rgtlm_linetype": 4}}, {"set": {"edtlm_vf": "fast"}}, {"leave": "edtlm_vf"}])"));
+    EXPECT_EQ(messageTexts(out), QStringList{"Velocity Factor is not a numerical value, try again"});
+    EXPECT_EQ(focusName(out), "edtlm_vf");
+    out = drive("Transmission Line Matching",
+                steps(R"([{"select": {"rgtlm_linetype": 4}}, {"select": {"rgtlm_linetype": 0}}])"));
+    EXPECT_EQ(visibility(out, {"edtlm_vf", "lbltlm_vf"}), QList<bool>({false, false}));
+}
+
+TEST(LineMatchingFrame, TheVelocityFactorOutlivesTheFrame) {
+    const auto out = drive("Transmission Line Matching",
+                           {QJsonObject{{"select", QJsonObject{{"rgtlm_linetype", 1}}}}, QJsonObject{{"new", true}},
+                            tlmInputs("100", "75"), QJsonObject{{"click", "tlm_btnCalc"}}});
+    EXPECT_EQ(control(out, "rgtlm_linetype")["index"].toInt(), -1);
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.928", "7.480", "14.96", "58.05"}));
+}
+
+// ---- SWR ----
+
+TEST(SwrFrame, ComputesFromEachPairAndFollowsTheType) {
+    const struct {
+        int type;
+        const char *first, *second;
+        QString result, firstPrompt, secondPrompt;
+    } cases[] = {
+        {0, "30", "20", "The SWR is 1.50:1", "Enter maximum line voltage Vmax", "Enter minimum line voltage Vmin"},
+        {1, "2", "3", "The SWR is 1.50:1", "Enter maximum line current Imax", "Enter minimum line current Imin"},
+        {2, "100", "10", "The SWR is 1.92:1", "Enter forward power in Watts Pf", "Enter reverse power in Watts Pr"},
+        {2, "100", "100", "The SWR is INF:1", "Enter forward power in Watts Pf", "Enter reverse power in Watts Pr"},
+        {3, "50", "50", "The SWR is 1.00:1", "Enter the load impedance ZLoad", "Enter the Line Impedance ZLine"},
+    };
+    for (const auto& c : cases) {
+        const auto out =
+            drive("SWR", {QJsonObject{{"set", QJsonObject{{"edswr_Vmax", c.first}, {"edswr_Vmin", c.second}}}},
+                          QJsonObject{{"select", QJsonObject{{"rgswr_type", c.type}}}},
+                          QJsonObject{{"click", "bnt_swr_calc"}}});
+        EXPECT_EQ(controlText(out, "lblSWR"), c.result) << c.type;
+        EXPECT_EQ(texts(out, {"lblSWR_Vmax", "lblswr_Vmin"}), QStringList({c.firstPrompt, c.secondPrompt}));
+        EXPECT_EQ(texts(out, {"edswr_Vmax", "edswr_Vmin"}), QStringList({c.first, c.second}));  // kept
+    }
+    const auto start = drive("SWR", {});
+    EXPECT_EQ(controlText(start, "lblSWR"), "SWR");
+    EXPECT_EQ(control(start, "rgswr_type")["index"].toInt(), 0);
+}
+
+TEST(LineFrames, FollowADecimalCommaLocale) {
+    auto out = drive("Transmission Line Matching", steps(R"([
+        {"select": {"rgtlm_linetype": 1}},
+        {"set": {"edtlm_rl": "100", "edtlm_zx": "0", "edtlm_zo": "50", "edtlm_freq": "14,5", "edtlm_z1": "75"}},
+        {"click": "tlm_btnCalc"}, {"select": {"rgtlm_linetype": 4}}])"),
+                     "de_DE");
+    EXPECT_TRUE(messageTexts(out).isEmpty());
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14,50", "1,862", "7,222", "14,96", "58,05"}));
+    EXPECT_EQ(controlText(out, "edtlm_vf"), "0,66");
+    out = drive("SWR", steps(R"([{"set": {"edswr_Vmax": "1.5", "edswr_Vmin": "1"}}, {"click": "bnt_swr_calc"}])"),
+                "de_DE");
+    EXPECT_EQ(messageTexts(out), QStringList{"The Maximum value is not a numerical value, try again"});
+}
+
+}  // namespace
+}  // namespace tx::test
