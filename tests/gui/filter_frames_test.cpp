@@ -1,9 +1,6 @@
 // The passive filter designers driven as a user would: the worked examples, the keystroke
 // redesign of the low-pass, the component edits and their letter rule, standard values,
 // the values kept between frames, and the LTspice export into a private folder.
-#include "calculators/filters/band_pass_frame.h"
-#include "calculators/filters/elliptic_frame.h"
-#include "calculators/filters/low_pass_frame.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
 #include "shell/shell_service.h"
