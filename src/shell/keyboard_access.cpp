@@ -1,5 +1,7 @@
 #include "shell/keyboard_access.h"
 
+#include "shell/reading_order.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
@@ -23,26 +25,6 @@ bool holdsFocusable(const QWidget* w) {
     if (takesTabFocus(w)) return true;
     const auto inside = w->findChildren<QWidget*>();
     return std::any_of(inside.begin(), inside.end(), [](const QWidget* c) { return takesTabFocus(c); });
-}
-
-// Top to bottom by rows, left to right within a row; a control whose top lies above the
-// middle of a row's first control belongs to that row.
-void sortInReadingOrder(QList<QWidget*>& widgets, const QWidget* frame) {
-    const auto place = [frame](const QWidget* w) { return QRect(w->mapTo(frame, QPoint(0, 0)), w->size()); };
-    std::stable_sort(widgets.begin(), widgets.end(),
-                     [&](const QWidget* a, const QWidget* b) { return place(a).top() < place(b).top(); });
-    QList<QWidget*> ordered;
-    for (qsizetype start = 0; start < widgets.size();) {
-        const int rowMiddle = place(widgets[start]).center().y();
-        qsizetype end = start + 1;
-        while (end < widgets.size() && place(widgets[end]).top() < rowMiddle) ++end;
-        QList<QWidget*> row = widgets.mid(start, end - start);
-        std::stable_sort(row.begin(), row.end(),
-                         [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
-        ordered += row;
-        start = end;
-    }
-    widgets = ordered;
 }
 
 // The container's inputs and groups in reading order, then its own buttons.
@@ -119,10 +101,15 @@ void bindCaptionShortcuts(QWidget* frame, const QList<QWidget*>& chain) {
 
 }  // namespace
 
-QList<QWidget*> arrangeKeyboardAccess(QWidget* frame) {
+QList<QWidget*> tabChain(QWidget* frame) {
     if (frame->layout()) frame->layout()->activate();
     QList<QWidget*> chain;
     collectChain(frame, frame, chain);
+    return chain;
+}
+
+QList<QWidget*> arrangeKeyboardAccess(QWidget* frame) {
+    const QList<QWidget*> chain = tabChain(frame);
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     bindReturnToMainButtons(chain);
     bindCaptionShortcuts(frame, chain);

@@ -8,8 +8,12 @@ class QWidget;
 
 namespace tx {
 
-// Arranges the frame's keyboard access and returns its tab chain. Call once the frame is
-// laid out (shown), as the reading order comes from the controls' places.
+// The frame's controls that take the Tab key: inputs in reading order, then buttons, group by
+// group. Call once the frame is laid out (shown), as the reading order comes from the
+// controls' places.
+QList<QWidget*> tabChain(QWidget* frame);
+
+// Arranges the frame's keyboard access along tabChain() and returns the chain.
 QList<QWidget*> arrangeKeyboardAccess(QWidget* frame);
 
 }  // namespace tx

@@ -4,6 +4,9 @@
 #include "shell/about_box.h"
 #include "shell/active_config.h"
 #include "shell/app_state.h"
+#include "shell/calculator_copy.h"
+#include "shell/calculator_print.h"
+#include "shell/calculator_report.h"
 #include "shell/clock.h"
 #include "shell/guard.h"
 #include "shell/keyboard_access.h"
@@ -167,7 +170,18 @@ void TMainForm::FormCreate() {
     move(kDesignLeft, kDesignTop);
     AppState& state = app();
     guarded([&] {
+    File1->addSeparator();
+    Print1 = addItem(File1, "Print1", "Print…", "", &TMainForm::Print1Click);
+    Print1->setShortcut(QKeySequence::Print);
+    ExportPDF1 = addItem(File1, "ExportPDF1", "Export PDF…", "", &TMainForm::ExportPDF1Click);
+    File1->addSeparator();
         derivePaths(state.paths);
+    Edit1 = menuBar()->addMenu("Edit");
+    Edit1->setObjectName("Edit1");
+    // Ctrl+C copies the results unless an edit with the focus takes it for its own text.
+    CopyResults1 = addItem(Edit1, "CopyResults1", "Copy Results", "", &TMainForm::CopyResults1Click);
+    CopyResults1->setShortcut(QKeySequence::Copy);
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
         createDataFolder(state.paths.dataFolder);
         openSettings(state);
         move(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
@@ -264,10 +278,25 @@ void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::SolarUpdate1Click() { UpdateSolarData(); }
 
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
 void TMainForm::CheckforUpdate1Click() { RunUpdateCheck(this, config_); }
 
 void TMainForm::Timer1Timer() {
     const StatusClockTexts texts = statusClockTexts(utcNow());
+CalculatorReport TMainForm::currentReport() const { return reportOf(CurrentFrame, ListBox1->currentItem()->text()); }
+
+void TMainForm::CopyResults1Click() {
+    if (CurrentFrame) copyResults(currentReport());
+}
+
+void TMainForm::Print1Click() {
+    if (CurrentFrame) shell().print(calculatorPrintJob(CurrentFrame, currentReport()));
+}
+
+void TMainForm::ExportPDF1Click() {
+    if (CurrentFrame) exportCalculatorPdf(CurrentFrame, currentReport(), app().paths.documentsFolder);
+}
+
     lblDate->setText(QString::fromStdString(texts.date));
     lblTimeUTC->setText(QString::fromStdString(texts.utcTime));
     lblTimeLCL->setText(QString::fromStdString(texts.localTime));

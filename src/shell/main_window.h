@@ -18,6 +18,7 @@ class QTimer;
 namespace tx {
 
 class TAboutBox;
+struct CalculatorReport;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -49,6 +50,10 @@ private:
     void FormClose();
     void reopenLastCalculator();
     void ListBox1Click();
+    CalculatorReport currentReport() const;
+    void CopyResults1Click();
+    void Print1Click();
+    void ExportPDF1Click();
     void StaticText1Click();
     void LinkLabel1Click();
     void About1Click();
@@ -78,6 +83,10 @@ private:
     QMenu* File1 = nullptr;
     QMenu* File2 = nullptr;
     QAction* SolarUpdate1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* ExportPDF1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* CopyResults1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* CheckforUpdate1 = nullptr;
     QAction* About1 = nullptr;
