@@ -1,6 +1,7 @@
 #include "calculators/antennas/vertical_antenna_frame.h"
 
 #include "calculators/antennas/report_output.h"
+#include "core/antennas/length_units.h"
 #include "core/antennas/vertical_table.h"
 #include "core/documents/rtf_writer.h"
 #include "widgets/radio_group.h"
@@ -21,12 +22,6 @@ struct Wave {
 };
 constexpr std::array<Wave, 3> kWaves{
     {{234, "1/4 Wave Vertical Antenna"}, {468, "1/2 Wave Vertical Antenna"}, {585, "5/8 Wave Vertical Antenna"}}};
-
-struct Unit {
-    double multiplier;
-    const char* text;
-};
-constexpr std::array<Unit, 5> kUnits{{{0.3048, "M"}, {30.48, "cm"}, {304.8, "mm"}, {1.0, "ft"}, {12, "in"}}};
 
 form::Description verticalForm() {
     using namespace form;
@@ -73,8 +68,8 @@ void TusrAntenna1::rgbWaveLenghtClick() {
 void TusrAntenna1::rgbMeasureClick() {
     const int item = selectedIndex(radios("rgbMeasure"));
     if (item < 0) return;
-    unitState.multiplier = kUnits[item].multiplier;
-    unitState.unit = kUnits[item].text;
+    unitState.multiplier = kTableUnits[item].fromFeet;
+    unitState.unit = kTableUnits[item].text;
     rebuild();
 }
 

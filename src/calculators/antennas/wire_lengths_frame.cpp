@@ -1,6 +1,7 @@
 #include "calculators/antennas/wire_lengths_frame.h"
 
 #include "calculators/antennas/report_output.h"
+#include "core/antennas/length_units.h"
 #include "core/antennas/wire_length_table.h"
 #include "core/documents/rtf_writer.h"
 #include "shell/dialogs.h"
@@ -35,12 +36,6 @@ constexpr std::array<AntennaType, 8> kTypes{{{492, "1/2 Wavelength in free space
                                              {585, "5/8 Wavelength Vertical"},
                                              {496, "1/2 Wavelength Inverted Vee"},
                                              {702, "3/4 Wavelength Vertical"}}};
-
-struct Unit {
-    double multiplier;
-    const char* text;
-};
-constexpr std::array<Unit, 5> kUnits{{{0.3048, "M"}, {30.48, "cm"}, {304.8, "mm"}, {1.0, "ft"}, {12, "in"}}};
 
 form::Description wireLengthsForm() {
     using namespace form;
@@ -96,8 +91,8 @@ void TUserAntenna2::rgAnt2TypeClick() {
 
 void TUserAntenna2::gbAnt2UOMClick() {
     if (const int item = selectedIndex(radios("gbAnt2UOM")); item >= 0) {
-        unitState.multiplier = kUnits[item].multiplier;
-        unitState.unit = kUnits[item].text;
+        unitState.multiplier = kTableUnits[item].fromFeet;
+        unitState.unit = kTableUnits[item].text;
     }
     enableInput();
 }
