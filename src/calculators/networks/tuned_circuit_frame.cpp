@@ -42,21 +42,22 @@ form::Description tunedCircuitForm() {
                        {"Resonant frequency given L and C", "Inductance required for F given C",
                         "Capacitance required for F given L", "Inductive Reactance", "Capicative Reactance",
                         "L and C given F and Z"}),
-                 Group{
-                     "GroupBox1",
-                     "User Input",
-                     Arrange::Grid,
-                     {Item(Input("ed_f", "Frequency in Mhz", "", "Frequency value is not a numerical value, try again"))
-                          .hidden(),
-                      Item(Input("ed_c", "Capicatance in pf", "",
-                                 "Capicatance value is not a numerical value, try again"))
-                          .hidden(),
-                      Item(
-                          Input("ed_l", "Inductance in uH", "", "Inductance value is not a numerical value, try again"))
-                          .hidden(),
-                      Item(Input("ed_z", "Impedance", "", "Impedance value is not a numerical value, try again"))
-                          .hidden(),
-                      Row{{Space{}, Button("btnCompute", "Compute")}}, Space{}}},
+                 Item(Group{"GroupBox1",
+                            "User Input",
+                            Arrange::Grid,
+                            {Item(Input("ed_f", "Frequency in Mhz", "",
+                                        "Frequency value is not a numerical value, try again"))
+                                 .hidden(),
+                             Item(Input("ed_c", "Capicatance in pf", "",
+                                        "Capicatance value is not a numerical value, try again"))
+                                 .hidden(),
+                             Item(Input("ed_l", "Inductance in uH", "",
+                                        "Inductance value is not a numerical value, try again"))
+                                 .hidden(),
+                             Item(Input("ed_z", "Impedance", "", "Impedance value is not a numerical value, try again"))
+                                 .hidden(),
+                             Row{{Space{}, Button("btnCompute", "Compute")}}, Space{}}})
+                     .stretch(1),
                  Item(Picture(":/schematics/tuned_circuit.svg", "Image1", QSize(200, 160))).stretch(1)}},
             Result("lblMsg", "", "  ", "", false, "Segoe UI"),
             Space{},
