@@ -1,5 +1,5 @@
 #pragma once
-// Network addresses and keys: settings of the build, gathered in one place. main() passes
+// Network addresses, keys and the shell's timings: settings of the build, gathered in one place. main() passes
 // buildConfig(); tests pass their own that point at a loopback server.
 #include <QString>
 
@@ -11,6 +11,11 @@ struct Config {
     QString probeHost;        // host:port whose TCP connect tells that the network is up
     QString mapKey;           // static map service key; empty: no map requests
     QString updatePublicKey;  // Ed25519 public key (hex) of signed installers
+
+    // Timings, so that tests can shorten what they would otherwise wait for.
+    int bulletinDelayMs = 3000;  // from the start to fetching the solar bulletin
+    int clockTickMs = 1000;      // the status-bar clock
+    int archivePauseMs = 2000;   // after the countries archive is downloaded, before it is opened
 };
 
 // The build's settings; an empty site address means the local mirror beside the program.

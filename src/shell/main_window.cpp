@@ -24,11 +24,27 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tx {
 namespace {
+
+// A stored place as far as any desktop reaches: beyond it a value is no place, and clamping
+// keeps the window geometry's arithmetic within int.
+constexpr int kFarthestPlace = 1 << 20;
+
+// `stored` when the window there would show on an available screen, else `designPlace`.
+QPoint placeOnAScreen(QPoint stored, QSize size, QPoint designPlace) {
+    stored = {std::clamp(stored.x(), -kFarthestPlace, kFarthestPlace),
+              std::clamp(stored.y(), -kFarthestPlace, kFarthestPlace)};
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(QRect(stored, size))) return stored;
+    return designPlace;
+}
 
 QLabel* statusText(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -131,13 +147,13 @@ void TMainForm::buildLayout() {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
+    Timer1->setInterval(config_.clockTickMs);
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     Timer1->start();
 
     SolarTimer = new QTimer(this);
     SolarTimer->setObjectName("SolarTimer");
-    SolarTimer->setInterval(3000);
+    SolarTimer->setInterval(config_.bulletinDelayMs);
     SolarTimer->setSingleShot(true);
     connect(SolarTimer, &QTimer::timeout, this, [this] { guarded([this] { SolarTimerTimer(); }); });
 }
@@ -184,7 +200,8 @@ void TMainForm::FormCreate() {
     for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
         createDataFolder(state.paths.dataFolder);
         openSettings(state);
-        move(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
+        const QPoint stored(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
+        move(placeOnAScreen(stored, size(), pos()));
         SolarTimer->start();
         state.standardCapacitorValues.clear();
         loadStandardCapacitorValues("scv.csv", state.standardCapacitorValues);

@@ -3,6 +3,7 @@
 #include "data/country_queries.h"
 #include "data/data_module.h"
 #include "data/zip_extract.h"
+#include "shell/active_config.h"
 #include "shell/dialogs.h"
 #include "shell/file_download.h"
 
@@ -46,7 +47,7 @@ bool provisionCountriesDatabase(QWidget* owner, const QString& siteUrl, const Ap
             throw std::runtime_error("The countries data file could not be downloaded from " + url.toStdString() +
                                      "; it will be tried again at the next start");
     }
-    QThread::msleep(2000);
+    QThread::msleep(activeConfig().archivePauseMs);
     const auto entries = zipEntryNames(nativePath(archive));
     if (std::find(entries.begin(), entries.end(), "countries.db") == entries.end())
         throw std::runtime_error("The countries archive \"" + archive.toStdString() +

@@ -193,6 +193,34 @@ TEST_F(MainWindowTest, KeepsItsPlaceAcrossStarts) {
     EXPECT_EQ(window.pos(), QPoint(TMainForm::kDesignLeft, 60));
 }
 
+// A place stored on another desktop (a screen since removed, a hand-edited file) must not open
+// the window where no screen shows it, and values beyond int must not wrap around.
+TEST_F(MainWindowTest, OpensAtTheDesignPlaceWhenTheStoredPlaceIsOnNoScreen) {
+    const struct {
+        const char *left, *top;
+    } offScreen[] = {{"100000", "120"}, {"2147483647", "2147483647"}, {"-2147483648", "0"}, {"-5000", "-5000"}};
+    QDir().mkpath(home_.path() + "/VantoroData");
+    for (const auto& place : offScreen) {
+        {
+            TSettings stored(configFile().toStdString());
+            stored.SaveSetting("Left", std::string(place.left));
+            stored.SaveSetting("Top", std::string(place.top));
+        }
+        {
+            TMainForm window(loopbackConfig(), calculatorCatalogue());
+            EXPECT_EQ(window.pos(), QPoint(TMainForm::kDesignLeft, TMainForm::kDesignTop)) << place.left;
+            window.close();
+        }
+        TSettings stored(configFile().toStdString());
+        EXPECT_EQ(stored.GetSetting("Left", 0), TMainForm::kDesignLeft) << place.left;
+        app() = AppState{};
+    }
+    // Partly on a screen is on it.
+    TSettings(configFile().toStdString()).SaveSetting("Left", -400);
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    EXPECT_EQ(window.pos().x(), -400);
+}
+
 TEST_F(MainWindowTest, LoadsTheStandardCapacitorValues) {
     TMainForm window(loopbackConfig(), calculatorCatalogue());
     const auto& values = app().standardCapacitorValues;

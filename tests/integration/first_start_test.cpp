@@ -25,7 +25,9 @@ TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
     app() = AppState{};
     ScopedScriptedDialogs dialogs;
     {
-        TMainForm window(buildConfig(), calculatorCatalogue());
+        Config config = buildConfig();
+        config.archivePauseMs = 0;
+        TMainForm window(config, calculatorCatalogue());
         window.show();
         ASSERT_FALSE(dialogs->messages().empty());
         EXPECT_EQ(dialogs->messages().front().text, kFirstRunMessage);

@@ -36,6 +36,11 @@ inline const QByteArray kSampleBulletin =
     "Space weather for the past 24 hours has been minor.\n";
 inline const QString kSampleStatus = "SFI:150    A-Index:5   K-Index:1    2024 Jan 01 1205 UTC";
 inline const QString kNotAvailable = "Solar Data Not available, try again later";
+// The shell's timings in these tests: a short clock tick, and no bulletin fetch of its own
+// except where a test asks for it with a short delay; no test waits seconds for them.
+inline constexpr int kBulletinDelayMs = 300;
+inline constexpr int kNoBulletinFetchMs = 3600 * 1000;
+inline constexpr int kClockTickMs = 100;
 
 // A loopback port with nothing listening.
 inline QString closedPort() {
@@ -78,6 +83,8 @@ protected:
         c.siteUrl = server.url("");
         c.bulletinUrl = server.url("/text/wwv.txt");
         c.probeHost = server.hostAndPort();
+        c.bulletinDelayMs = kNoBulletinFetchMs;
+        c.clockTickMs = kClockTickMs;
         return c;
     }
     void servePublishedVersion(const QByteArray& version) { server.serve("/files/meridan.version", ok(version)); }

@@ -136,16 +136,19 @@ TEST_F(LiveShellTest, UnreachableProbeShowsTheFailureTextWithoutARequest) {
     EXPECT_TRUE(scripted->messages().empty());
 }
 
-TEST_F(LiveShellTest, SolarBulletinIsFetchedOnceAboutThreeSecondsAfterStart) {
+TEST_F(LiveShellTest, SolarBulletinIsFetchedOnceTheDelayAfterStart) {
+    EXPECT_EQ(buildConfig().bulletinDelayMs, 3000);  // what users wait; the tests shorten it
     server.serve("/text/wwv.txt", ok(kSampleBulletin));
+    Config c = config();
+    c.bulletinDelayMs = kBulletinDelayMs;
     QElapsedTimer sinceStart;
     sinceStart.start();
-    TMainForm& window = start();
+    TMainForm& window = start(c);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests("/text/wwv.txt") > 0; }, 8000));
-    EXPECT_GE(sinceStart.elapsed(), 2800);  // coarse timers may fire up to 5 % early
+    EXPECT_GE(sinceStart.elapsed(), kBulletinDelayMs * 95 / 100);  // coarse timers may fire up to 5 % early
     EXPECT_EQ(text("lblMSG"), kSampleStatus);
     EXPECT_FALSE(window.findChild<QTimer*>("SolarTimer")->isActive());
-    QTest::qWait(200);
+    QTest::qWait(2 * kBulletinDelayMs);
     EXPECT_EQ(server.requests("/text/wwv.txt"), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "data/fixture_db.h"
 #include "data/fixture_zip.h"
 #include "integration/loopback_server.h"
+#include "shell/active_config.h"
 #include "shell/guard.h"
 #include "shell/scripted_dialogs.h"
 
@@ -37,8 +38,14 @@ protected:
         state_.paths.dataFolder = root_.filePath("data") + '/';
         state_.paths.exeFolder = root_.filePath("exe") + '/';
         makeDatabase(componentDatabasePath(state_.paths).toStdString(), "create table cores (PartNumber text);");
+        Config noPause = buildConfig();
+        noPause.archivePauseMs = 0;
+        setActiveConfig(noPause);
     }
-    void TearDown() override { closeReferenceDatabases(); }
+    void TearDown() override {
+        closeReferenceDatabases();
+        setActiveConfig(buildConfig());
+    }
 
     // The bytes of a zip archive holding the entries, and of a database made from SQL text.
     QByteArray archiveOf(const ZipEntries& entries) const {
