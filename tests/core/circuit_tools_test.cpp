@@ -72,6 +72,16 @@ TEST(ClassE, DesignAtSevenMegahertz) {
     EXPECT_EQ(d2.l1, d.l1);
 }
 
+// C2 has a pole at QL = 1.7879 and turns negative below it: only a loaded Q above it designs.
+TEST(ClassE, LoadedQMustLieAboveThePoleOfC2) {
+    for (const double q : {1.5, 1.7879, std::nan("")}) EXPECT_FALSE(classELoadedQValid(q)) << q;
+    EXPECT_TRUE(classELoadedQValid(1.8));
+    ClassEInputs in{5, 12, 1.8, 0.5, 7, 100, 1};
+    EXPECT_GT(designClassE(in).c2, 0);
+    in.loadedQ = 1.75;
+    EXPECT_LT(designClassE(in).c2, 0);
+}
+
 TEST(ClassE, DeviceCountMustBeAWholeNumber) {
     const struct {
         const char* text;

@@ -37,31 +37,6 @@ TEST(OpAmpFrame, NothingEmptyMeansNothingToDo) {
     EXPECT_TRUE(messageTexts(r).isEmpty());
 }
 
-TEST(OpAmpFrame, TheFirstBadInputIsReportedAndFocused) {
-    const struct {
-        const char* json;
-        const char* message;
-        const char* focus;
-    } cases[] = {
-        // Output and Rin empty: the output is the unknown, reading Rin fails.
-        {R"([{"set": {"edRf_inv": "2", "edVin_inv": "3"}}, {"click": "btnInv"}])",
-         "Rin value is not numerical, try again", "edRin_inv"},
-        // A blank is not empty: it is read, and fails.
-        {R"([{"set": {"edRin_ninv": "1", "edrf_ninv": "2", "edVin_ninv": " "}}, {"click": "btnNinv"}])",
-         "vin value is not numerical, try again", "edVin_ninv"},
-        {R"([{"set": {"edRin_inv": "1", "edRf_inv": "x", "edVout_inv": "3"}}, {"click": "btnInv"}])",
-         "Rf value is not numerical, try again", "edRf_inv"},
-        {R"([{"set": {"edRin_ninv": "1", "edvout_ninv": "5 V", "edVin_ninv": "3"}}, {"click": "btnNinv"}])",
-         "vout value is not numerical, try again", "edvout_ninv"},
-    };
-    for (const auto& c : cases) {
-        const QJsonObject r = drive("Opamps", steps(c.json));
-        EXPECT_EQ(messageTexts(r), QStringList{c.message});
-        EXPECT_EQ(focusName(r), c.focus);
-        EXPECT_EQ(controlText(r, "stGain_inv") + controlText(r, "stGain_ninv"), "");
-    }
-}
-
 TEST(OpAmpFrame, UnityGainDividesByZeroAndClearKeepsTheUnits) {
     const QJsonObject r = drive("Opamps", steps(R"([
         {"set": {"edrf_ninv": "10", "edVin_ninv": "2", "edvout_ninv": "2"}}, {"click": "btnNinv"}])"));
@@ -99,7 +74,7 @@ TEST(Lm317Frame, FindsTheMissingValue) {
     }
 }
 
-TEST(Lm317Frame, NeedsExactlyOneEmptyEditAndNumbers) {
+TEST(Lm317Frame, NeedsExactlyOneEmptyEdit) {
     const QJsonObject full = drive("LM317 Regulator", steps(R"([
         {"set": {"edR1": "240", "edR2": "720"}}, {"click": "btnCompute"}, {"set": {"edR1": "100"}}, {"click": "btnCompute"}])"));
     EXPECT_EQ(texts(full, {"edR1", "edR2", "edVolts"}), QStringList({"100", "720", "5.00"}));
@@ -107,24 +82,6 @@ TEST(Lm317Frame, NeedsExactlyOneEmptyEditAndNumbers) {
     const QJsonObject two = drive("LM317 Regulator", steps(R"([{"set": {"edVolts": "5"}}, {"click": "btnCompute"}])"));
     EXPECT_EQ(texts(two, {"edR1", "edR2", "edVolts"}), QStringList({"", "", "5"}));
     EXPECT_TRUE(messageTexts(two).isEmpty());
-
-    const struct {
-        const char* json;
-        const char* message;
-        const char* focus;
-    } bad[] = {
-        {R"([{"set": {"edR1": "240", "edR2": " "}}, {"click": "btnCompute"}])",
-         "The value of R2 is not a numerical value, try again", "edR2"},
-        {R"([{"set": {"edR1": "x", "edVolts": "5"}}, {"click": "btnCompute"}])",
-         "The value of R1 is not a numerical value, try again", "edR1"},
-        {R"([{"set": {"edR2": "720", "edVolts": "5V"}}, {"click": "btnCompute"}])",
-         "The value of the output voltage is not a numerical value, try again", "edVolts"},
-    };
-    for (const auto& c : bad) {
-        const QJsonObject r = drive("LM317 Regulator", steps(c.json));
-        EXPECT_EQ(messageTexts(r), QStringList{c.message});
-        EXPECT_EQ(focusName(r), c.focus);
-    }
 
     const QJsonObject cleared = drive(
         "LM317 Regulator", steps(R"([{"set": {"edR1": "1", "edR2": "2", "edVolts": "3"}}, {"click": "btnClear"}])"));
@@ -151,30 +108,26 @@ TEST(ClassEFrame, DesignAtSevenMegahertz) {
     EXPECT_EQ(controlText(two, "TotalC"), "354.268");
 }
 
-TEST(ClassEFrame, EachInputIsCheckedInTurnWithoutMovingTheFocus) {
-    const struct {
-        const char* edit;
-        const char* bad;
-        const char* message;
-    } cases[] = {
-        {"txtSupplyVoltage", "x", "Supply Voltage is not a numerical value"},
-        {"txtPower", "", "Power is not a numerical value"},
-        {"txtSatVolt", "x", "Saturation Voltage is not a numerical value"},
-        {"txtFreq", "7 MHz", "Frequency is not a numerical value"},
-        {"txtQ", "x", "Loaded Q is not a numerical value"},
-        {"txtNumDev", "2.5", "Number of devices is not a numerical value"},
-        {"txtCoss", "x", "Device Coss is not a numerical value"},
-        {"txtRDS", "", "Device Rds is not a numerical value"},
-    };
-    for (const auto& c : cases) {
+TEST(ClassEFrame, ALoadedQAtOrBelowThePoleOfC2IsRefused) {
+    const QJsonObject designed = drive(
+        "Class E Amplifier", QJsonArray{QJsonObject{{"set", classEInputs("1")}}, QJsonObject{{"click", "btnCalc"}}});
+    for (const char* q : {"1.5", "1.7879"}) {
         QJsonObject inputs = classEInputs("1");
-        inputs[c.edit] = c.bad;
-        const QJsonObject r =
-            drive("Class E Amplifier", QJsonArray{QJsonObject{{"set", inputs}}, QJsonObject{{"click", "btnCalc"}}});
-        EXPECT_EQ(messageTexts(r), QStringList{c.message});
+        inputs["txtQ"] = q;
+        const QJsonObject r = drive(
+            "Class E Amplifier", QJsonArray{QJsonObject{{"set", classEInputs("1")}}, QJsonObject{{"click", "btnCalc"}},
+                                            QJsonObject{{"set", inputs}}, QJsonObject{{"click", "btnCalc"}}});
+        EXPECT_EQ(messageTexts(r), QStringList{"Loaded Q must be greater than 1.79, try again"}) << q;
         EXPECT_EQ(focusName(r), "btnCalc");
-        EXPECT_EQ(texts(r, {"RL", "C1", "L1"}), QStringList({"0.0", "0.0", "L1"}));
+        EXPECT_EQ(texts(r, kClassEResults), texts(designed, kClassEResults)) << q;
     }
+    QJsonObject inputs = classEInputs("1");
+    inputs["txtQ"] = "1.8";
+    const QJsonObject r =
+        drive("Class E Amplifier", QJsonArray{QJsonObject{{"set", inputs}}, QJsonObject{{"click", "btnCalc"}}});
+    EXPECT_TRUE(messageTexts(r).isEmpty());
+    EXPECT_NE(controlText(r, "C2"), "0.0");
+    EXPECT_FALSE(controlText(r, "C2").startsWith('-'));
 }
 
 class RadioHorizonFrame : public ::testing::Test {

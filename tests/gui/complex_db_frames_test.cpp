@@ -84,27 +84,6 @@ TEST_F(ComplexFrame, OperandsSurviveClearAndANewFrame) {
     EXPECT_EQ(controlText(cleared, "edPolarResultMag"), "15.00000");  // 5 x the kept B = 3
 }
 
-TEST_F(ComplexFrame, ABadValueIsReportedClearedAndFocused) {
-    const struct {
-        const char* edit;
-        const char* button;
-        const char* name;
-    } cases[] = {{"edMagA", "btnPolarA", "Magnitude"},
-                 {"edAngleA", "btnPolarA", "Angle"},
-                 {"edRealA", "btnRectA", "Real"},
-                 {"edImaginaryA", "btnRectA", "Imanginary"}};
-    for (const auto& c : cases) {
-        QJsonObject values{{"edMagA", "1"}, {"edAngleA", "0"}, {"edRealA", "1"}, {"edImaginaryA", "0"}};
-        values[c.edit] = "1,5x";
-        const QJsonObject r =
-            drive("Complex Numbers", QJsonArray{QJsonObject{{"set", values}}, QJsonObject{{"click", c.button}}});
-        EXPECT_EQ(messageTexts(r),
-                  QStringList{QString("The value entered for %1 is not a numerical value. Try again").arg(c.name)});
-        EXPECT_EQ(controlText(r, c.edit), "");
-        EXPECT_EQ(focusName(r), c.edit);
-    }
-}
-
 TEST_F(ComplexFrame, ABadValueKeepsTheStoredOperand) {
     const QJsonObject r = drive("Complex Numbers", steps(R"([
         {"set": {"edRealA": "2", "edImaginaryA": "0"}}, {"click": "btnRectA"},

@@ -126,11 +126,6 @@ TEST_F(MainWindowTest, HostsOneFreshFrameAtATime) {
         EXPECT_EQ(framesInPanel(), 1) << text;
     }
     EXPECT_EQ(window.currentFrame()->objectName(), "TUserInvertedL");
-
-    window.selectCalculator("Yagi Antenna");  // not built yet: a placeholder names it
-    const auto* placeholder = window.currentFrame()->findChild<QLabel*>("lblPlaceholder");
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_TRUE(placeholder->text().contains("Yagi Antenna"));
 }
 
 TEST_F(MainWindowTest, ListClicksHostAlsoTheSelectedEntry) {
@@ -153,7 +148,8 @@ TEST_F(MainWindowTest, ListClicksHostAlsoTheSelectedEntry) {
 
 TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
     Catalogue catalogue = calculatorCatalogue();
-    catalogue.push_back({"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }});
+    catalogue.push_back(
+        {"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }, {}});
     TMainForm window(loopbackConfig(), catalogue);
     window.show();
     window.selectCalculator("L Network");

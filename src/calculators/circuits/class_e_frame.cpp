@@ -1,127 +1,86 @@
 #include "calculators/circuits/class_e_frame.h"
 
-#include "calculators/kit/frame_controls.h"
 #include "core/circuits/class_e.h"
-#include "core/numbers/numbers.h"
 #include "shell/dialogs.h"
-#include "shell/frame_kit.h"
-#include "widgets/calculator_layout.h"
-#include "widgets/schematic_view.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tx {
 namespace {
 
-// The "0.000" picture: three decimals, no thousands separator.
-QString threeDecimals(double value) { return qs(formatFixed(value, 3)); }
-
-// Caption, edit and unit text in one row.
-QLineEdit* inputRow(QGridLayout* grid, int row, const QString& name, const QString& caption, const QString& unit,
-                    QWidget* parent) {
-    QLineEdit* edit = addLabelledEdit(grid, row, name, caption, parent);
-    grid->addWidget(new QLabel(unit, parent), row, 2);
-    return edit;
-}
-
-// Caption, result label and unit text in one row.
-QLabel* resultRow(QGridLayout* grid, int row, const QString& name, const QString& caption, const QString& initial,
-                  const QString& unit, QWidget* parent) {
-    grid->addWidget(new QLabel(caption, parent), row, 0);
-    QLabel* result = namedLabel(name, initial, parent);
-    result->setFont(frameFont(19, true));
-    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(result, row, 1);
-    grid->addWidget(new QLabel(unit, parent), row, 2);
-    return result;
-}
-
-// The inline check without a focus change: the message, then false.
-bool readInput(QLineEdit* edit, double& value, const QString& message) {
-    if (const auto parsed = parseDouble(ss(edit->text()))) {
-        value = *parsed;
-        return true;
-    }
-    ShowMessage(message);
-    return false;
+form::Description classEForm() {
+    using namespace form;
+    // The frame's messages move no focus.
+    const auto input = [](const char* name, const char* caption, const char* unit, const char* message) {
+        return Input(name, caption, unit, message, BadNumber::StayPut);
+    };
+    const auto result = [](const char* name, const char* caption, const char* unit) {
+        return Result(name, caption, "0.0", unit);
+    };
+    return {
+        "TUserClassE",
+        Arrange::Column,
+        {
+            Item(Picture(":/schematics/class_e.svg", "Image1", {760, 230})).stretch(1),
+            Row{{
+                Grid({
+                    input("txtPower", "Power Output", "Watts", "Power is not a numerical value"),
+                    input("txtSupplyVoltage", "Supplyt Voltage", "Volts", "Supply Voltage is not a numerical value"),
+                    input("txtQ", "Loaded Q", "", "Loaded Q is not a numerical value"),
+                    input("txtSatVolt", "Saturation Voltage", "Volts", "Saturation Voltage is not a numerical value"),
+                    input("txtRDS", "Device Rds", "Ohms", "Device Rds is not a numerical value"),
+                    input("txtFreq", "Frequency", "MHz", "Frequency is not a numerical value"),
+                    input("txtCoss", "Device Coss", "pF", "Device Coss is not a numerical value"),
+                    input("txtNumDev", "Number of Devices", "", "Number of devices is not a numerical value"),
+                }),
+                Item(Button("btnCalc", "Calculate")).align(Qt::AlignVCenter),
+                Grid({
+                    result("RL", "Load Resistance", "Ohms"),
+                    result("TotalC", "Total C Required", "pF"),
+                    result("C1", "C1", "pF"),
+                    result("C2", "C2", "pF"),
+                    result("L2", "L2", "uH"),
+                    result("C3", "C3", "pF"),
+                    result("C4", "C4", "pF"),
+                    result("C5", "C5", "pF"),
+                    result("L3", "L3", "uH"),
+                    Result("L1", "L1", "L1", "uH"),
+                }),
+            }},
+        }};
 }
 
 }  // namespace
 
-TUserClassE::TUserClassE(QWidget* parent) : QWidget(parent) {
-    setObjectName("TUserClassE");
-    styleFrame(this);
-    auto* page = new QVBoxLayout(this);
-    auto* picture = new SchematicView(":/schematics/class_e.svg", this);
-    picture->setObjectName("Image1");
-    picture->setMinimumSize(760, 230);
-    page->addWidget(picture, 1);
-
-    auto* bottom = new QHBoxLayout;
-    auto* inputs = new QGridLayout;
-    txtPower_ = inputRow(inputs, 0, "txtPower", "Power Output", "Watts", this);
-    txtSupplyVoltage_ = inputRow(inputs, 1, "txtSupplyVoltage", "Supplyt Voltage", "Volts", this);
-    txtQ_ = inputRow(inputs, 2, "txtQ", "Loaded Q", "", this);
-    txtSatVolt_ = inputRow(inputs, 3, "txtSatVolt", "Saturation Voltage", "Volts", this);
-    txtRDS_ = inputRow(inputs, 4, "txtRDS", "Device Rds", "Ohms", this);
-    txtFreq_ = inputRow(inputs, 5, "txtFreq", "Frequency", "MHz", this);
-    txtCoss_ = inputRow(inputs, 6, "txtCoss", "Device Coss", "pF", this);
-    txtNumDev_ = inputRow(inputs, 7, "txtNumDev", "Number of Devices", "", this);
-    bottom->addLayout(inputs);
-
-    btnCalc_ = namedButton("btnCalc", "Calculate", this);
-    bottom->addWidget(btnCalc_, 0, Qt::AlignVCenter);
-
-    auto* results = new QGridLayout;
-    RL_ = resultRow(results, 0, "RL", "Load Resistance", "0.0", "Ohms", this);
-    TotalC_ = resultRow(results, 1, "TotalC", "Total C Required", "0.0", "pF", this);
-    C1_ = resultRow(results, 2, "C1", "C1", "0.0", "pF", this);
-    C2_ = resultRow(results, 3, "C2", "C2", "0.0", "pF", this);
-    L2_ = resultRow(results, 4, "L2", "L2", "0.0", "uH", this);
-    C3_ = resultRow(results, 5, "C3", "C3", "0.0", "pF", this);
-    C4_ = resultRow(results, 6, "C4", "C4", "0.0", "pF", this);
-    C5_ = resultRow(results, 7, "C5", "C5", "0.0", "pF", this);
-    L3_ = resultRow(results, 8, "L3", "L3", "0.0", "uH", this);
-    L1_ = resultRow(results, 9, "L1", "L1", "L1", "uH", this);
-    bottom->addLayout(results);
-    page->addLayout(bottom);
-
-    onClick(btnCalc_, [this] { btnCalcClick(); });
+TUserClassE::TUserClassE(QWidget* parent) : CalculatorForm(classEForm(), parent) {
+    onClick("btnCalc", [this] { btnCalcClick(); });
 }
 
 void TUserClassE::btnCalcClick() {
     ClassEInputs in;
     double rds = 0;  // checked, though no result depends on it
-    if (!readInput(txtSupplyVoltage_, in.supplyVoltage, "Supply Voltage is not a numerical value")) return;
-    if (!readInput(txtPower_, in.power, "Power is not a numerical value")) return;
-    if (!readInput(txtSatVolt_, in.saturationVoltage, "Saturation Voltage is not a numerical value")) return;
-    if (!readInput(txtFreq_, in.frequencyMHz, "Frequency is not a numerical value")) return;
-    if (!readInput(txtQ_, in.loadedQ, "Loaded Q is not a numerical value")) return;
-    const auto devices = parseWholeNumber(ss(txtNumDev_->text()));
-    if (!devices) {
-        ShowMessage("Number of devices is not a numerical value");
+    if (!read("txtSupplyVoltage", in.supplyVoltage) || !read("txtPower", in.power) ||
+        !read("txtSatVolt", in.saturationVoltage) || !read("txtFreq", in.frequencyMHz) || !read("txtQ", in.loadedQ))
+        return;
+    QLineEdit* devices = edit("txtNumDev");
+    if (!acceptNumber(devices, parseWholeNumber(ss(devices->text())), in.devices, checkOf("txtNumDev"))) return;
+    if (!read("txtCoss", in.cossPF) || !read("txtRDS", rds)) return;
+    if (!classELoadedQValid(in.loadedQ)) {
+        ShowMessage("Loaded Q must be greater than 1.79, try again");
         return;
     }
-    in.devices = *devices;
-    if (!readInput(txtCoss_, in.cossPF, "Device Coss is not a numerical value")) return;
-    if (!readInput(txtRDS_, rds, "Device Rds is not a numerical value")) return;
 
     const ClassEDesign d = designClassE(in);
-    RL_->setText(threeDecimals(d.loadResistance) + QString::fromUtf8(" \u03A9"));
-    C1_->setText(threeDecimals(d.c1 * 1e12));
-    C2_->setText(threeDecimals(d.c2 * 1e12));
-    L2_->setText(threeDecimals(d.l2 * 1e6));
-    L1_->setText(threeDecimals(d.l1 * 1e6));
-    L3_->setText(threeDecimals(d.l3 * 1e6));
-    C3_->setText(threeDecimals(d.c3 * 1e12));
-    C4_->setText(threeDecimals(d.c4 * 1e12));
-    C5_->setText(threeDecimals(d.c5 * 1e12));
-    TotalC_->setText(threeDecimals(d.totalC * 1e12));
+    show("RL", "%.3f", d.loadResistance, QString::fromUtf8(" \u03A9"));
+    show("C1", "%.3f", d.c1 * 1e12);
+    show("C2", "%.3f", d.c2 * 1e12);
+    show("L2", "%.3f", d.l2 * 1e6);
+    show("L1", "%.3f", d.l1 * 1e6);
+    show("L3", "%.3f", d.l3 * 1e6);
+    show("C3", "%.3f", d.c3 * 1e12);
+    show("C4", "%.3f", d.c4 * 1e12);
+    show("C5", "%.3f", d.c5 * 1e12);
+    show("TotalC", "%.3f", d.totalC * 1e12);
 }
 
 }  // namespace tx

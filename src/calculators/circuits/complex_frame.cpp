@@ -1,18 +1,9 @@
 #include "calculators/circuits/complex_frame.h"
 
-#include "calculators/kit/frame_controls.h"
 #include "core/complex/complex.h"
-#include "core/numbers/numbers.h"
-#include "shell/frame_kit.h"
-#include "widgets/calculator_layout.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tx {
 namespace {
@@ -30,87 +21,16 @@ ComplexOperands& operands() {
 // pi / 180 as the 80-bit constant.
 constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
 
-QString shown(double value) { return qs(formatFloat("%3.5f", value)); }
+using Operand = TUserComplex::OperandLayout;
+using Half = TUserComplex::HalfLayout;
 
-// Names and captions of one operand's controls.
-struct OperandSpec {
-    QString title, first, firstCaption, second, secondCaption, evaluate;
-    QString shownFirst, shownFirstCaption, shownSecond, shownSecondCaption;
-};
-
-// Names and captions of one half.
-struct HalfSpec {
-    QString title;
-    OperandSpec a, b;
-    QString add, subtract, multiply, divide, parallel;
-    QString resultMag, resultPhaseAngle, resultReal, resultImaginary;
-    QString clear;
-};
-
-QLabel* echoLabel(QGridLayout* grid, int row, const QString& name, const QString& caption, QWidget* parent) {
-    grid->addWidget(new QLabel(caption, parent), row, 0);
-    QLabel* label = namedLabel(name, {}, parent);
-    label->setFont(frameFont(19, true));
-    grid->addWidget(label, row, 1);
-    return label;
-}
-
-TUserComplex::Operand buildOperand(const OperandSpec& spec, QWidget* parent, QLayout* into) {
-    auto* box = new QGroupBox(spec.title, parent);
-    auto* grid = new QGridLayout(box);
-    TUserComplex::Operand o{};
-    o.first = addLabelledEdit(grid, 0, spec.first, spec.firstCaption, box);
-    o.second = addLabelledEdit(grid, 1, spec.second, spec.secondCaption, box);
-    o.evaluate = namedButton(spec.evaluate, "Evaluate", box);
-    grid->addWidget(o.evaluate, 2, 1);
-    o.shownFirst = echoLabel(grid, 3, spec.shownFirst, spec.shownFirstCaption, box);
-    o.shownSecond = echoLabel(grid, 4, spec.shownSecond, spec.shownSecondCaption, box);
-    into->addWidget(box);
-    return o;
-}
-
-QLineEdit* resultEdit(QGridLayout* grid, int row, const QString& name, const QString& caption, QWidget* parent) {
-    QLineEdit* edit = addLabelledEdit(grid, row, name, caption, parent);
-    edit->setReadOnly(true);
-    return edit;
-}
-
-TUserComplex::Half buildHalf(const HalfSpec& spec, QWidget* parent, QLayout* into) {
-    auto* box = new QGroupBox(spec.title, parent);
-    auto* column = new QVBoxLayout(box);
-    TUserComplex::Half h{};
-    h.a = buildOperand(spec.a, box, column);
-    h.b = buildOperand(spec.b, box, column);
-
-    auto* result = new QGroupBox("Result", box);
-    auto* grid = new QGridLayout(result);
-    auto* operations = new QHBoxLayout;
-    h.add = namedButton(spec.add, "+", result);
-    h.subtract = namedButton(spec.subtract, "-", result);
-    h.multiply = namedButton(spec.multiply, "X", result);
-    h.divide = namedButton(spec.divide, QString::fromUtf8("\u00F7"), result);
-    h.parallel = namedButton(spec.parallel, "||", result);
-    for (QPushButton* b : {h.add, h.subtract, h.multiply, h.divide, h.parallel}) operations->addWidget(b);
-    grid->addLayout(operations, 0, 0, 1, 2);
-    h.resultMag = resultEdit(grid, 1, spec.resultMag, "Magnitude", result);
-    h.resultPhaseAngle = resultEdit(grid, 2, spec.resultPhaseAngle, "Phase Angle", result);
-    h.resultReal = resultEdit(grid, 3, spec.resultReal, "Real Value", result);
-    h.resultImaginary = resultEdit(grid, 4, spec.resultImaginary, "Imaginary Value", result);
-    column->addWidget(result);
-
-    h.clear = namedButton(spec.clear, "Clear", box);
-    column->addWidget(h.clear, 0, Qt::AlignLeft);
-    column->addStretch(1);
-    into->addWidget(box);
-    return h;
-}
-
-const HalfSpec kPolar{
+// `firstName`, `secondName`: the part's name in the "The value entered for ..." message.
+const Half kPolar{
     "Polar",
-    {"Value A", "edMagA", "Magnitude", "edAngleA", "Phase Angle", "btnPolarA", "lblRealA", "Real:", "lblImgA",
-     "Imaginary:"},
-    {"Value B", "edMagB", "Magnitude", "edAngleB", "Phase Angle", "btnPolarB", "lblRealB", "Real:", "lblImgB",
-     "Imaginary:"},
+    {"Value A", "edMagA", "Magnitude", "Magnitude", "edAngleA", "Phase Angle", "Angle", "btnPolarA", "lblRealA",
+     "Real:", "lblImgA", "Imaginary:"},
+    {"Value B", "edMagB", "Magnitude", "Magnitude", "edAngleB", "Phase Angle", "Angle", "btnPolarB", "lblRealB",
+     "Real:", "lblImgB", "Imaginary:"},
     "btnPolarAdd",
     "btnPolarSubtract",
     "btnPolarMultiply",
@@ -123,11 +43,11 @@ const HalfSpec kPolar{
     "Button1",
 };
 
-const HalfSpec kRect{
+const Half kRect{
     "Rectangular",
-    {"Value A", "edRealA", "Real", "edImaginaryA", "Imaginary", "btnRectA", "lbllMagnitudewA",
+    {"Value A", "edRealA", "Real", "Real", "edImaginaryA", "Imaginary", "Imanginary", "btnRectA", "lbllMagnitudewA",
      "Magnitude:", "lblPhaseAngleA", "Phase Angle"},
-    {"Value B", "edRealB", "Real", "edImaginaryB", "Imaginary", "btnRectB", "lblMagnitudeB",
+    {"Value B", "edRealB", "Real", "Real", "edImaginaryB", "Imaginary", "Imanginary", "btnRectB", "lblMagnitudeB",
      "Magnitude:", "lblPhaseAngB", "Phase Angle"},
     "btnRectAdd",
     "btnRectSubtract",
@@ -141,79 +61,109 @@ const HalfSpec kRect{
     "Button2",
 };
 
-// Reads an edit with ValidateNumber; a bad value empties the edit and takes the focus.
-bool readOperandPart(QLineEdit* edit, long double& value, const QString& name) {
-    if (ValidateNumber(edit->text(), value, name)) return true;
-    edit->clear();
-    edit->setFocus();
-    return false;
+// A bad value empties its edit and takes the focus.
+form::Input operandPart(const QString& name, const QString& caption, const QString& partName) {
+    return form::Input(name, caption, {}, valueEnteredMessage(partName), BadNumber::ClearAndFocus);
+}
+
+form::Item operandGroup(const Operand& o) {
+    using namespace form;
+    return Group("", o.title, Arrange::Grid,
+                 {
+                     operandPart(o.first, o.firstCaption, o.firstName),
+                     operandPart(o.second, o.secondCaption, o.secondName),
+                     Row{{Space{}, Button(o.evaluate, "Evaluate")}},
+                     Result(o.shownFirst, o.shownFirstCaption),
+                     Result(o.shownSecond, o.shownSecondCaption),
+                 });
+}
+
+form::Item halfGroup(const Half& h) {
+    using namespace form;
+    return Group("", h.title, Arrange::Column,
+                 {
+                     operandGroup(h.a),
+                     operandGroup(h.b),
+                     Group("", "Result", Arrange::Grid,
+                           {
+                               Row{{Item(Row{{Button(h.add, "+"), Button(h.subtract, "-"), Button(h.multiply, "X"),
+                                              Button(h.divide, QString::fromUtf8("\u00F7")), Button(h.parallel, "||")}})
+                                        .span(2)}},
+                               Input(h.resultMag, "Magnitude").readOnlyEdit(),
+                               Input(h.resultPhaseAngle, "Phase Angle").readOnlyEdit(),
+                               Input(h.resultReal, "Real Value").readOnlyEdit(),
+                               Input(h.resultImaginary, "Imaginary Value").readOnlyEdit(),
+                           }),
+                     Item(Button(h.clear, "Clear")).align(Qt::AlignLeft),
+                     Space{},
+                 });
+}
+
+form::Description complexForm() {
+    using namespace form;
+    return {"TUserComplex",
+            Arrange::Column,
+            {
+                Text("", "Complex Number Evaluator and Calculator", Text::Description),
+                Item(Row{{halfGroup(kPolar), halfGroup(kRect)}}).stretch(1),
+            }};
 }
 
 }  // namespace
 
 void resetComplexOperands() { operands() = {}; }
 
-TUserComplex::TUserComplex(QWidget* parent) : QWidget(parent) {
-    setObjectName("TUserComplex");
-    styleFrame(this);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(descriptionLabel("Complex Number Evaluator and Calculator", this));
-    auto* halves = new QHBoxLayout;
-    polar_ = buildHalf(kPolar, this, halves);
-    rect_ = buildHalf(kRect, this, halves);
-    page->addLayout(halves, 1);
-
+TUserComplex::TUserComplex(QWidget* parent) : CalculatorForm(complexForm(), parent) {
     ComplexOperands& op = operands();
-    onClick(polar_.a.evaluate, [this, &op] { evaluatePolar(polar_.a, op.PolarA); });
-    onClick(polar_.b.evaluate, [this, &op] { evaluatePolar(polar_.b, op.PolarB); });
-    onClick(rect_.a.evaluate, [this, &op] { evaluateRect(rect_.a, op.RectA); });
-    onClick(rect_.b.evaluate, [this, &op] { evaluateRect(rect_.b, op.RectB); });
-    bindOperations(polar_, op.PolarA, op.PolarB);
-    bindOperations(rect_, op.RectA, op.RectB);
-    onClick(polar_.clear, [this] { clearHalf(polar_); });
-    onClick(rect_.clear, [this] { clearHalf(rect_); });
+    onClick(kPolar.a.evaluate, [this, &op] { evaluatePolar(kPolar.a, op.PolarA); });
+    onClick(kPolar.b.evaluate, [this, &op] { evaluatePolar(kPolar.b, op.PolarB); });
+    onClick(kRect.a.evaluate, [this, &op] { evaluateRect(kRect.a, op.RectA); });
+    onClick(kRect.b.evaluate, [this, &op] { evaluateRect(kRect.b, op.RectB); });
+    bindOperations(kPolar, op.PolarA, op.PolarB);
+    bindOperations(kRect, op.RectA, op.RectB);
+    onClick(kPolar.clear, [this] { clearHalf(kPolar); });
+    onClick(kRect.clear, [this] { clearHalf(kRect); });
 }
 
 void TUserComplex::evaluatePolar(const Operand& operand, TComplex& stored) {
     long double magnitude = 0, angle = 0;
-    if (!readOperandPart(operand.first, magnitude, "Magnitude")) return;
-    if (!readOperandPart(operand.second, angle, "Angle")) return;
+    if (!read(operand.first, magnitude) || !read(operand.second, angle)) return;
     stored = TComplex::FromPolar(static_cast<double>(magnitude), static_cast<double>(angle * kRadiansPerDegree));
-    operand.shownFirst->setText(shown(stored.Real));
-    operand.shownSecond->setText(shown(stored.Imaginary));
+    show(operand.shownFirst, "%3.5f", stored.Real);
+    show(operand.shownSecond, "%3.5f", stored.Imaginary);
 }
 
 void TUserComplex::evaluateRect(const Operand& operand, TComplex& stored) {
     long double real = 0, imaginary = 0;
-    if (!readOperandPart(operand.first, real, "Real")) return;
-    if (!readOperandPart(operand.second, imaginary, "Imanginary")) return;
+    if (!read(operand.first, real) || !read(operand.second, imaginary)) return;
     stored = TComplex::From(static_cast<double>(real), static_cast<double>(imaginary));
-    operand.shownFirst->setText(shown(stored.Z));
-    operand.shownSecond->setText(shown(stored.Degree));
+    show(operand.shownFirst, "%3.5f", stored.Z);
+    show(operand.shownSecond, "%3.5f", stored.Degree);
 }
 
 // The operations read the stored operands when clicked, whatever the edits show now.
 void TUserComplex::bindOperations(const Half& half, TComplex& a, TComplex& b) {
     const Half* h = &half;
-    onClick(half.add, [h, &a, &b] { showResult(*h, a + b); });
-    onClick(half.subtract, [h, &a, &b] { showResult(*h, a - b); });
-    onClick(half.multiply, [h, &a, &b] { showResult(*h, a * b); });
-    onClick(half.divide, [h, &a, &b] { showResult(*h, a / b); });
-    onClick(half.parallel, [h, &a, &b] { showResult(*h, (a * b) / (a + b)); });
+    onClick(half.add, [this, h, &a, &b] { showResult(*h, a + b); });
+    onClick(half.subtract, [this, h, &a, &b] { showResult(*h, a - b); });
+    onClick(half.multiply, [this, h, &a, &b] { showResult(*h, a * b); });
+    onClick(half.divide, [this, h, &a, &b] { showResult(*h, a / b); });
+    onClick(half.parallel, [this, h, &a, &b] { showResult(*h, (a * b) / (a + b)); });
 }
 
 void TUserComplex::showResult(const Half& half, const TComplex& result) {
-    half.resultMag->setText(shown(result.Z));
-    half.resultReal->setText(shown(result.Real));
-    half.resultImaginary->setText(shown(result.Imaginary));
-    half.resultPhaseAngle->setText(shown(result.Degree));
+    show(half.resultMag, "%3.5f", result.Z);
+    show(half.resultReal, "%3.5f", result.Real);
+    show(half.resultImaginary, "%3.5f", result.Imaginary);
+    show(half.resultPhaseAngle, "%3.5f", result.Degree);
 }
 
 void TUserComplex::clearHalf(const Half& half) {
-    for (QLineEdit* edit : {half.a.first, half.a.second, half.b.second, half.b.first}) edit->clear();
-    for (QLabel* label : {half.a.shownSecond, half.a.shownFirst, half.b.shownSecond, half.b.shownFirst}) label->clear();
-    for (QLineEdit* edit : {half.resultMag, half.resultPhaseAngle, half.resultReal, half.resultImaginary})
-        edit->clear();
+    for (const QString& name : {half.a.first, half.a.second, half.b.second, half.b.first}) edit(name)->clear();
+    for (const QString& name : {half.a.shownSecond, half.a.shownFirst, half.b.shownSecond, half.b.shownFirst})
+        label(name)->clear();
+    for (const QString& name : {half.resultMag, half.resultPhaseAngle, half.resultReal, half.resultImaginary})
+        edit(name)->clear();
 }
 
 }  // namespace tx

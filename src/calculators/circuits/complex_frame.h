@@ -1,11 +1,7 @@
 #pragma once
 // "Complex Numbers": polar <-> rectangular conversion and the four operations plus the
 // parallel combination (A*B)/(A+B) on two stored operands per half.
-#include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "calculators/kit/calculator_form.h"
 
 namespace tx {
 
@@ -14,36 +10,31 @@ struct TComplex;
 // Forgets the four stored operands (they otherwise live as long as the program).
 void resetComplexOperands();
 
-class TUserComplex final : public QWidget {
+class TUserComplex final : public CalculatorForm {
     Q_OBJECT
 public:
     explicit TUserComplex(QWidget* parent);
 
-    // One operand's two edits, its Evaluate button and the two labels that echo it.
-    struct Operand {
-        QLineEdit* first;
-        QLineEdit* second;
-        QPushButton* evaluate;
-        QLabel* shownFirst;
-        QLabel* shownSecond;
+    // The control names of one operand: two edits, the Evaluate button, the two echo labels.
+    struct OperandLayout {
+        QString title, first, firstCaption, firstName, second, secondCaption, secondName, evaluate;
+        QString shownFirst, shownFirstCaption, shownSecond, shownSecondCaption;
     };
-    // One half of the frame: operands A and B, the operations, the result and Clear.
-    struct Half {
-        Operand a, b;
-        QPushButton *add, *subtract, *multiply, *divide, *parallel;
-        QLineEdit *resultMag, *resultPhaseAngle, *resultReal, *resultImaginary;
-        QPushButton* clear;
+    // The control names of one half: operands A and B, the operations, the result and Clear.
+    struct HalfLayout {
+        QString title;
+        OperandLayout a, b;
+        QString add, subtract, multiply, divide, parallel;
+        QString resultMag, resultPhaseAngle, resultReal, resultImaginary;
+        QString clear;
     };
 
 private:
-    void evaluatePolar(const Operand& operand, TComplex& stored);
-    void evaluateRect(const Operand& operand, TComplex& stored);
-    void bindOperations(const Half& half, TComplex& a, TComplex& b);
-    static void showResult(const Half& half, const TComplex& result);
-    static void clearHalf(const Half& half);
-
-    Half polar_{};
-    Half rect_{};
+    void evaluatePolar(const OperandLayout& operand, TComplex& stored);
+    void evaluateRect(const OperandLayout& operand, TComplex& stored);
+    void bindOperations(const HalfLayout& half, TComplex& a, TComplex& b);
+    void showResult(const HalfLayout& half, const TComplex& result);
+    void clearHalf(const HalfLayout& half);
 };
 
 }  // namespace tx

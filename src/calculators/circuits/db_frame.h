@@ -1,16 +1,11 @@
 #pragma once
 // "dB Calculator": applies a gain or loss in dB or percent to a power or energy while the
 // user types, and converts between watts (in a chosen unit) and dBm.
-#include <QWidget>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "calculators/kit/calculator_form.h"
 
 namespace tx {
 
-class TUserDB final : public QWidget {
+class TUserDB final : public CalculatorForm {
     Q_OBJECT
 public:
     explicit TUserDB(QWidget* parent);
@@ -24,21 +19,6 @@ private:
     void Button2Click();
     void Watts2dBm();
     void dBm2Watts();
-
-    QLineEdit* edInput_;
-    QComboBox* cboPower_;
-    QLineEdit* edGain_;
-    QComboBox* cboType_;
-    QLineEdit* edOutput_;
-    QLabel* lblOutput_;
-    QLineEdit* edLoss_;
-    QLabel* lblLoss_;
-    QLabel* lblK_;
-    QLineEdit* edPower_;
-    QComboBox* cboPower1_;
-    QLineEdit* eddbm_;
-    QPushButton* Button1_;
-    QPushButton* Button2_;
 
     double PowerUnitFactor = 1.0;  // watts per unit of cboPower1
     int LastConversion = -1;       // 0 watts to dBm, 1 dBm to watts, -1 none yet

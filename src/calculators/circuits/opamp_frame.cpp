@@ -1,19 +1,8 @@
 #include "calculators/circuits/opamp_frame.h"
 
-#include "calculators/kit/frame_controls.h"
-#include "core/numbers/numbers.h"
-#include "shell/frame_kit.h"
-#include "widgets/calculator_layout.h"
-#include "widgets/schematic_view.h"
-
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -23,81 +12,64 @@ namespace {
 // Ohms per unit of the resistor unit boxes "Ohms", "KOhms", "MOhms".
 constexpr std::array<double, 3> kResistorFactors{1.0, 1000.0, 1000000.0};
 
-struct StageSpec {
-    OpAmpStage kind;
-    QString title, schematic, rinCaption;
-    QString rin, rinUnit, rf, rfUnit, vin, vout, gain, calculate, clear;
-};
+using Stage = TUserOpAMp::StageLayout;
 
-const StageSpec kInverting{OpAmpStage::Inverting,
-                           "Inverting Op Amp Gain Calculator",
-                           ":/schematics/opamp_inverting.svg",
-                           "Input Resistor (Rin):",
-                           "edRin_inv",
-                           "cboRin_inv",
-                           "edRf_inv",
-                           "cboRf_inv",
-                           "edVin_inv",
-                           "edVout_inv",
-                           "stGain_inv",
-                           "btnInv",
-                           "btnClear_inv"};
-const StageSpec kNonInverting{OpAmpStage::NonInverting,
-                              "Non-Inverting Op Amp Gain Calculator",
-                              ":/schematics/opamp_noninverting.svg",
-                              "Input Resistor (Rin)",
-                              "edRin_ninv",
-                              "cboRin_ninv",
-                              "edrf_ninv",
-                              "cboRf_ninv",
-                              "edVin_ninv",
-                              "edvout_ninv",
-                              "stGain_ninv",
-                              "btnNinv",
-                              "btn_clear_ninv"};
+const Stage kInverting{OpAmpStage::Inverting,
+                       "Inverting Op Amp Gain Calculator",
+                       ":/schematics/opamp_inverting.svg",
+                       "Input Resistor (Rin):",
+                       "edRin_inv",
+                       "cboRin_inv",
+                       "edRf_inv",
+                       "cboRf_inv",
+                       "edVin_inv",
+                       "edVout_inv",
+                       "stGain_inv",
+                       "btnInv",
+                       "btnClear_inv"};
+const Stage kNonInverting{OpAmpStage::NonInverting,
+                          "Non-Inverting Op Amp Gain Calculator",
+                          ":/schematics/opamp_noninverting.svg",
+                          "Input Resistor (Rin)",
+                          "edRin_ninv",
+                          "cboRin_ninv",
+                          "edrf_ninv",
+                          "cboRf_ninv",
+                          "edVin_ninv",
+                          "edvout_ninv",
+                          "stGain_ninv",
+                          "btnNinv",
+                          "btn_clear_ninv"};
 
-QComboBox* unitBox(QGridLayout* grid, int row, const QString& name, QWidget* parent) {
-    QComboBox* combo = namedComboBox(name, {"Ohms", "KOhms", "MOhms"}, 0, parent);
-    grid->addWidget(combo, row, 2);
-    return combo;
-}
-
-TUserOpAMp::Stage buildStage(const StageSpec& spec, QWidget* parent, QLayout* into) {
-    auto* box = new QGroupBox(spec.title, parent);
-    auto* row = new QHBoxLayout(box);
-    auto* picture = new SchematicView(spec.schematic, box);
-    picture->setMinimumSize(300, 200);
-    row->addWidget(picture, 1);
-
-    auto* grid = new QGridLayout;
-    TUserOpAMp::Stage s{};
-    s.kind = spec.kind;
-    s.rin = addLabelledEdit(grid, 0, spec.rin, spec.rinCaption, box);
-    s.rinUnit = unitBox(grid, 0, spec.rinUnit, box);
-    s.rf = addLabelledEdit(grid, 1, spec.rf, "Feedback Resistor (Rf)", box);
-    s.rfUnit = unitBox(grid, 1, spec.rfUnit, box);
-    s.vin = addLabelledEdit(grid, 2, spec.vin, "Input Voltage:", box);
-    s.vout = addLabelledEdit(grid, 3, spec.vout, "Output Voltage:", box);
-    grid->addWidget(new QLabel("Circuit Gain:", box), 4, 0);
-    s.gain = namedLabel(spec.gain, {}, box);
-    s.gain->setFrameShape(QFrame::Box);
-    grid->addWidget(s.gain, 4, 1);
-    s.calculate = namedButton(spec.calculate, "Calculate", box);
-    s.clear = namedButton(spec.clear, "Clear", box);
-    grid->addWidget(s.calculate, 5, 1);
-    grid->addWidget(s.clear, 5, 2);
-    grid->setRowStretch(6, 1);
-    row->addLayout(grid, 1);
-    into->addWidget(box);
-    return s;
+form::Item stageGroup(const Stage& s) {
+    using namespace form;
+    const auto input = [](const QString& name, const QString& caption, const char* shortName) {
+        return Input(name, caption, {}, QString(shortName) + " value is not numerical, try again");
+    };
+    const QStringList units{"Ohms", "KOhms", "MOhms"};
+    return Group("", s.title, Arrange::Row,
+                 {
+                     Item(Picture(s.schematic, "", {300, 200})).stretch(1),
+                     Item(Grid({
+                              Row{{input(s.rin, s.rinCaption, "Rin"), Combo(s.rinUnit, units, 0)}},
+                              Row{{input(s.rf, "Feedback Resistor (Rf)", "Rf"), Combo(s.rfUnit, units, 0)}},
+                              input(s.vin, "Input Voltage:", "vin"),
+                              input(s.vout, "Output Voltage:", "vout"),
+                              Row{{Text("", "Circuit Gain:"), Text(s.gain, "", Text::Boxed)}},
+                              Row{{Space{}, Button(s.calculate, "Calculate"), Button(s.clear, "Clear")}},
+                              Space{},
+                          }))
+                         .stretch(1),
+                 });
 }
 
 // The unknown is the first exactly empty edit in the order output, input, Rf, Rin.
-std::optional<OpAmpUnknown> missingQuantity(const TUserOpAMp::Stage& s) {
-    if (s.vout->text().isEmpty()) return OpAmpUnknown::OutputVoltage;
-    if (s.vin->text().isEmpty()) return OpAmpUnknown::InputVoltage;
-    if (s.rf->text().isEmpty()) return OpAmpUnknown::Rf;
-    if (s.rin->text().isEmpty()) return OpAmpUnknown::Rin;
+std::optional<OpAmpUnknown> missingQuantity(const QString& vout, const QString& vin, const QString& rf,
+                                            const QString& rin) {
+    if (vout.isEmpty()) return OpAmpUnknown::OutputVoltage;
+    if (vin.isEmpty()) return OpAmpUnknown::InputVoltage;
+    if (rf.isEmpty()) return OpAmpUnknown::Rf;
+    if (rin.isEmpty()) return OpAmpUnknown::Rin;
     return std::nullopt;
 }
 
@@ -107,46 +79,39 @@ double ohmsPerUnit(const QComboBox* unitBox) {
     return index >= 0 && index < static_cast<int>(kResistorFactors.size()) ? kResistorFactors[index] : 1.0;
 }
 
-QString threeDecimals(double value) { return qs(formatFloat("%.3f", value)); }
-
 }  // namespace
 
-TUserOpAMp::TUserOpAMp(QWidget* parent) : QWidget(parent) {
-    setObjectName("TUserOpAMp");
-    styleFrame(this);
-    auto* page = new QVBoxLayout(this);
-    inverting_ = buildStage(kInverting, this, page);
-    nonInverting_ = buildStage(kNonInverting, this, page);
-    for (const Stage* s : {&inverting_, &nonInverting_}) {
-        onClick(s->calculate, [s] { calculate(*s); });
-        onClick(s->clear, [s] { clear(*s); });
+TUserOpAMp::TUserOpAMp(QWidget* parent)
+    : CalculatorForm({"TUserOpAMp", form::Arrange::Column, {stageGroup(kInverting), stageGroup(kNonInverting)}},
+                     parent) {
+    for (const Stage* s : {&kInverting, &kNonInverting}) {
+        onClick(s->calculate, [this, s] { calculate(*s); });
+        onClick(s->clear, [this, s] { clear(*s); });
     }
 }
 
 void TUserOpAMp::calculate(const Stage& s) {
-    const auto unknown = missingQuantity(s);
+    const auto unknown =
+        missingQuantity(edit(s.vout)->text(), edit(s.vin)->text(), edit(s.rf)->text(), edit(s.rin)->text());
     if (!unknown) return;
-    const double rinFactor = ohmsPerUnit(s.rinUnit);
-    const double rfFactor = ohmsPerUnit(s.rfUnit);
+    const double rinFactor = ohmsPerUnit(combo(s.rinUnit));
+    const double rfFactor = ohmsPerUnit(combo(s.rfUnit));
 
     // The three known inputs, read in the order each case names; the first failure stops.
     double rin = 0, rf = 0, vin = 0, vout = 0;
-    const auto read = [](QLineEdit* edit, double& value, const char* name) {
-        return readNumber(edit, value, QString(name) + " value is not numerical, try again");
-    };
     bool ok = false;
     switch (*unknown) {
         case OpAmpUnknown::OutputVoltage:
-            ok = read(s.rin, rin, "Rin") && read(s.rf, rf, "Rf") && read(s.vin, vin, "vin");
+            ok = read(s.rin, rin) && read(s.rf, rf) && read(s.vin, vin);
             break;
         case OpAmpUnknown::InputVoltage:
-            ok = read(s.rin, rin, "Rin") && read(s.rf, rf, "Rf") && read(s.vout, vout, "vout");
+            ok = read(s.rin, rin) && read(s.rf, rf) && read(s.vout, vout);
             break;
         case OpAmpUnknown::Rf:
-            ok = read(s.vout, vout, "vout") && read(s.rin, rin, "Rin") && read(s.vin, vin, "vin");
+            ok = read(s.vout, vout) && read(s.rin, rin) && read(s.vin, vin);
             break;
         case OpAmpUnknown::Rin:
-            ok = read(s.rf, rf, "Rf") && read(s.vout, vout, "vout") && read(s.vin, vin, "vin");
+            ok = read(s.rf, rf) && read(s.vout, vout) && read(s.vin, vin);
             break;
     }
     if (!ok) return;
@@ -155,24 +120,24 @@ void TUserOpAMp::calculate(const Stage& s) {
     const OpAmpSolution solution = solveOpAmp(s.kind, *unknown, ohms);
     switch (*unknown) {
         case OpAmpUnknown::OutputVoltage:
-            s.vout->setText(threeDecimals(solution.value));
+            show(s.vout, "%.3f", solution.value);
             break;
         case OpAmpUnknown::InputVoltage:
-            s.vin->setText(threeDecimals(solution.value));
+            show(s.vin, "%.3f", solution.value);
             break;
         case OpAmpUnknown::Rf:
-            s.rf->setText(threeDecimals(solution.value / rfFactor));
+            show(s.rf, "%.3f", solution.value / rfFactor);
             break;
         case OpAmpUnknown::Rin:
-            s.rin->setText(threeDecimals(solution.value / rinFactor));
+            show(s.rin, "%.3f", solution.value / rinFactor);
             break;
     }
-    s.gain->setText(threeDecimals(solution.gain));
+    show(s.gain, "%.3f", solution.gain);
 }
 
 void TUserOpAMp::clear(const Stage& s) {
-    for (QLineEdit* edit : {s.rin, s.rf, s.vin, s.vout}) edit->clear();
-    s.gain->clear();
+    for (const QString& name : {s.rin, s.rf, s.vin, s.vout}) edit(name)->clear();
+    label(s.gain)->clear();
 }
 
 }  // namespace tx

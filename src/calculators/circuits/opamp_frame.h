@@ -1,37 +1,26 @@
 #pragma once
 // "Opamps": the gain equation of an inverting and a non-inverting stage; of Rin, Rf, the
 // input and the output voltage the user leaves one empty and "Calculate" finds it.
+#include "calculators/kit/calculator_form.h"
 #include "core/circuits/opamp.h"
-
-#include <QWidget>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace tx {
 
-class TUserOpAMp final : public QWidget {
+class TUserOpAMp final : public CalculatorForm {
     Q_OBJECT
 public:
     explicit TUserOpAMp(QWidget* parent);
 
-    // The controls of one stage.
-    struct Stage {
+    // The look and the control names of one stage.
+    struct StageLayout {
         OpAmpStage kind;
-        QLineEdit *rin, *rf, *vin, *vout;
-        QComboBox *rinUnit, *rfUnit;
-        QLabel* gain;
-        QPushButton *calculate, *clear;
+        QString title, schematic, rinCaption;
+        QString rin, rinUnit, rf, rfUnit, vin, vout, gain, calculate, clear;
     };
 
 private:
-    static void calculate(const Stage& stage);
-    static void clear(const Stage& stage);
-
-    Stage inverting_{};
-    Stage nonInverting_{};
+    void calculate(const StageLayout& stage);
+    void clear(const StageLayout& stage);
 };
 
 }  // namespace tx

@@ -1,18 +1,13 @@
 #pragma once
 // "Radio Horizion": line-of-sight distance and radio horizon for an antenna height.
-#include <QWidget>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "calculators/kit/calculator_form.h"
 
 namespace tx {
 
 // Back to kilometres, metres and no unit text (the units otherwise outlive the frame).
 void resetRadioHorizonUnits();
 
-class TUserRadioHorizion final : public QWidget {
+class TUserRadioHorizion final : public CalculatorForm {
     Q_OBJECT
 public:
     explicit TUserRadioHorizion(QWidget* parent);
@@ -22,13 +17,6 @@ private:
     void cboHeightUnitSelect();
     void btnCalculateClick();
     void btnResetClick();
-
-    QComboBox* cboDistance_;
-    QLineEdit* edHeight_;
-    QComboBox* cboHeightUnit_;
-    QPushButton* btnCalculate_;
-    QPushButton* btnReset_;
-    QLabel* lblResult_;
 };
 
 }  // namespace tx

@@ -8,6 +8,8 @@
 
 namespace tx {
 
+bool classELoadedQValid(double loadedQ) { return loadedQ > kClassEPoleLoadedQ; }
+
 ClassEDesign designClassE(const ClassEInputs& in) {
     using LD = long double;
     const LD ql = in.loadedQ;

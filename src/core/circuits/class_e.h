@@ -32,6 +32,12 @@ struct ClassEDesign {
 
 ClassEDesign designClassE(const ClassEInputs& in);
 
+// C2's fitted formula has a pole at this loaded Q and turns negative below it.
+inline constexpr double kClassEPoleLoadedQ = 1.7879;
+
+// A design exists only above the pole (a NaN Q is refused too).
+bool classELoadedQValid(double loadedQ);
+
 // A whole decimal number (optional sign, digits, blanks around); nothing else.
 std::optional<int> parseWholeNumber(std::string_view text);
 
