@@ -93,6 +93,8 @@ TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
                 << paper.name().toStdString();
         }
         for (const SchematicView* picture : window.findChildren<SchematicView*>()) {
+            // A stack's other schematics are hidden pages with nothing on screen.
+            if (!picture->isVisible()) continue;
             // Drawn on the frame's own background, in ink that stands out from it.
             const QImage drawn = shownPart(shot, picture);
             const QColor paper = mostCommonColour(drawn);
