@@ -61,8 +61,9 @@ form::Description moxonForm() {
 }  // namespace
 
 TUserMoxon::TUserMoxon(QWidget* parent) : CalculatorForm(moxonForm(), parent) {
-    // The unit group takes the focus when the user must pick a unit.
-    radios("rgUnits")->setFocusPolicy(Qt::StrongFocus);
+    // The unit group takes the focus when the user must pick a unit, but is no tab stop of its own:
+    // Tab walks its radio buttons row by row like any other group's inputs.
+    radios("rgUnits")->setFocusPolicy(Qt::ClickFocus);
     button("btnMoxonNec")->setEnabled(false);
     onClick("Button1", [this] { Button1Click(); });
     onClick("btnMoxonNec", [this] { btnMoxonNecClick(); });
