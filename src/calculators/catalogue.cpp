@@ -21,7 +21,6 @@
 #include "calculators/filters/duplexer_frame.h"
 #include "calculators/filters/elliptic_frame.h"
 #include "calculators/filters/low_pass_frame.h"
-#include "calculators/kit/placeholder_frame.h"
 #include "calculators/lines/custom_line_frame.h"
 #include "calculators/lines/line_matching_frame.h"
 #include "calculators/lines/swr_frame.h"
@@ -42,10 +41,6 @@ namespace {
 template <typename Frame>
 CatalogueEntry frame(const QString& listText, std::function<void()> reset = {}) {
     return {listText, [](QWidget* parent) -> QWidget* { return new Frame(parent); }, std::move(reset)};
-}
-
-CatalogueEntry placeholder(const QString& listText) {
-    return {listText, [listText](QWidget* parent) -> QWidget* { return new PlaceholderFrame(listText, parent); }, {}};
 }
 
 }  // namespace

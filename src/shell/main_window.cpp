@@ -170,7 +170,18 @@ void TMainForm::buildMenus() {
     File1 = menuBar()->addMenu("File");
     File1->setObjectName("File1");
     SolarUpdate1 = addItem(File1, "SolarUpdate1", "Solar Update", ":/icons/solar.svg", &TMainForm::SolarUpdate1Click);
+    File1->addSeparator();
+    Print1 = addItem(File1, "Print1", "Print…", "", &TMainForm::Print1Click);
+    Print1->setShortcut(QKeySequence::Print);
+    ExportPDF1 = addItem(File1, "ExportPDF1", "Export PDF…", "", &TMainForm::ExportPDF1Click);
+    File1->addSeparator();
     Exit1 = addItem(File1, "Exit1", "Exit", ":/icons/exit.svg", &TMainForm::Exit1Click);
+    Edit1 = menuBar()->addMenu("Edit");
+    Edit1->setObjectName("Edit1");
+    // Ctrl+C copies the results unless an edit with the focus takes it for its own text.
+    CopyResults1 = addItem(Edit1, "CopyResults1", "Copy Results", "", &TMainForm::CopyResults1Click);
+    CopyResults1->setShortcut(QKeySequence::Copy);
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
     File2 = menuBar()->addMenu("Help");
     File2->setObjectName("File2");
     CheckforUpdate1 =
@@ -186,18 +197,7 @@ void TMainForm::FormCreate() {
     move(kDesignLeft, kDesignTop);
     AppState& state = app();
     guarded([&] {
-    File1->addSeparator();
-    Print1 = addItem(File1, "Print1", "Print…", "", &TMainForm::Print1Click);
-    Print1->setShortcut(QKeySequence::Print);
-    ExportPDF1 = addItem(File1, "ExportPDF1", "Export PDF…", "", &TMainForm::ExportPDF1Click);
-    File1->addSeparator();
         derivePaths(state.paths);
-    Edit1 = menuBar()->addMenu("Edit");
-    Edit1->setObjectName("Edit1");
-    // Ctrl+C copies the results unless an edit with the focus takes it for its own text.
-    CopyResults1 = addItem(Edit1, "CopyResults1", "Copy Results", "", &TMainForm::CopyResults1Click);
-    CopyResults1->setShortcut(QKeySequence::Copy);
-    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
         createDataFolder(state.paths.dataFolder);
         openSettings(state);
         const QPoint stored(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
@@ -278,8 +278,23 @@ void TMainForm::ListBox1Click() {
     Panel2->layout()->addWidget(frame);
     frame->show();
     CurrentFrame = frame;
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
     const QList<QWidget*> chain = arrangeKeyboardAccess(frame);
     if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
+}
+
+CalculatorReport TMainForm::currentReport() const { return reportOf(CurrentFrame, ListBox1->currentItem()->text()); }
+
+void TMainForm::CopyResults1Click() {
+    if (CurrentFrame) copyResults(currentReport());
+}
+
+void TMainForm::Print1Click() {
+    if (CurrentFrame) shell().print(calculatorPrintJob(CurrentFrame, currentReport()));
+}
+
+void TMainForm::ExportPDF1Click() {
+    if (CurrentFrame) exportCalculatorPdf(CurrentFrame, currentReport(), app().paths.documentsFolder);
 }
 
 void TMainForm::StaticText1Click() { DownloadAndInstall(this, config_); }
@@ -295,25 +310,10 @@ void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::SolarUpdate1Click() { UpdateSolarData(); }
 
-    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
 void TMainForm::CheckforUpdate1Click() { RunUpdateCheck(this, config_); }
 
 void TMainForm::Timer1Timer() {
     const StatusClockTexts texts = statusClockTexts(utcNow());
-CalculatorReport TMainForm::currentReport() const { return reportOf(CurrentFrame, ListBox1->currentItem()->text()); }
-
-void TMainForm::CopyResults1Click() {
-    if (CurrentFrame) copyResults(currentReport());
-}
-
-void TMainForm::Print1Click() {
-    if (CurrentFrame) shell().print(calculatorPrintJob(CurrentFrame, currentReport()));
-}
-
-void TMainForm::ExportPDF1Click() {
-    if (CurrentFrame) exportCalculatorPdf(CurrentFrame, currentReport(), app().paths.documentsFolder);
-}
-
     lblDate->setText(QString::fromStdString(texts.date));
     lblTimeUTC->setText(QString::fromStdString(texts.utcTime));
     lblTimeLCL->setText(QString::fromStdString(texts.localTime));
