@@ -62,10 +62,6 @@ bool readNumber(QLineEdit* edit, double& value, const NumberCheck& check);
 // ... or to extended precision, without the double-range test.
 bool readNumber(QLineEdit* edit, long double& value, const NumberCheck& check);
 
-// Earlier spellings of the readers above, kept while frames still call them.
-inline bool readExtended(QLineEdit* edit, long double& value, const QString& message) {
-    return readNumber(edit, value, message);
-}
 // Checks a text (no edit involved) with valueEnteredMessage(name); moves no focus.
 bool ValidateNumber(const QString& text, long double& value, const QString& name);
 
