@@ -1,5 +1,8 @@
 #include "data/zip_extract.h"
 
+#include "data/zip_directory_check.h"
+#include "data/zip_windowed_file.h"
+
 #include <minizip/unzip.h>
 
 #include <filesystem>
@@ -18,15 +21,16 @@ struct ZipCloser {
 using ZipHandle = std::unique_ptr<void, ZipCloser>;
 
 ZipHandle openArchive(const std::string& archive) {
-    ZipHandle zip(unzOpen64(archive.c_str()));
-    if (!zip) throw std::runtime_error("The file \"" + archive + "\" is not a valid zip archive");
+    checkZipDirectory(archive);
+    zlib_filefunc64_def files = windowedFileFunctions();
+    ZipHandle zip(unzOpen2_64(archive.c_str(), &files));
+    if (!zip) throwNotAZipArchive(archive);
     return zip;
 }
 
 std::string currentEntryName(void* zip) {
     unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        throw std::runtime_error("The zip archive's directory is damaged");
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) throwDamagedZipDirectory();
     std::string name(info.size_filename, '\0');
     unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr, 0);
     return name;
@@ -40,7 +44,7 @@ void forEachEntry(void* zip, Visit visit) {
         visit(currentEntryName(zip));
         rc = unzGoToNextFile(zip);
     }
-    if (rc != UNZ_END_OF_LIST_OF_FILE) throw std::runtime_error("The zip archive's directory is damaged");
+    if (rc != UNZ_END_OF_LIST_OF_FILE) throwDamagedZipDirectory();
 }
 
 // Archives made on Windows may use '\' as a separator; a drive or root prefix makes a name absolute.

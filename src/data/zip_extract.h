@@ -7,7 +7,7 @@
 namespace tx {
 
 // Names of the archive's entries in archive order. Throws std::runtime_error when the file
-// cannot be read as a zip archive.
+// cannot be read as a zip archive or its central directory does not hold together.
 std::vector<std::string> zipEntryNames(const std::string& archive);
 
 // Extracts every entry into `folder` (which must exist), replacing files of the same name.
