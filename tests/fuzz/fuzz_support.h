@@ -26,6 +26,9 @@ char separatorOf(std::string_view input);
 // The input without its first byte.
 std::string_view textOf(std::string_view input);
 
+// Takes the next double's bytes from the front of `input` (zero when it runs out).
+double takeDouble(std::string_view& input);
+
 // A message quotes at most 64 characters of the input, none of them a control character.
 void expectReadableMessage(const std::exception& error);
 

@@ -31,6 +31,8 @@ void settingsReader(std::string_view input);
 void zipReader(std::string_view input);
 void versionRecord(std::string_view input);
 void ltspiceFiller(std::string_view input);
+void rtfWriter(std::string_view input);
+void necExport(std::string_view input);
 
 struct NamedTarget {
     const char* name;  // also the folder of its seeds and regression inputs
@@ -41,7 +43,7 @@ inline constexpr NamedTarget kTargets[] = {
     {"number_parser", numberParser},     {"general_printer", generalPrinter}, {"complex_parser", complexParser},
     {"component_value", componentValue}, {"solar_bulletin", solarBulletin},   {"version_compare", versionCompare},
     {"settings_reader", settingsReader}, {"zip_reader", zipReader},           {"version_record", versionRecord},
-    {"ltspice_filler", ltspiceFiller},
+    {"ltspice_filler", ltspiceFiller},   {"rtf_writer", rtfWriter},           {"nec_export", necExport},
 };
 
 }  // namespace tx::fuzz

@@ -1,22 +1,9 @@
 // Fuzz target of the LTspice template filler: any template text, any element values.
 #include "core/filters/ltspice_template.h"
+#include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_targets.h"
 
-#include <cstring>
-
 namespace tx::fuzz {
-namespace {
-
-// Takes the next double from the front of `input` (zero when it runs out).
-double takeDouble(std::string_view& input) {
-    double value = 0;
-    const std::size_t n = std::min(sizeof value, input.size());
-    std::memcpy(&value, input.data(), n);
-    input.remove_prefix(n);
-    return value;
-}
-
-}  // namespace
 
 void ltspiceFiller(std::string_view input) {
     TemplateReplacements ladder{{"%IMP%", spiceInteger(takeDouble(input))},
