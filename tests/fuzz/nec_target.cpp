@@ -27,13 +27,20 @@ std::vector<std::string> splitFields(std::string_view line) {
     return fields;
 }
 
-// A fixed-point number as NEC reads it: optional sign, digits, "." and digits.
+// A number as NEC reads it: optional sign, digits, "." and digits, optional exponent.
 double decimal(const std::string& field, const std::string& card) {
-    const std::size_t point = field.find('.');
-    const std::size_t digitsFrom = field.starts_with('-') ? 1 : 0;
-    bool shaped = point != std::string::npos && point > digitsFrom && point + 1 < field.size();
-    for (std::size_t i = digitsFrom; i < field.size(); ++i)
-        shaped = shaped && (i == point || std::isdigit(static_cast<unsigned char>(field[i])));
+    const std::size_t exponent = std::min(field.find('e'), field.size());
+    const std::string_view mantissa = std::string_view(field).substr(0, exponent);
+    const std::size_t point = mantissa.find('.');
+    const std::size_t digitsFrom = mantissa.starts_with('-') ? 1 : 0;
+    bool shaped = point != std::string::npos && point > digitsFrom && point + 1 < mantissa.size();
+    for (std::size_t i = digitsFrom; i < mantissa.size(); ++i)
+        shaped = shaped && (i == point || std::isdigit(static_cast<unsigned char>(mantissa[i])));
+    if (exponent < field.size()) {
+        shaped = shaped && exponent + 2 < field.size() && (field[exponent + 1] == '+' || field[exponent + 1] == '-');
+        for (std::size_t i = exponent + 2; i < field.size(); ++i)
+            shaped = shaped && std::isdigit(static_cast<unsigned char>(field[i]));
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
     expect(shaped && ec == std::errc() && end == field.data() + field.size() && std::isfinite(value),

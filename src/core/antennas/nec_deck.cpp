@@ -8,8 +8,14 @@
 namespace tx {
 
 std::string necNumber(double value, int decimals) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    // Below 10^(2 - decimals) the fixed form keeps fewer than three significant digits (a
+    // 1E9 MHz Yagi's elements printed as 0.000000); from a million up its cards outgrow the
+    // 133 characters nec2c reads of a line.
+    const double magnitude = std::fabs(value);
+    const bool fixed = value == 0 || (magnitude >= std::pow(10.0, 2 - decimals) && magnitude < 1e6);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      fixed ? std::chars_format::fixed : std::chars_format::scientific, decimals);
     return std::string(buffer, result.ptr);
 }
 

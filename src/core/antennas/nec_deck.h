@@ -28,7 +28,8 @@ struct NecModel {
 // Throws std::invalid_argument unless the length and wavelength are finite and positive.
 int necSegments(double length, double wavelength, bool odd);
 
-// Fixed-point with "." as decimal point, whatever the locale.
+// Fixed-point with "." as decimal point, whatever the locale; E notation ("1.500000e+08")
+// for a value too small to keep three significant digits or too large for a card.
 std::string necNumber(double value, int decimals);
 
 double necDistance(const NecPoint& a, const NecPoint& b);
