@@ -1,6 +1,7 @@
 #include "shell/file_download.h"
 
 #include "shell/dialogs.h"
+#include "shell/iceberg_palette.h"
 #include "shell/network.h"
 
 #include <QCloseEvent>
@@ -49,8 +50,9 @@ void TfrmFileDownload::buildLayout() {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(645, 122);
     setAutoFillBackground(true);
+    // Cream paper in the light look; its dark counterpart keeps the texts readable on a dark desktop.
     QPalette cream = palette();
-    cream.setColor(QPalette::Window, QColor(255, 251, 240));
+    cream.setColor(QPalette::Window, isDarkPalette(cream) ? QColor(46, 42, 33) : QColor(255, 251, 240));
     setPalette(cream);
     QFont tahoma("Tahoma");
     tahoma.setPixelSize(16);

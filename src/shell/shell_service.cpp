@@ -2,11 +2,11 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <stdexcept>
@@ -44,15 +44,21 @@ std::unique_ptr<Shell> installShell(std::unique_ptr<Shell> replacement) {
 }
 
 void printToPdf(const PrintJob& job, const QString& pdfPath) {
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(
+    // A save file, so a failure partway leaves the old document (or none), never a torn one.
+    QSaveFile file(pdfPath);
+    const auto fail = [&] {
+        return std::runtime_error(
             QString("Cannot print to %1: %2").arg(QDir::toNativeSeparators(pdfPath), file.errorString()).toStdString());
-    QPdfWriter writer(&file);
-    writer.setTitle(job.title);
-    writer.setCreator("Tellurix");
-    writer.setPageOrientation(job.orientation);
-    job.render(writer);
+    };
+    if (!file.open(QIODevice::WriteOnly)) throw fail();
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(job.title);
+        writer.setCreator("Tellurix");
+        writer.setPageOrientation(job.orientation);
+        job.render(writer);
+    }
+    if (!file.commit()) throw fail();
 }
 
 }  // namespace tx

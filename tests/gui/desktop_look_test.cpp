@@ -5,6 +5,7 @@
 #include "calculators/catalogue.h"
 #include "gui/desktop_window_fixture.h"
 #include "shell/application_look.h"
+#include "shell/file_download.h"
 #include "shell/iceberg_palette.h"
 #include "shell/main_window.h"
 #include "widgets/colour_contrast.h"
@@ -72,6 +73,19 @@ protected:
         const QRect r(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
         return window.copy(QRect((r.topLeft() * ratio), r.size() * ratio));
     }
+
+    // Every visible text of `top` against what is drawn behind it in `shot`.
+    void expectReadableLabels(const QWidget& top, const QImage& shot, const QString& where) const {
+        for (const QLabel* label : top.findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->isEnabled() || label->text().trimmed().isEmpty()) continue;
+            const QColor ink = label->palette().color(label->foregroundRole());
+            const QColor paper = mostCommonColour(shownPart(shot, label));
+            EXPECT_GE(contrastRatio(ink, paper), 4.5)
+                << where.toStdString() << ": " << label->objectName().toStdString() << " \""
+                << label->text().left(40).toStdString() << "\" " << ink.name().toStdString() << " on "
+                << paper.name().toStdString();
+        }
+    }
 };
 
 TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
@@ -83,15 +97,7 @@ TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
         ASSERT_NE(window.currentFrame(), nullptr) << text.toStdString();
         QApplication::processEvents();
         const QImage shot = window.grab().toImage();
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (!label->isVisible() || !label->isEnabled() || label->text().trimmed().isEmpty()) continue;
-            const QColor ink = label->palette().color(label->foregroundRole());
-            const QColor paper = mostCommonColour(shownPart(shot, label));
-            EXPECT_GE(contrastRatio(ink, paper), 4.5)
-                << text.toStdString() << ": " << label->objectName().toStdString() << " \""
-                << label->text().left(40).toStdString() << "\" " << ink.name().toStdString() << " on "
-                << paper.name().toStdString();
-        }
+        expectReadableLabels(window, shot, text);
         for (const SchematicView* picture : window.findChildren<SchematicView*>()) {
             // A stack's other schematics are hidden pages with nothing on screen.
             if (!picture->isVisible()) continue;
@@ -113,6 +119,13 @@ TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
             }
         }
     }
+}
+
+TEST_F(DarkLook, DownloadDialogKeepsItsTextsReadable) {
+    TfrmFileDownload dialog(nullptr, "http://127.0.0.1:9/files/countries.zip", "countries.zip");
+    dialog.show();
+    QApplication::processEvents();
+    expectReadableLabels(dialog, dialog.grab().toImage(), "File Downloader");
 }
 
 }  // namespace

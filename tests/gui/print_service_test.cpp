@@ -3,6 +3,7 @@
 #include "shell/shell_service.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QProcess>
@@ -69,6 +70,24 @@ TEST(PrintToPdf, UnwritableFileNamesPathAndReason) {
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(pdf))) << error.what();
         EXPECT_TRUE(message.contains("No such file or directory")) << error.what();
     }
+}
+
+TEST(PrintToPdf, FailedRenderKeepsTheOldDocument) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("out.pdf");
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the earlier report");
+    old.close();
+    const PrintJob failing{"Broken", QPageLayout::Portrait, [](QPagedPaintDevice& device) {
+                               QPainter painter(&device);
+                               painter.drawText(QPointF(100, 100), "half a page");
+                               throw std::runtime_error("render failed");
+                           }};
+    EXPECT_THROW(printToPdf(failing, pdf), std::runtime_error);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the earlier report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
 }
 
 TEST(RecordingShell, RecordsTitleAndOrientation) {
