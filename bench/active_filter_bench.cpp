@@ -8,6 +8,7 @@
 #include "core/filters/chart_data.h"
 #include "core/system/atomic_file.h"
 #include "shell/app_state.h"
+#include "support/bench_session.h"
 #include "widgets/radio_group.h"
 
 #include <QAbstractButton>
@@ -138,11 +139,10 @@ BENCHMARK(BM_CalculateClick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;  // the chart data file goes to a private data folder
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
     QApplication application(argc, argv);
+    const tx::BenchSession session;  // the chart data file goes to a private data folder
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return session.reportMessages() ? 0 : 1;
 }

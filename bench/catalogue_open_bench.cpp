@@ -3,46 +3,20 @@
 // each under 16 ms (one frame at 60 Hz), the median under 8 ms. The shipped databases are
 // in place, as at any start after the first.
 #include "calculators/catalogue.h"
+#include "shell/config.h"
 #include "shell/main_window.h"
-#include "shell/scripted_dialogs.h"
+#include "support/bench_session.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace tx {
 namespace {
 
-// The window, built once for every entry.
-TMainForm& window() {
-    static const auto built = [] {
-        static QTemporaryDir home;
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        QDir().mkpath(home.path() + "/VantoroData");
-        QFile::copy(TELLURIX_COUNTRIES_DB, home.path() + "/VantoroData/countries.db");
-        static ScopedScriptedDialogs dialogs;
-        Config config;
-        config.siteUrl = "http://127.0.0.1:9";
-        config.bulletinUrl = "http://127.0.0.1:9/wwv.txt";
-        config.probeHost = "127.0.0.1:9";
-        config.bulletinDelayMs = 24 * 3600 * 1000;  // no bulletin fetch during the run
-        auto form = std::make_unique<TMainForm>(config, calculatorCatalogue());
-        form->show();
-        QApplication::processEvents();
-        return form;
-    }();
-    return *built;
-}
-
 // Selection, frame built, window painted; a different entry is selected in between, untimed.
-void BM_OpenCalculator(benchmark::State& state, const QString& entry, const QString& other) {
-    TMainForm& form = window();
+void BM_OpenCalculator(benchmark::State& state, TMainForm& form, const QString& entry, const QString& other) {
     for (auto _ : state) {
         form.selectCalculator(other);
         form.repaint();
@@ -54,17 +28,25 @@ void BM_OpenCalculator(benchmark::State& state, const QString& entry, const QStr
     }
 }
 
-void registerEveryEntry() {
+void registerEveryEntry(TMainForm& form) {
     const Catalogue catalogue = calculatorCatalogue();
     for (size_t i = 0; i < catalogue.size(); ++i) {
         const QString entry = catalogue[i].listText;
         const QString other = catalogue[(i + 1) % catalogue.size()].listText;
         benchmark::RegisterBenchmark(
             ("BM_Open/" + entry.toStdString()).c_str(),
-            [entry, other](benchmark::State& state) { BM_OpenCalculator(state, entry, other); })
+            [&form, entry, other](benchmark::State& state) { BM_OpenCalculator(state, form, entry, other); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+}
+
+// The program's own settings (the build's loopback addresses, the site mirror beside the
+// program), without the bulletin fetch during the run.
+Config quietConfig() {
+    Config config = buildConfig();
+    config.bulletinDelayMs = 24 * 3600 * 1000;
+    return config;
 }
 
 }  // namespace
@@ -73,9 +55,16 @@ void registerEveryEntry() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    tx::registerEveryEntry();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const tx::BenchSession session(TELLURIX_COUNTRIES_DB);
+    {
+        // The window, built once for every entry, goes before the application and the session.
+        tx::TMainForm form(tx::quietConfig(), tx::calculatorCatalogue());
+        form.show();
+        QApplication::processEvents();
+        tx::registerEveryEntry(form);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return session.reportMessages() ? 0 : 1;
 }

@@ -1,0 +1,31 @@
+#include "support/bench_session.h"
+
+#include "shell/app_state.h"
+#include "shell/application_look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace tx {
+
+BenchSession::BenchSession(const QString& countriesDatabase) {
+    // Every folder the program derives from the environment points into the private home.
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toUtf8());
+    QDir().mkpath(home_.path() + "/data/VantoroData");
+    if (!countriesDatabase.isEmpty()) QFile::copy(countriesDatabase, home_.path() + "/data/VantoroData/countries.db");
+    QDir::setCurrent(runtimeFilesFolder());
+    applyApplicationLook(*qApp);
+}
+
+bool BenchSession::reportMessages() const {
+    for (const RecordedMessage& message : dialogs_->messages())
+        std::fprintf(stderr, "benchmark showed a %s: %s\n", qPrintable(message.kind), qPrintable(message.text));
+    return dialogs_->messages().empty();
+}
+
+}  // namespace tx

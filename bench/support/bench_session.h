@@ -1,0 +1,28 @@
+#pragma once
+// The surroundings a benchmark of frames or of the main window needs so that nothing it
+// measures can wait for a person: private data, configuration and documents folders (the
+// countries database copied in when given, as at any start after the first), the working
+// folder of the delivered files, the program's look, and dialogs that answer at once and
+// record what they were asked to show.
+#include "shell/scripted_dialogs.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tx {
+
+class BenchSession {
+public:
+    // Call after the QApplication is made; `countriesDatabase` may be empty.
+    explicit BenchSession(const QString& countriesDatabase = {});
+
+    // Prints every message a dialog was asked to show; false when there was one (the run
+    // did not measure what it meant to).
+    bool reportMessages() const;
+
+private:
+    QTemporaryDir home_;
+    ScopedScriptedDialogs dialogs_;
+};
+
+}  // namespace tx
