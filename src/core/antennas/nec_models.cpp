@@ -3,6 +3,7 @@
 #include "core/antennas/hentenna.h"
 #include "core/antennas/yagi.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tx {
@@ -27,15 +28,20 @@ NecModel moxonNecModel(const MoxonDesign& design, double wireDiameterMetres) {
     const auto metres = [&](long double wavelengths) {
         return static_cast<double>(moxonLength(design, wavelengths, MoxonUnit::Meters));
     };
-    const double a = metres(design.a), b = metres(design.b), d = metres(design.d), e = metres(design.e);
+    const double a = metres(design.a), b = metres(design.b), c = metres(design.c), d = metres(design.d),
+                 e = metres(design.e);
     NecModel m;
     m.frequency = static_cast<double>(design.frequency);
     m.radius = wireDiameterMetres / 2;
     m.comments = {"Moxon rectangle for " + fixed4(m.frequency) + " MHz, free space",
                   "Wire diameter " + fixed4(wireDiameterMetres * 1000) + " mm",
-                  "A " + fixed4(a) + " m, B " + fixed4(b) + " m, C " + fixed4(metres(design.c)) + " m, D " + fixed4(d) +
-                      " m, E " + fixed4(e) + " m"};
+                  "A " + fixed4(a) + " m, B " + fixed4(b) + " m, C " + fixed4(c) + " m, D " + fixed4(d) + " m, E " +
+                      fixed4(e) + " m"};
     if (!(m.radius > 0)) throw std::invalid_argument("The wire diameter must be greater than 0");
+    // Far outside its fit the tails come out negative; the wires would still have lengths.
+    for (const double length : {a, b, c, d, e})
+        if (!(std::isfinite(length) && length > 0))
+            throw std::invalid_argument("The design has no finite positive dimensions to export");
     const double h = a / 2;
     addWire(m, {0, -h, 0}, {0, h, 0}, true);
     addWire(m, {0, h, 0}, {-b, h, 0});
