@@ -1,5 +1,7 @@
 #include "widgets/radio_group.h"
 
+#include "widgets/group_box_title.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +25,7 @@ QGroupBox* radioGroup(const QString& objectName, const QString& title, const QSt
         buttons->addButton(radio, i);
         layout->addWidget(radio, i % rows, i / rows);
     }
+    keepRowsBelowTitle(box);
     return box;
 }
 

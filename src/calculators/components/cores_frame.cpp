@@ -6,6 +6,7 @@
 #include "shell/dialogs.h"
 #include "shell/frame_kit.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/group_box_title.h"
 #include "widgets/radio_group.h"
 #include "widgets/schematic_view.h"
 
@@ -115,6 +116,7 @@ QWidget* TUserCores::buildCoreData() {
     txtApp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtApp_->setMinimumHeight(txtApp_->fontMetrics().lineSpacing() * 4);  // room for the wrapped lines
     grid->addWidget(txtApp_, 6, 0, 1, 2);
+    keepRowsBelowTitle(sheet);
     layout->addWidget(sheet);
     layout->addStretch(1);
     return column;

@@ -2,6 +2,7 @@
 
 #include "calculators/kit/frame_controls.h"
 #include "widgets/calculator_layout.h"
+#include "widgets/group_box_title.h"
 #include "widgets/radio_group.h"
 #include "widgets/schematic_view.h"
 
@@ -197,6 +198,7 @@ private:
     Cells make(const Group& g, QWidget* owner) {
         auto* box = new QGroupBox(g.title, owner);
         box->setLayout(arrange(g.arrange, g.items, box));
+        keepRowsBelowTitle(box);
         return named(g.name, box);
     }
 
