@@ -74,15 +74,6 @@ bool readNumber(QLineEdit* edit, long double& value, const NumberCheck& check) {
     return acceptNumber(edit, parseExtended(ss(edit->text())), value, check);
 }
 
-bool ValidateNumber(const QString& text, long double& value, const QString& name) {
-    if (const auto parsed = parseExtended(ss(text))) {
-        value = *parsed;
-        return true;
-    }
-    ShowMessage(valueEnteredMessage(name));
-    return false;
-}
-
 QString numberText(std::string_view pattern, long double value) { return qs(formatFloat(pattern, value)); }
 
 void showNumber(QLabel* target, std::string_view pattern, long double value, const QString& suffix) {

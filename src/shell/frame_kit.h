@@ -62,9 +62,6 @@ bool readNumber(QLineEdit* edit, double& value, const NumberCheck& check);
 // ... or to extended precision, without the double-range test.
 bool readNumber(QLineEdit* edit, long double& value, const NumberCheck& check);
 
-// Checks a text (no edit involved) with valueEnteredMessage(name); moves no focus.
-bool ValidateNumber(const QString& text, long double& value, const QString& name);
-
 // The value printed with the program's formatter ("%.2f", "%3.5f", ...).
 QString numberText(std::string_view pattern, long double value);
 

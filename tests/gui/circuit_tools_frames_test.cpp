@@ -175,13 +175,5 @@ TEST_F(RadioHorizonFrame, UnitsOutliveResetAndTheFrame) {
     EXPECT_EQ(control(reset, "cboDistance")["index"].toInt(), -1);
 }
 
-TEST_F(RadioHorizonFrame, ABadHeightIsReportedAndFocused) {
-    const QJsonObject r =
-        drive("Radio Horizion", steps(R"([{"set": {"edHeight": "tall"}}, {"click": "btnCalculate"}])"));
-    EXPECT_EQ(messageTexts(r), QStringList{"Height is not a numerical value, try again"});
-    EXPECT_EQ(focusName(r), "edHeight");
-    EXPECT_EQ(controlText(r, "lblResult"), "   ");
-}
-
 }  // namespace
 }  // namespace tx::test

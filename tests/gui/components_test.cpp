@@ -157,29 +157,6 @@ TEST_F(ComponentFrames, WireVoltageDropWithDecimalComma) {
     EXPECT_EQ(controlText(r, "lblawg_vload"), "9,75 Volts");
 }
 
-TEST_F(ComponentFrames, WireInputsAreCheckedInOrder) {
-    const struct {
-        const char* v;
-        const char* i;
-        const char* l;
-        const char* message;
-        const char* focus;
-    } cases[] = {
-        {"ten", "x", "x", "Source voltage is not a numerical value, try again", "edawg_V"},
-        {"10", "", "x", "Load current is not a numerical value, try again", "edawg_I"},
-        {"10", "2", "100 ft", "Wire length is not a numerical value, try again", "edawg_L"},
-    };
-    for (const auto& c : cases) {
-        QJsonArray s = steps(R"([{"select": {"cboWireAWG": 0}}])");
-        s.append(QJsonObject{{"set", QJsonObject{{"edawg_V", c.v}, {"edawg_I", c.i}, {"edawg_L", c.l}}}});
-        s.append(QJsonObject{{"click", "btnawg_compute"}});
-        const QJsonObject r = drive("Wire AWG", s);
-        EXPECT_EQ(messageTexts(r), QStringList{c.message});
-        EXPECT_EQ(focusName(r), c.focus);
-        EXPECT_EQ(controlText(r, "lblAWG_drop"), "0");
-    }
-}
-
 TEST_F(ComponentFrames, WireResistanceThatIsNotANumberEndsInTheErrorBox) {
     const QJsonObject r = drive("Wire AWG", steps(R"([{"select": {"cboWireAWG": 2}},
         {"set": {"edawg_V": "10", "edawg_I": "2", "edawg_L": "100"}}, {"click": "btnawg_compute"}])"));

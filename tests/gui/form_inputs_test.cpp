@@ -1,59 +1,158 @@
 // Every checked input row of every calculator form, walked from the form descriptions in
-// row order: a text that is not a number shows the row's own message, moves the focus as
-// the row says (into the edit, or nowhere) and changes nothing else in the frame.
+// the order the frame reads them: a text that is not a number shows the row's own message
+// (the first bad row read wins over later bad ones), moves the focus as the row says (into
+// the edit, or nowhere) and changes nothing else in the frame.
 #include "calculators/catalogue.h"
 #include "calculators/kit/calculator_form.h"
+#include "core/lines/line_choices.h"
+#include "data/data_module.h"
+#include "data/fixture_db.h"
 #include "gui/drive_helpers.h"
 
-#include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace tx::test {
 namespace {
 
-// What makes a frame read an input: the button to click and, where the frame computes the
-// one empty edit, an edit to leave empty so the input is read.
-struct Trigger {
-    QString button;
-    QString leaveEmpty;
+// How a frame reads some of its rows: the rows in the order read, the button whose click
+// reads them (none: each row is read when the user leaves it), the steps that make them
+// readable first (a question picked, a box shown), and the edit left empty where the frame
+// computes the one empty edit.
+struct Reading {
+    QStringList rows;
+    QString click;
+    QJsonArray before = {};
+    QString leaveEmpty = {};
 };
-using TriggerOf = std::function<Trigger(const QString& input)>;
 
-Trigger always(const QString& button) { return {button, {}}; }
+QJsonArray select(const QString& control, int index) {
+    return {QJsonObject{{"select", QJsonObject{{control, index}}}}};
+}
 
-// Each calculator form with checked input rows has its trigger here.
-const std::map<QString, TriggerOf>& triggers() {
-    static const std::map<QString, TriggerOf> table{
-        {"LM317 Regulator",
-         [](const QString& in) {
-             return Trigger{"btnCompute", in == "edVolts" ? "edR2" : "edVolts"};
-         }},
-        {"L Network", [](const QString&) { return always("btnln_compute"); }},
-        {"Reverse L Network", [](const QString&) { return always("btnrln_compute"); }},
-        {"Inverted L Network", [](const QString&) { return always("btnils_compute"); }},
-        {"Radio Horizion", [](const QString&) { return always("btnCalculate"); }},
-        {"Class E Amplifier", [](const QString&) { return always("btnCalc"); }},
-        // The unknown is the first empty of output, input, Rf, Rin.
-        {"Opamps",
-         [](const QString& in) {
-             const bool inverting = in.endsWith("_inv") && !in.endsWith("_ninv");
-             const QString vout = inverting ? "edVout_inv" : "edvout_ninv";
-             const QString rf = inverting ? "edRf_inv" : "edrf_ninv";
-             return Trigger{inverting ? "btnInv" : "btnNinv", in == vout ? rf : vout};
-         }},
+QJsonArray select(const QString& control, int index, const QString& second, int secondIndex) {
+    return {QJsonObject{{"select", QJsonObject{{control, index}, {second, secondIndex}}}}};
+}
+
+// The rows each read on their own when the user leaves them.
+std::vector<Reading> onLeaving(const QStringList& rows, const QJsonArray& before = {}) {
+    std::vector<Reading> readings;
+    for (const QString& row : rows) readings.push_back({{row}, {}, before});
+    return readings;
+}
+
+// An op-amp stage solves for its first empty edit (output, input, Rf, Rin) and reads the
+// other three in an order of its own.
+std::vector<Reading> opAmpStage(const QString& button, const QString& rin, const QString& rf, const QString& vin,
+                                const QString& vout) {
+    return {{{rin, rf, vin}, button, {}, vout}, {{vout, rin, vin}, button, {}, rf}};
+}
+
+// Each catalogue entry with checked input rows and the readings that cover them.
+const std::map<QString, std::vector<Reading>>& readings() {
+    static const std::map<QString, std::vector<Reading>> table{
+        {"Active Filters",
+         {{{"edfreq"}, "btnlp_calculate"},
+          {{"edfreq", "edBW"}, "btnlp_calculate", select("cboType", 2)}}},  // the band pass reads its bandwidth
+        {"Antenna 2",
+         {{{"edAnt2Lower", "edAnt2Upper", "edAnt2Increment"},
+           "btnAnt2Compute",
+           select("rgAnt2Type", 0, "gbAnt2UOM", 0)}}},
+        {"Class E Amplifier",
+         {{{"txtSupplyVoltage", "txtPower", "txtSatVolt", "txtFreq", "txtQ", "txtNumDev", "txtCoss", "txtRDS"},
+           "btnCalc"}}},
         {"Complex Numbers",
-         [](const QString& in) {
-             const bool polar = in.startsWith("edMag") || in.startsWith("edAngle");
-             return always((polar ? "btnPolar" : "btnRect") + in.right(1));
-         }},
+         {{{"edMagA", "edAngleA"}, "btnPolarA"},
+          {{"edMagB", "edAngleB"}, "btnPolarB"},
+          {{"edRealA", "edImaginaryA"}, "btnRectA"},
+          {{"edRealB", "edImaginaryB"}, "btnRectB"}}},
+        {"Custom Transmission Lines",
+         [] {
+             auto r = onLeaving({"edCTL_di"}, select("rgctl_user", int(kCustomLineConductors.size())));  // "Other"
+             r.push_back({{"edCTL_zo"}, "btnCompute"});
+             return r;
+         }()},
+        {"Duplexer", {{{"edFreq", "edRo"}, "btnCompute", select("rgPoles", 0)}}},
+        {"Hentenna", onLeaving({"edFreq"})},
+        {"Inverted L Network", {{{"ediln_r1", "ediln_r2", "ediln_freq"}, "btnils_compute"}}},
+        {"L Network", {{{"edln_r1", "edln_r2", "edln_freq"}, "btnln_compute"}}},
+        {"LM317 Regulator",
+         {{{"edR1", "edR2"}, "btnCompute", {}, "edVolts"},
+          {{"edR1", "edVolts"}, "btnCompute", {}, "edR2"},
+          {{"edR2", "edVolts"}, "btnCompute", {}, "edR1"}}},
+        {"LPDA Design", onLeaving({"edF1", "edFN", "edZO", "edDiameter"})},
+        {"Mobile Antenna", {{{"edFreq", "edHeight", "edDiameter_R", "edDiameter_C", "edLength"}, "btnCompute"}}},
+        {"Moxon Antenna", {{{"edFreq", "edDiameter"}, "Button1"}}},
+        {"Opamps",
+         [] {
+             auto r = opAmpStage("btnInv", "edRin_inv", "edRf_inv", "edVin_inv", "edVout_inv");
+             for (Reading& n : opAmpStage("btnNinv", "edRin_ninv", "edrf_ninv", "edVin_ninv", "edvout_ninv"))
+                 r.push_back(std::move(n));
+             return r;
+         }()},
+        // The matching networks read the frequency before their fourth input.
+        {"Pi Network", {{{"edpi_r1", "edpi_r2", "edpi_freq", "edpi_db"}, "btnswr_compute"}}},
+        {"Radio Horizion", {{{"edHeight"}, "btnCalculate"}}},
+        {"Reverse L Network", {{{"edrln_r1", "edrln_r2", "edrln_freq"}, "btnrln_compute"}}},
+        {"SWR", {{{"edswr_Vmax", "edswr_Vmin"}, "bnt_swr_calc"}}},
+        {"Split Capicator", {{{"edscn_r1", "edscn_r2", "edscn_freq", "edscn_q"}, "btnscn_compute"}}},
+        {"Three Element Network", {{{"edR1", "edR2", "EdFreq", "edQ"}, "btnCompute"}}},
+        // Each line type's box is shown by its choice and read by its own button.
+        {"Transmission Line Impedance",
+         {{{"edTL_coax_id", "edTL_coax_od"}, "btnTL_coax_compute", select("gblt_linetype", 0)},
+          {{"edTL_par_dia", "edTL_par_space"}, "btntl_parallel_compute", select("gblt_linetype", 1)},
+          {{"edTL_sh_id", "edTL_sh_od", "edTL_sh_sp"}, "btnTL_Shield_Compute", select("gblt_linetype", 2)},
+          {{"edTL_pc_th", "edTL_PC_w"}, "btntl_micro_compute", select("gblt_linetype", 3)}}},
+        {"Transmission Line Matching",
+         [] {
+             auto r = onLeaving({"edtlm_vf"}, select("rgtlm_linetype", int(kMatchingLineTypes.size())));  // "Other"
+             r.push_back({{"edtlm_rl", "edtlm_zx", "edtlm_zo", "edtlm_freq", "edtlm_z1"}, "tlm_btnCalc"});
+             return r;
+         }()},
+        // Each question shows and reads its two edits.
+        {"Tuned Circuit",
+         {{{"ed_c", "ed_l"}, "btnCompute", select("RadioGroup1", 0)},
+          {{"ed_c", "ed_f"}, "btnCompute", select("RadioGroup1", 1)},
+          {{"ed_l", "ed_f"}, "btnCompute", select("RadioGroup1", 2)},
+          {{"ed_l", "ed_f"}, "btnCompute", select("RadioGroup1", 3)},
+          {{"ed_c", "ed_f"}, "btnCompute", select("RadioGroup1", 4)},
+          {{"ed_f", "ed_z"}, "btnCompute", select("RadioGroup1", 5)}}},
+        // The voltage-drop inputs open once a wire size is chosen.
+        {"Wire AWG", {{{"edawg_V", "edawg_I", "edawg_L"}, "btnawg_compute", select("cboWireAWG", 0)}}},
+        {"Yagi Antenna", {{{"edFreq"}, "Button1"}}},
     };
     return table;
 }
+
+// The component frames build from a database of one cable, one wire size and one core.
+constexpr char kComponentSql[] = R"sql(
+CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, db_400, Vmax, Shoeld, VF);
+INSERT INTO CoaxTables VALUES ('RG-58/U', '53.5', 'PE', '28.8', '0.195', '6.1', '10.8', '1400 V RMS', 'braid', '');
+CREATE TABLE WireTables (AWG, Diameter_Inches, Diameter_mm, mm2, ohms_1000, ohms_km, amps_wiring, amps_power,
+                         max_freq, break_force);
+INSERT INTO WireTables VALUES ('12', '0.08081', '2.053', '3.309', '1.0', '5.211', '41', '9.33', '4.15 kHz', '190 lbs');
+CREATE TABLE cores (PartNumber, AL, OD_IN, OD_MM, ID_IN, ID_MM, HT_IN, HT_MM, FREQ);
+INSERT INTO cores VALUES ('T-50-2', '50', '0.500', '12.70', '0.303', '7.70', '0.190', '4.83', '2 - 30 MHz');
+)sql";
+
+class FormInputs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        const std::string path = (dir_.path() + "/components.db").toStdString();
+        makeDatabase(path, kComponentSql);
+        DataModule1().componentDatabase.open(path);
+    }
+    void TearDown() override { DataModule1().componentDatabase.close(); }
+
+    QTemporaryDir dir_;
+};
 
 // The checked input rows of a catalogue entry's form, in row order (none for other frames).
 std::vector<form::Input> checkedInputs(const CatalogueEntry& entry) {
@@ -61,7 +160,7 @@ std::vector<form::Input> checkedInputs(const CatalogueEntry& entry) {
     try {
         frame.reset(entry.create(nullptr));
     } catch (const std::exception&) {
-        return {};  // a frame that reads a reference database this test does not provide
+        return {};  // Countries needs the settings file, which this test leaves closed
     }
     std::vector<form::Input> rows;
     if (const auto* form = qobject_cast<const CalculatorForm*>(frame.get()))
@@ -70,34 +169,70 @@ std::vector<form::Input> checkedInputs(const CatalogueEntry& entry) {
     return rows;
 }
 
+// So a new frame, or a new checked row, cannot be left out of the table.
+TEST_F(FormInputs, TheTableReadsEveryCheckedRowOfEveryForm) {
+    std::set<QString> entriesWithRows;
+    for (const CatalogueEntry& entry : calculatorCatalogue()) {
+        SCOPED_TRACE(entry.listText.toStdString());
+        std::set<QString> checked;
+        for (const form::Input& row : checkedInputs(entry)) checked.insert(row.name);
+        if (checked.empty()) continue;
+        entriesWithRows.insert(entry.listText);
+        const auto found = readings().find(entry.listText);
+        ASSERT_NE(found, readings().end()) << "the form has checked rows but no readings in the table";
+        std::set<QString> read;
+        for (const Reading& reading : found->second) read.insert(reading.rows.begin(), reading.rows.end());
+        EXPECT_EQ(read, checked);
+    }
+    for (const auto& [listText, frameReadings] : readings())
+        EXPECT_TRUE(entriesWithRows.count(listText)) << listText.toStdString() << " has no checked rows";
+}
+
 QJsonObject withoutControl(QJsonObject controls, const QString& name) {
     controls.remove(name);
     return controls;
 }
 
-TEST(FormInputs, EveryCheckedRowReportsItsOwnMessageAndChangesNothingElse) {
-    for (const CatalogueEntry& entry : calculatorCatalogue()) {
-        const auto trigger = triggers().find(entry.listText);
-        if (trigger == triggers().end()) continue;
-        const std::vector<form::Input> rows = checkedInputs(entry);
-        EXPECT_FALSE(rows.empty()) << entry.listText.toStdString();
-        for (const form::Input& row : rows) {
-            const Trigger t = trigger->second(row.name);
-            for (const char* bad : {"x", " "}) {
-                SCOPED_TRACE(entry.listText.toStdString() + " / " + row.name.toStdString() + " / '" + bad + "'");
-                QJsonObject values;
-                for (const form::Input& other : rows) values[other.name] = "1";
-                if (!t.leaveEmpty.isEmpty()) values[t.leaveEmpty] = "";
-                values[row.name] = bad;
-                const QJsonObject filled = drive(entry.listText, {QJsonObject{{"set", values}}});
-                const QJsonObject out =
-                    drive(entry.listText, {QJsonObject{{"set", values}}, QJsonObject{{"click", t.button}}});
+QJsonArray plus(QJsonArray steps, const QJsonObject& step) {
+    steps.append(step);
+    return steps;
+}
 
-                EXPECT_EQ(messageTexts(out), QStringList{row.badNumber});
-                EXPECT_EQ(focusName(out), row.onBad == BadNumber::StayPut ? t.button : row.name);
-                EXPECT_EQ(controlText(out, row.name), row.onBad == BadNumber::ClearAndFocus ? "" : bad);
-                EXPECT_EQ(withoutControl(out["controls"].toObject(), row.name),
-                          withoutControl(filled["controls"].toObject(), row.name));
+TEST_F(FormInputs, EveryCheckedRowReportsItsOwnMessageAndChangesNothingElse) {
+    for (const CatalogueEntry& entry : calculatorCatalogue()) {
+        const auto found = readings().find(entry.listText);
+        if (found == readings().end()) continue;
+        const std::vector<form::Input> rows = checkedInputs(entry);
+        for (const Reading& reading : found->second) {
+            for (qsizetype at = 0; at < reading.rows.size(); ++at) {
+                const QString& name = reading.rows[at];
+                const auto row =
+                    std::find_if(rows.begin(), rows.end(), [&](const form::Input& in) { return in.name == name; });
+                ASSERT_NE(row, rows.end()) << name.toStdString();
+                // An empty edit is bad too, except where the frame solves for the empty edit.
+                const QStringList badTexts =
+                    reading.leaveEmpty.isEmpty() ? QStringList{"x", " ", ""} : QStringList{"x", " "};
+                for (const QString& bad : badTexts) {
+                    SCOPED_TRACE(entry.listText.toStdString() + " / " + name.toStdString() + " after " +
+                                 reading.rows.mid(0, at).join(", ").toStdString() + " / '" + bad.toStdString() + "'");
+                    // The rows read before it are good, it and the rows read after it are bad.
+                    QJsonObject values;
+                    for (const form::Input& other : rows) values[other.name] = "1";
+                    if (!reading.leaveEmpty.isEmpty()) values[reading.leaveEmpty] = "";
+                    for (qsizetype later = at; later < reading.rows.size(); ++later) values[reading.rows[later]] = bad;
+                    const QJsonArray filled = plus(reading.before, QJsonObject{{"set", values}});
+                    const QJsonObject trigger =
+                        reading.click.isEmpty() ? QJsonObject{{"leave", name}} : QJsonObject{{"click", reading.click}};
+                    const QJsonObject before = drive(entry.listText, filled);
+                    const QJsonObject out = drive(entry.listText, plus(filled, trigger));
+
+                    EXPECT_EQ(messageTexts(out).join('\n').toStdString(), row->badNumber.toStdString());
+                    EXPECT_EQ(focusName(out).toStdString(),
+                              (row->onBad == BadNumber::StayPut ? reading.click : name).toStdString());
+                    EXPECT_EQ(controlText(out, name), row->onBad == BadNumber::ClearAndFocus ? "" : bad);
+                    EXPECT_EQ(withoutControl(out["controls"].toObject(), name),
+                              withoutControl(before["controls"].toObject(), name));
+                }
             }
         }
     }

@@ -37,30 +37,35 @@ constexpr std::array<AntennaType, 8> kTypes{{{492, "1/2 Wavelength in free space
                                              {496, "1/2 Wavelength Inverted Vee"},
                                              {702, "3/4 Wavelength Vertical"}}};
 
+// The frame's messages move no focus.
+form::Input frequencyInput(const QString& name, const QString& caption, const QString& messageName) {
+    return form::Input(name, caption, {}, valueEnteredMessage(messageName), BadNumber::StayPut);
+}
+
 form::Description wireLengthsForm() {
     using namespace form;
-    return {
-        "TUserAntenna2",
-        Arrange::Column,
-        {Row{{Radio("rgAnt2Type", "Antenna Type",
-                    {"1/2 Wave in free space", "1/4 wave in free space", "1/2 Wave Dipole", "Full Wave Loop",
-                     "1/4 Wave Vertival", "5/8 Wave Vertical", "1/2 Wave Inverted Vee", "3/4 Wave Vertical"},
-                    -1, 2),
-              Radio("gbAnt2UOM", "Unit of Measurement", {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}),
-              Item(Group{"gbAnt2UserInput",
-                         "User Input",
-                         Arrange::Grid,
-                         {Input("edAnt2Lower", "Lower Band Edge (Mhz)"), Input("edAnt2Upper", "Upper Badn Edge (Mhz)"),
-                          Input("edAnt2Increment", "Frequency Inrement (Mhz)"),
-                          Row{{Button("btnAnt2Compute", "Compute"), Button("btnAnt2Save", "Save"),
-                               Button("btnAnt2Print", "Print")}}}})
-                  .stretch(1)}},
-         Item(Custom("edAnt2Results", [](QWidget* parent) -> QWidget* {
-             auto* edit = new QTextEdit(parent);
-             edit->setReadOnly(true);
-             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-             return edit;
-         })).stretch(1)}};
+    return {"TUserAntenna2",
+            Arrange::Column,
+            {Row{{Radio("rgAnt2Type", "Antenna Type",
+                        {"1/2 Wave in free space", "1/4 wave in free space", "1/2 Wave Dipole", "Full Wave Loop",
+                         "1/4 Wave Vertival", "5/8 Wave Vertical", "1/2 Wave Inverted Vee", "3/4 Wave Vertical"},
+                        -1, 2),
+                  Radio("gbAnt2UOM", "Unit of Measurement", {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}),
+                  Item(Group{"gbAnt2UserInput",
+                             "User Input",
+                             Arrange::Grid,
+                             {frequencyInput("edAnt2Lower", "Lower Band Edge (Mhz)", "Lower Frequency"),
+                              frequencyInput("edAnt2Upper", "Upper Badn Edge (Mhz)", "Upper Frequency"),
+                              frequencyInput("edAnt2Increment", "Frequency Inrement (Mhz)", "Frequency Increment"),
+                              Row{{Button("btnAnt2Compute", "Compute"), Button("btnAnt2Save", "Save"),
+                                   Button("btnAnt2Print", "Print")}}}})
+                      .stretch(1)}},
+             Item(Custom("edAnt2Results", [](QWidget* parent) -> QWidget* {
+                 auto* edit = new QTextEdit(parent);
+                 edit->setReadOnly(true);
+                 edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                 return edit;
+             })).stretch(1)}};
 }
 
 }  // namespace
@@ -100,9 +105,8 @@ void TUserAntenna2::gbAnt2UOMClick() {
 // The table is built apart and shown only when complete, so a refusal leaves the old one.
 void TUserAntenna2::btnAnt2ComputeClick() {
     WireTableRequest request{unitState.k, unitState.title, unitState.multiplier, unitState.unit, 0, 0, 0};
-    if (!ValidateNumber(edit("edAnt2Lower")->text(), request.lower, "Lower Frequency") ||
-        !ValidateNumber(edit("edAnt2Upper")->text(), request.upper, "Upper Frequency") ||
-        !ValidateNumber(edit("edAnt2Increment")->text(), request.increment, "Frequency Increment"))
+    if (!read("edAnt2Lower", request.lower) || !read("edAnt2Upper", request.upper) ||
+        !read("edAnt2Increment", request.increment))
         return;
     WireTable table = wireLengthTable(request);
     switch (table.status) {
