@@ -5,7 +5,6 @@
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
 #include "core/filters/ladder_response.h"
-#include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
@@ -51,13 +50,6 @@ const char* const kFamilyDescriptions[] = {"5th Order Butterworth Bandpass Filte
                                            "5th Order Chebyshev Bandpass Filter",
                                            "5th Order Constant-K Bandpass Filter"};
 
-QFont boldFont(const QString& family, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 // Places over the drawing (its coordinates): series resonators 1, 3, 5 have their edits
 // above the line and their frequency below it, shunt resonators 2 and 4 all three to the
 // left of the two parts.
@@ -77,7 +69,9 @@ constexpr size_t inductorOf(size_t k) { return 2 * k + 1; }
 
 void resetBandPassUnitState() { unitState() = {}; }
 
-TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
+// The ladder's elements, C1, L1, C2, L2, ..., stand in edC1, edL1, edC2, ...; its impedance
+// is the source's and the load's.
+TUserBandPass::TUserBandPass(QWidget* parent) : EditableLadderFrame(bandPassLadder(0), 2, parent) {
     setObjectName("TUserBandPass");
     styleFrame(this);
     setFont(frameFont(13));
@@ -157,7 +151,7 @@ TUserBandPass::TUserBandPass(QWidget* parent) : QWidget(parent) {
     onClick(btnCompute_, [this] { btnComputeClick(); });
     onClick(btnStdCaps_, [this] { btnStdCapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
-    for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
+    bindComponentEdits();
 }
 
 void TUserBandPass::rgFamilyClick() {
@@ -189,19 +183,14 @@ void TUserBandPass::Design() {
     circuit_ = selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)
                    ? designConstantK(impedance, fc, bw)
                    : designBandPass(unitState().g, impedance, fc, bw);
-    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], 2);
-    const std::vector<LadderBranch> pairs = resonators(circuit_);
-    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
+    showElements();
+    showResonators();
     ComputeResponse();
 }
 
 void TUserBandPass::btnStdCapsClick() {
-    for (size_t k = 0; k < 5; ++k) {
-        const size_t i = capacitorOf(k);
-        SetElement(i, NearestStandardValue(circuit_.elements[i].value, app().standardCapacitorValues));
-    }
-    const std::vector<LadderBranch> pairs = resonators(circuit_);
-    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
+    snapCapacitorsToStandardValues();
+    showResonators();
     ComputeResponse();
 }
 
@@ -212,25 +201,9 @@ void TUserBandPass::btnExportClick() {
     exportLtspice("PassiveBP.asc", "PassiveBP.plt", circuit_);
 }
 
-void TUserBandPass::componentExit(size_t i) {
-    // An untouched edit keeps the value's full precision; one never written is left alone.
-    if (const auto value = typedValue(edits_[i]))
-        SetElement(i, *value);
-    else if (!wasShown(edits_[i]))
-        return;
-    ComputeResponse();
-}
-
 void TUserBandPass::ComputeResponse() {
     analyseLadder(circuit_, response_, &lossGenerator());
     plotResponse(Chart1_, response_);
-}
-
-void TUserBandPass::SetElement(size_t i, long double value) {
-    circuit_.elements[i].value = value;
-    showElement(edits_[i], circuit_.elements[i], 2);
-    if (const auto k = resonatorToRetune(circuit_, i))
-        SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }
 
 void TUserBandPass::SetFO(size_t k, long double value) {

@@ -2,11 +2,7 @@
 // "Band Pass Filter": a fifth-order LC band-pass filter of five resonators, with the
 // component values editable over the schematic, standard capacitors, the response chart
 // and the LTspice export.
-#include "calculators/filters/filter_frame_parts.h"
-#include "core/filters/filter_circuit.h"
-#include "core/filters/ladder_response.h"
-
-#include <QWidget>
+#include "calculators/filters/editable_ladder_frame.h"
 
 #include <array>
 
@@ -17,9 +13,7 @@ class QPushButton;
 
 namespace tx {
 
-class ResponseChart;
-
-class TUserBandPass final : public QWidget {
+class TUserBandPass final : public EditableLadderFrame {
     Q_OBJECT
 public:
     explicit TUserBandPass(QWidget* parent);
@@ -30,14 +24,11 @@ private:
     void btnComputeClick();
     void btnStdCapsClick();
     void btnExportClick();
-    void componentExit(size_t i);
     void Design();
-    void ComputeResponse();
+    void ComputeResponse() override;
 
-    // Setters: store the value and show it (its edit and its resonator's frequency, the
-    // resonant frequency label, the impedance labels).
-    void SetElement(size_t i, long double value);
-    void SetFO(size_t k, long double value);
+    // Setters: store the value and show it (the resonant frequency label, the impedance labels).
+    void SetFO(size_t k, long double value) override;
     void SetZimp(long double value);
 
     QGroupBox* rgFamily_;
@@ -47,16 +38,9 @@ private:
     QLineEdit* edZimp_;
     QPushButton* btnStdCaps_;
     QPushButton* btnCompute_;
-    std::array<QLineEdit*, 10> edits_{};  // by element of the circuit: edC1, edL1, edC2, ...
     std::array<QLabel*, 5> lblFO_{};
     QLabel* lblZimpIn_;
     QLabel* lblZimpOut_;
-    ResponseChart* Chart1_;
-    ResponseList response_;
-
-    // The designed ladder: its ten elements, the impedance (source and load), the centre
-    // frequency and the bandwidth.
-    FilterCircuit circuit_ = bandPassLadder(0);
 };
 
 // The prototype coefficients and the export's family description are one for the whole

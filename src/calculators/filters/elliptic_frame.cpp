@@ -4,7 +4,6 @@
 #include "calculators/filters/ltspice_export.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
-#include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
@@ -34,13 +33,6 @@ EllipticalUnitState& unitState() {
     return state;
 }
 
-QFont boldFont(const QString& family, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 // The value fields by element of the circuit (C1, L1, C2, C3, L2, C4, C5): their names and
 // places over the drawing (its coordinates), beside their parts. Capacitors come first in
 // the focus chain.
@@ -57,7 +49,9 @@ constexpr int kInductorDecimals = 4;
 
 void resetEllipticalUnitState() { unitState() = {}; }
 
-TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
+// The ladder's elements, C1, L1, C2, C3, L2, C4, C5, stand in Edc1, edL1, edC2, edC3, edL2,
+// edC4, edC5.
+TUserElliptical::TUserElliptical(QWidget* parent) : EditableLadderFrame(ellipticLadder(0), kInductorDecimals, parent) {
     setObjectName("TUserElliptical");
     styleFrame(this);
     setFont(frameFont(16));
@@ -105,10 +99,9 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
     auto* image = new AnnotatedSchematic(":/schematics/elliptic.svg", panel2);
     image->setObjectName("Image1");
     image->setFixedHeight(200);
-    const FilterCircuit shape = ellipticLadder(0);
     for (bool capacitors : {true, false}) {
         for (size_t i = 0; i < edits_.size(); ++i) {
-            if ((shape.elements[i].kind == ElementKind::Capacitor) != capacitors) continue;
+            if ((circuit_.elements[i].kind == ElementKind::Capacitor) != capacitors) continue;
             edits_[i] = new QLineEdit(image);
             edits_[i]->setObjectName(kFields[i].name);
             edits_[i]->setFixedWidth(capacitors ? 90 : 100);
@@ -142,7 +135,7 @@ TUserElliptical::TUserElliptical(QWidget* parent) : QWidget(parent) {
     onClick(btn5Caps, [this] { btn5CapsClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
     onClick(CheckBox1_, [this] { CheckBox1Click(); });
-    for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
+    bindComponentEdits();
 }
 
 void TUserElliptical::btnComputeClick() {
@@ -156,20 +149,18 @@ void TUserElliptical::btnComputeClick() {
     const EllipticCoefficients k =
         CheckBox1_->isChecked() ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
     circuit_ = designElliptic(k, megahertz * 1000000, impedance);
-    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], kInductorDecimals);
+    showElements();
     ShowNotchesAndResponse();
 }
 
 void TUserElliptical::btn5CapsClick() {
-    for (size_t i = 0; i < edits_.size(); ++i)
-        if (circuit_.elements[i].kind == ElementKind::Capacitor)
-            SetElement(i, NearestStandardValue(circuit_.elements[i].value, app().standardCapacitorValues));
+    snapCapacitorsToStandardValues();
     ShowNotchesAndResponse();
 }
 
+// C2 and C4 resonate with L1 and L2: the two notches.
 void TUserElliptical::ShowNotchesAndResponse() {
-    const std::vector<LadderBranch> pairs = resonators(circuit_);
-    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
+    showResonators();
     SetFC(0);
     ComputeResponse();
 }
@@ -185,27 +176,10 @@ void TUserElliptical::btnExportClick() {
     exportLtspice("Elliptical.asc", "Elliptical.plt", circuit_);
 }
 
-void TUserElliptical::componentExit(size_t i) {
-    // An untouched edit keeps the value's full precision; one never written is left alone.
-    if (const auto value = typedValue(edits_[i]))
-        SetElement(i, *value);
-    else if (!wasShown(edits_[i]))
-        return;
-    ComputeResponse();
-}
-
 void TUserElliptical::ComputeResponse() {
     analyseLadder(circuit_, response_);
     if (const auto cutoff = ellipticCutoff(response_)) SetFC(*cutoff);
     plotResponse(Chart1_, response_);
-}
-
-void TUserElliptical::SetElement(size_t i, long double value) {
-    circuit_.elements[i].value = value;
-    showElement(edits_[i], circuit_.elements[i], kInductorDecimals);
-    // C2 and C4 resonate with L1 and L2.
-    if (const auto k = resonatorToRetune(circuit_, i))
-        SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }
 
 void TUserElliptical::SetFO(size_t k, long double value) {

@@ -2,11 +2,7 @@
 // "Elliptic Filter": a fifth-order elliptic (Cauer) LC low-pass filter from tables of
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
-#include "calculators/filters/filter_frame_parts.h"
-#include "core/filters/filter_circuit.h"
-#include "core/filters/ladder_response.h"
-
-#include <QWidget>
+#include "calculators/filters/editable_ladder_frame.h"
 
 #include <array>
 
@@ -17,9 +13,7 @@ class QLineEdit;
 
 namespace tx {
 
-class ResponseChart;
-
-class TUserElliptical final : public QWidget {
+class TUserElliptical final : public EditableLadderFrame {
     Q_OBJECT
 public:
     explicit TUserElliptical(QWidget* parent);
@@ -31,13 +25,11 @@ private:
     void btn5CapsClick();
     void CheckBox1Click();
     void btnExportClick();
-    void componentExit(size_t i);
     void ShowNotchesAndResponse();
-    void ComputeResponse();
+    void ComputeResponse() override;
 
-    // Setters: store the value and show it (an element in its edit, retuning its notch).
-    void SetElement(size_t i, long double value);
-    void SetFO(size_t k, long double value);
+    // Setters: store the value and show it (a notch frequency, the cut-off).
+    void SetFO(size_t k, long double value) override;
     void SetFC(long double value);
 
     QLineEdit* edFreq_;
@@ -45,15 +37,10 @@ private:
     QCheckBox* CheckBox1_;
     QGroupBox* RadioGroup1_;
     QGroupBox* RadioGroup2_;
-    std::array<QLineEdit*, 7> edits_{};  // by element of the circuit: Edc1, edL1, edC2, edC3, edL2, edC4, edC5
     std::array<QLabel*, 2> lbF_{};
     QLabel* lbFC_;
-    ResponseChart* Chart1_;
-    ResponseList response_;
 
-    // The designed ladder (its elements, design frequency and impedance) and the 3 dB
-    // cut-off found in its response (MHz).
-    FilterCircuit circuit_ = ellipticLadder(0);
+    // The 3 dB cut-off found in the response (MHz).
     long double FC_ = 0;
 };
 

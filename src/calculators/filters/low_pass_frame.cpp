@@ -2,12 +2,12 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/frame_controls.h"
 #include "core/filters/lowpass_design.h"
 #include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
-#include "shell/guard.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/response_chart.h"
 #include "widgets/schematic_view.h"
@@ -104,7 +104,7 @@ TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
 
     for (QGroupBox* group : {gbFilter_, gbRipple_})
         for (QAbstractButton* b : buttonsOf(group)->buttons()) onClick(b, [this] { gbFilterClick(); });
-    connect(edFreq_, &QLineEdit::textChanged, this, [this] { guarded([this] { edFreqChange(); }); });
+    onChange(edFreq_, [this] { edFreqChange(); });
     onClick(btnPlot, [this] { btnPlotClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
 }

@@ -1,0 +1,60 @@
+#include "calculators/filters/editable_ladder_frame.h"
+
+#include "calculators/filters/filter_frame_parts.h"
+#include "core/filters/standard_values.h"
+#include "shell/app_state.h"
+#include "shell/frame_kit.h"
+
+#include <QLineEdit>
+
+namespace tx {
+
+QFont boldFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+EditableLadderFrame::EditableLadderFrame(FilterCircuit shape, int inductorDecimals, QWidget* parent)
+    : QWidget(parent),
+      circuit_(std::move(shape)),
+      edits_(circuit_.elements.size(), nullptr),
+      inductorDecimals_(inductorDecimals) {}
+
+void EditableLadderFrame::bindComponentEdits() {
+    for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
+}
+
+void EditableLadderFrame::componentExit(size_t i) {
+    // An untouched edit keeps the value's full precision; one never written is left alone.
+    if (const auto value = typedValue(edits_[i]))
+        SetElement(i, *value);
+    else if (!wasShown(edits_[i]))
+        return;
+    ComputeResponse();
+}
+
+void EditableLadderFrame::SetElement(size_t i, long double value) {
+    circuit_.elements[i].value = value;
+    showElement(edits_[i], circuit_.elements[i], inductorDecimals_);
+    if (const auto k = resonatorToRetune(circuit_, i))
+        SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
+}
+
+void EditableLadderFrame::showElements() {
+    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], inductorDecimals_);
+}
+
+void EditableLadderFrame::showResonators() {
+    const std::vector<LadderBranch> pairs = resonators(circuit_);
+    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
+}
+
+void EditableLadderFrame::snapCapacitorsToStandardValues() {
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (circuit_.elements[i].kind == ElementKind::Capacitor)
+            SetElement(i, NearestStandardValue(circuit_.elements[i].value, app().standardCapacitorValues));
+}
+
+}  // namespace tx
