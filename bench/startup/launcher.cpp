@@ -1,14 +1,17 @@
 // Starts a program on the X display and measures it: exec to its window mapped, mapped to
 // its first paint done (the window's pixels no longer all one colour), resident memory 2 s
 // after the paint, and CPU time used over the next 5 s of idling. Prints one line:
-//   map_ms paint_ms rss_kib idle_cpu_ms
-// Usage: startup_launcher <program> [arguments...]   (DISPLAY must name a running server)
+//   map_ms paint_ms rss_kib idle_cpu_ms   (-1: not seen within 30 s; the exit status is then 1)
+// Usage: startup_launcher [--smoke] <program> [arguments...]   (DISPLAY must name a running
+// server). --smoke waits 0.2 s instead of 2 s and idles 0.5 s instead of 5 s: a check that
+// the measurement runs, not a measurement.
 #include <xcb/xcb.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,25 +29,43 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The first top-level window mapped on the root after the start.
-xcb_window_t waitForMap(xcb_connection_t* x) {
-    while (xcb_generic_event_t* event = xcb_wait_for_event(x)) {
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
-            return reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+// Nothing seen within this time counts as never seen (-1).
+constexpr double kLimitMs = 30000;
+
+// The first top-level window mapped on the root after the start, or XCB_NONE.
+xcb_window_t waitForMap(xcb_connection_t* x, Clock::time_point start) {
+    while (millisecondsSince(start) < kLimitMs && !xcb_connection_has_error(x)) {
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(x), &std::free);
+        if (!event) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            return reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
+        }
     }
     return XCB_NONE;
 }
 
-// Whether the window shows more than one colour (a cleared window is one colour).
-bool painted(xcb_connection_t* x, xcb_window_t window) {
+// Whether the part of the window on the screen shows more than one colour (a cleared window
+// is one colour). GetImage refuses a rectangle that reaches past the screen, and the
+// program's window opens at its stored or design place, which may.
+bool painted(xcb_connection_t* x, xcb_window_t root, xcb_window_t window) {
     const auto geometry = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>(
         xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
-    if (!geometry) return false;
+    const auto screen = std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)>(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, root), nullptr), &std::free);
+    const auto place = std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)>(
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr), &std::free);
+    if (!geometry || !screen || !place) return false;
+    const int left = std::max(0, -place->dst_x), top = std::max(0, -place->dst_y);
+    const int width = std::min<int>(geometry->width, screen->width - place->dst_x) - left;
+    const int height = std::min<int>(geometry->height, screen->height - place->dst_y) - top;
+    if (width <= 0 || height <= 0) return false;
     const auto image = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>(
-        xcb_get_image_reply(
-            x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
-            nullptr),
+        xcb_get_image_reply(x,
+                            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(left),
+                                          static_cast<std::int16_t>(top), static_cast<std::uint16_t>(width),
+                                          static_cast<std::uint16_t>(height), ~0u),
+                            nullptr),
         &std::free);
     if (!image) return false;
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
@@ -78,10 +99,13 @@ long cpuTicks(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <program> [arguments...]\n", argv[0]);
+    const bool smoke = argc > 1 && std::string(argv[1]) == "--smoke";
+    char** program = argv + (smoke ? 2 : 1);
+    if (!*program) {
+        std::fprintf(stderr, "usage: %s [--smoke] <program> [arguments...]\n", argv[0]);
         return 2;
     }
+    const std::chrono::milliseconds settle(smoke ? 200 : 2000), idle(smoke ? 500 : 5000);
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "cannot open the display\n");
@@ -95,24 +119,22 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execv(argv[1], argv + 1);
+        execv(program[0], program);
         _exit(127);
     }
-    const xcb_window_t window = waitForMap(x);
-    const double mapMs = millisecondsSince(start);
-    // A window that shows one colour for 30 s is reported as never painted (-1).
-    constexpr double kPaintLimitMs = 30000;
-    while (!painted(x, window) && !xcb_connection_has_error(x) && millisecondsSince(start) < kPaintLimitMs)
+    const xcb_window_t window = waitForMap(x, start);
+    const double mapMs = window != XCB_NONE ? millisecondsSince(start) : -1;
+    while (window != XCB_NONE && !painted(x, root, window) && millisecondsSince(start) < kLimitMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const double paintMs = millisecondsSince(start) < kPaintLimitMs ? millisecondsSince(start) : -1;
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double paintMs = window != XCB_NONE && millisecondsSince(start) < kLimitMs ? millisecondsSince(start) : -1;
+    std::this_thread::sleep_for(settle);
     const long rss = residentKib(child);
     const long before = cpuTicks(child);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
+    std::this_thread::sleep_for(idle);
     const long idleTicks = cpuTicks(child) - before;
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(x);
     std::printf("%.1f %.1f %ld %.0f\n", mapMs, paintMs, rss, idleTicks * 1000.0 / sysconf(_SC_CLK_TCK));
-    return 0;
+    return paintMs < 0 ? 1 : 0;
 }
