@@ -3,12 +3,10 @@
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
 #include "data/data_module.h"
-#include "data/fixture_db.h"
+#include "gui/component_database.h"
 #include "gui/drive_helpers.h"
 #include "shell/guard.h"
 #include "shell/scripted_dialogs.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,16 +37,9 @@ INSERT INTO cores VALUES
 
 class ComponentFrames : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        const std::string path = (dir_.path() + "/Vantoro.db").toStdString();
-        makeDatabase(path, kFixtureSql);
-        DataModule1().componentDatabase.open(path);
-        resetCoresUnitState();
-    }
-    void TearDown() override { DataModule1().componentDatabase.close(); }
+    void SetUp() override { resetCoresUnitState(); }
 
-    QTemporaryDir dir_;
+    OpenComponentDatabase database_{kFixtureSql};
 };
 
 QStringList items(const QJsonObject& result, const QString& combo) {

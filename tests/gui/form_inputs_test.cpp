@@ -5,11 +5,8 @@
 #include "calculators/catalogue.h"
 #include "calculators/kit/calculator_form.h"
 #include "core/lines/line_choices.h"
-#include "data/data_module.h"
-#include "data/fixture_db.h"
+#include "gui/component_database.h"
 #include "gui/drive_helpers.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -143,15 +140,7 @@ INSERT INTO cores VALUES ('T-50-2', '50', '0.500', '12.70', '0.303', '7.70', '0.
 
 class FormInputs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        const std::string path = (dir_.path() + "/components.db").toStdString();
-        makeDatabase(path, kComponentSql);
-        DataModule1().componentDatabase.open(path);
-    }
-    void TearDown() override { DataModule1().componentDatabase.close(); }
-
-    QTemporaryDir dir_;
+    OpenComponentDatabase database_{kComponentSql};
 };
 
 // The checked input rows of a catalogue entry's form, in row order (none for other frames).

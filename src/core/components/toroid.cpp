@@ -10,42 +10,37 @@ namespace {
 // The turns for an inductance on a core: N = sqrt(L * 1000 / AL).
 long double turnsFor(long double lMicroHenry, long double al) { return std::sqrt(lMicroHenry * 1000 / al); }
 
+// One of the five values: where the solver stores it and where it marks it assigned.
+struct Quantity {
+    long double ResonanceValues::*value;
+    bool ResonanceAssigned::*assigned;
+};
+constexpr Quantity kF{&ResonanceValues::F, &ResonanceAssigned::F};
+constexpr Quantity kL{&ResonanceValues::L, &ResonanceAssigned::L};
+constexpr Quantity kC{&ResonanceValues::C, &ResonanceAssigned::C};
+constexpr Quantity kZ{&ResonanceValues::Z, &ResonanceAssigned::Z};
+constexpr Quantity kT{&ResonanceValues::T, &ResonanceAssigned::T};
+
 // The named formulas of the resonance solver; each sets its result at once.
 struct Resonance {
     ResonanceValues& v;
     long double al;
     ResonanceAssigned assigned;
 
-    void ZfromFL() { setZ(kTwoPi * v.F * v.L); }
-    void CfromFZ() { setC(1000000.0L / (2 * v.F * v.Z * kPi)); }
-    void TfromL() { setT(turnsFor(v.L, al)); }
-    void LfromT() { setL(al * v.T * v.T / 1000); }
-    void ZfromFC() { setZ(1 / (kTwoPi * v.F * (v.C * 0.000001L))); }
-    void LfromZF() { setL(v.Z / (kTwoPi * v.F)); }
-    void FfromLC() { setF(1000 / (std::sqrt(v.L * v.C) * kTwoPi)); }
-    void FfromZL() { setF(v.Z / (kTwoPi * v.L)); }
-    void FfromCZ() { setF(1000000.0L / (kTwoPi * v.C * v.Z)); }
-    void CfromFZ2() { setC(1000000.0L / (kTwoPi * v.F * v.Z)); }
+    void ZfromFL() { set(kZ, kTwoPi * v.F * v.L); }
+    void CfromFZ() { set(kC, 1000000.0L / (2 * v.F * v.Z * kPi)); }
+    void TfromL() { set(kT, turnsFor(v.L, al)); }
+    void LfromT() { set(kL, al * v.T * v.T / 1000); }
+    void ZfromFC() { set(kZ, 1 / (kTwoPi * v.F * (v.C * 0.000001L))); }
+    void LfromZF() { set(kL, v.Z / (kTwoPi * v.F)); }
+    void FfromLC() { set(kF, 1000 / (std::sqrt(v.L * v.C) * kTwoPi)); }
+    void FfromZL() { set(kF, v.Z / (kTwoPi * v.L)); }
+    void FfromCZ() { set(kF, 1000000.0L / (kTwoPi * v.C * v.Z)); }
+    void CfromFZ2() { set(kC, 1000000.0L / (kTwoPi * v.F * v.Z)); }
 
-    void setF(long double x) {
-        v.F = x;
-        assigned.F = true;
-    }
-    void setL(long double x) {
-        v.L = x;
-        assigned.L = true;
-    }
-    void setC(long double x) {
-        v.C = x;
-        assigned.C = true;
-    }
-    void setZ(long double x) {
-        v.Z = x;
-        assigned.Z = true;
-    }
-    void setT(long double x) {
-        v.T = x;
-        assigned.T = true;
+    void set(Quantity q, long double x) {
+        v.*q.value = x;
+        assigned.*q.assigned = true;
     }
 };
 
