@@ -30,16 +30,18 @@ NecModel moxonNecModel(const MoxonDesign& design, double wireDiameterMetres) {
     };
     const double a = metres(design.a), b = metres(design.b), c = metres(design.c), d = metres(design.d),
                  e = metres(design.e);
+    const double diameterMillimetres = wireDiameterMetres * 1000;
     NecModel m;
     m.frequency = static_cast<double>(design.frequency);
     m.radius = wireDiameterMetres / 2;
     m.comments = {"Moxon rectangle for " + fixed4(m.frequency) + " MHz, free space",
-                  "Wire diameter " + fixed4(wireDiameterMetres * 1000) + " mm",
+                  "Wire diameter " + fixed4(diameterMillimetres) + " mm",
                   "A " + fixed4(a) + " m, B " + fixed4(b) + " m, C " + fixed4(c) + " m, D " + fixed4(d) + " m, E " +
                       fixed4(e) + " m"};
     if (!(m.radius > 0)) throw std::invalid_argument("The wire diameter must be greater than 0");
-    // Far outside its fit the tails come out negative; the wires would still have lengths.
-    for (const double length : {a, b, c, d, e})
+    // Far outside its fit the tails come out negative (the wires would still have lengths); a
+    // diameter near the largest double has no size in millimetres.
+    for (const double length : {a, b, c, d, e, diameterMillimetres})
         if (!(std::isfinite(length) && length > 0))
             throw std::invalid_argument("The design has no finite positive dimensions to export");
     const double h = a / 2;
