@@ -81,12 +81,37 @@ QJsonObject describe(QWidget* widget, QWidget* root) {
 
 }  // namespace
 
-QJsonObject snapshotControls(QWidget* root) {
+QRect rectInFrame(const QWidget* control, const QWidget* frame) {
+    return QRect(control->mapTo(frame, QPoint(0, 0)), control->size());
+}
+
+QRect drawnPart(const QWidget* control, const QWidget* panel) {
+    if (!control->isVisible()) return {};
+    QRect drawn = control->rect();
+    QPoint offset(0, 0);  // of `control` in the coordinates of `w`
+    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        const QWidget* parent = w->parentWidget();
+        const QRect clip = parent == panel ? parent->contentsRect() : parent->rect();
+        drawn &= clip.translated(-offset);
+    }
+    return drawn;
+}
+
+bool fullyVisible(const QWidget* control, const QWidget* panel) { return drawnPart(control, panel) == control->rect(); }
+
+QJsonObject snapshotControls(QWidget* root, HostedFrame hosted) {
     QJsonObject controls;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith("qt_")) continue;
-        controls[name] = describe(widget, root);
+        QJsonObject d = describe(widget, root);
+        if (hosted.frame && (widget == hosted.frame || hosted.frame->isAncestorOf(widget))) {
+            const QRect r = rectInFrame(widget, hosted.frame);
+            d["geometry"] = QJsonObject{{"x", r.x()}, {"y", r.y()}, {"width", r.width()}, {"height", r.height()}};
+            d["fullyVisible"] = fullyVisible(widget, hosted.panel);
+        }
+        controls[name] = d;
     }
     for (QAction* action : root->findChildren<QAction*>()) {
         const QString name = action->objectName();

@@ -42,6 +42,7 @@ class DriveTarget {
 public:
     virtual ~DriveTarget() = default;
     virtual QWidget* root() = 0;
+    virtual HostedFrame hosted() = 0;
     virtual void recreate() { throw ScriptError("\"new\" applies to a calculator script"); }
     virtual bool selectSpecial(const QString&, const QJsonValue&) { return false; }
 };
@@ -58,6 +59,7 @@ public:
     }
     ~CalculatorTarget() override { delete frame_; }
     QWidget* root() override { return &host_; }
+    HostedFrame hosted() override { return {frame_, frame_}; }
     void recreate() override {
         delete frame_;
         frame_ = nullptr;
@@ -85,6 +87,10 @@ public:
         window_.show();
     }
     QWidget* root() override { return &window_; }
+    HostedFrame hosted() override {
+        const QWidget* frame = window_.currentFrame();
+        return {frame, frame ? frame->parentWidget() : nullptr};
+    }
     bool selectSpecial(const QString& name, const QJsonValue& value) override {
         if (name != "ListBox1" || !value.isString()) return false;
         window_.selectCalculator(value.toString());
@@ -271,7 +277,7 @@ QJsonObject describeResult(DriveTarget& target, const ScriptedDialogs& scripted,
     for (const RecordedMessage& m : scripted.messages())
         messages.append(QJsonObject{{"kind", m.kind}, {"text", m.text}});
     const QWidget* focus = QApplication::focusWidget();
-    return {{"controls", snapshotControls(target.root())},
+    return {{"controls", snapshotControls(target.root(), target.hosted())},
             {"messages", messages},
             {"focus", focus && !focus->objectName().isEmpty() ? QJsonValue(focus->objectName()) : QJsonValue()},
             {"printed", printer.printed}};

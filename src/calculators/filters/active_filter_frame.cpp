@@ -140,7 +140,8 @@ form::Description activeFilterForm() {
 void resetActiveFilterUnitState() { unitCoefficients() = {}; }
 
 TUserActiveFilter::TUserActiveFilter(QWidget* parent) : CalculatorForm(activeFilterForm(), parent) {
-    control<QTabWidget>("PageControl1")->setFixedHeight(286);
+    // Low enough that the frame fits the panel under the update banner.
+    control<QTabWidget>("PageControl1")->setFixedHeight(276);
     control<QTabWidget>("PageControl1")->setCurrentIndex(0);
     control<SchematicStack>("Image1")->showSchematic(0);
     control<QGroupBox>("GroupBox1")->setFont(frameFont(16));

@@ -1,0 +1,210 @@
+// Every calculator hosted in the main window at its fixed size shows what it holds whole: each
+// named control and each caption lies inside the panel and inside every box it sits in, its
+// text is not cut off, and no two of them (nor a box's title and what the box holds) are drawn
+// over each other. Run at scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
+#include "calculators/catalogue.h"
+#include "drive/control_snapshot.h"
+#include "gui/desktop_window_fixture.h"
+#include "gui/drive_helpers.h"
+#include "shell/application_look.h"
+#include "shell/iceberg_palette.h"
+#include "shell/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace tx {
+namespace {
+
+std::string str(const QRect& r) {
+    std::ostringstream out;
+    out << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+    return out.str();
+}
+
+QString ownText(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+    return {};
+}
+
+// What a user reads as one piece: a named control, or an unnamed caption or button (such as
+// the items of a radio group).
+bool readsAsOnePiece(const QWidget* w) {
+    if (!w->isVisible()) return false;
+    if (!w->objectName().isEmpty()) return !w->objectName().startsWith("qt_");
+    return (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) &&
+           !ownText(w).trimmed().isEmpty();
+}
+
+// The control's name, else its text.
+std::string nameOf(const QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName().toStdString();
+    const QString text = ownText(w);
+    return "\"" + (text.isEmpty() ? QString(w->metaObject()->className()) : text.left(40)).toStdString() + "\"";
+}
+
+// The room a group box gives its title, in the box's coordinates (empty without a title).
+QRect titleRect(const QGroupBox* box) {
+    if (box->title().isEmpty()) return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+// The rows the title's letters cover within its room (the title is centred in it).
+QRect titleInk(const QGroupBox* box) {
+    const QRect room = titleRect(box);
+    if (room.isEmpty()) return {};
+    const QFontMetrics metrics(box->font());
+    const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRect letters = metrics.tightBoundingRect(box->title());
+    return QRect(room.left(), baseline + letters.top(), room.width(), letters.height());
+}
+
+// Whether the widget's own text needs more room than it has.
+bool textCutOff(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty()) return false;
+        if (label->wordWrap()) return label->heightForWidth(label->width()) > label->height();
+        const QSize needed = label->minimumSizeHint();
+        return needed.width() > label->width() || needed.height() > label->height();
+    }
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return w->sizeHint().width() > w->width();
+    if (const auto* box = qobject_cast<const QGroupBox*>(w))
+        return !box->title().isEmpty() && !box->rect().contains(titleRect(box));
+    return false;
+}
+
+// The part of the widget that shows something, in its own coordinates: a frameless label's
+// text, a radio button's or check box's mark and text, any other widget whole.
+QRect inkedArea(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w);
+        label && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground()) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        const QString text = Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->fontMetrics().boundingRect(label->contentsRect(), flags, text) & label->rect();
+    }
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return QRect(0, 0, std::min(w->sizeHint().width(), w->width()), w->height());
+    return w->rect();
+}
+
+struct Piece {
+    const QWidget* widget;
+    QRect drawn;  // what shows of it, in the frame's coordinates
+};
+
+// Every way the hosted frame fails to show its pieces whole, one line each.
+std::vector<std::string> layoutFaults(const QWidget* frame, const QWidget* panel) {
+    std::vector<std::string> faults;
+    std::vector<Piece> pieces;
+    for (const QWidget* w : frame->findChildren<QWidget*>()) {
+        if (!readsAsOnePiece(w)) continue;
+        const QRect rect = rectInFrame(w, frame);
+        if (!fullyVisible(w, panel))
+            faults.push_back(nameOf(w) + " " + str(rect) + " is cut off: only " +
+                             str(drawnPart(w, panel).translated(rect.topLeft())) + " shows");
+        if (textCutOff(w)) faults.push_back(nameOf(w) + " " + str(rect) + " cuts off its text");
+        pieces.push_back({w, (drawnPart(w, panel) & inkedArea(w)).translated(rect.topLeft())});
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const QWidget* a = pieces[i].widget;
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const QWidget* b = pieces[j].widget;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            if (pieces[i].drawn.intersects(pieces[j].drawn))
+                faults.push_back(nameOf(a) + " " + str(pieces[i].drawn) + " overlaps " + nameOf(b) + " " +
+                                 str(pieces[j].drawn));
+        }
+    }
+    // A box's title is text of its own: what the box holds stays clear of it.
+    for (const QGroupBox* box : frame->findChildren<QGroupBox*>()) {
+        if (!box->isVisible()) continue;
+        const QRect title = titleInk(box).translated(rectInFrame(box, frame).topLeft());
+        for (const Piece& piece : pieces)
+            if (piece.widget != box && box->isAncestorOf(piece.widget) && piece.drawn.intersects(title))
+                faults.push_back("the title of " + nameOf(box) + " " + str(title) + " overlaps " +
+                                 nameOf(piece.widget) + " " + str(piece.drawn));
+    }
+    return faults;
+}
+
+class FrameGeometry : public test::DesktopWindowTest {
+protected:
+    static void SetUpTestSuite() {
+        DesktopWindowTest::SetUpTestSuite();
+        applyApplicationLook(*qApp);  // the program's font and style sheet decide every size
+    }
+    static void TearDownTestSuite() {
+        qApp->setStyleSheet({});
+        QApplication::setPalette(icebergPalette(false));
+        DesktopWindowTest::TearDownTestSuite();
+    }
+};
+
+TEST_F(FrameGeometry, EveryCalculatorShowsItsControlsWholeInThePanel) {
+    TMainForm window(config(), calculatorCatalogue());
+    activate(&window);
+    // The update banner, when shown, leaves the calculators the least room.
+    window.findChild<QWidget*>("StaticText1")->show();
+    const QSize windowSize = window.size();
+    for (const QString& text : displayOrder(calculatorCatalogue())) {
+        window.selectCalculator(text);
+        QApplication::processEvents();
+        const QWidget* frame = window.currentFrame();
+        ASSERT_NE(frame, nullptr) << text.toStdString();
+        const std::vector<std::string> faults = layoutFaults(frame, frame->parentWidget());
+        std::string all;
+        for (const std::string& fault : faults) all += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << text.toStdString() << " in a panel of "
+                                    << str(frame->parentWidget()->contentsRect()) << ":" << all;
+        EXPECT_EQ(window.size(), windowSize) << text.toStdString() << " resized the window";
+    }
+}
+
+// The drive's snapshot reports where each control of the frame is and whether it shows whole,
+// in the main window's panel and in a frame hosted on its own.
+TEST_F(FrameGeometry, TheDriveSnapshotGivesEachControlsPlace) {
+    const QJsonObject hosted = runDriveScript(QJsonObject{
+        {"window", "main"},
+        {"steps", test::steps(R"([{"select": {"ListBox1": "LM317 Regulator"}}])")},
+    });
+    const QJsonObject single = test::drive("LM317 Regulator", {});
+    for (const QJsonObject& result : {hosted, single}) {
+        const QJsonObject edit = test::control(result, "edR1");
+        const QJsonObject geometry = edit["geometry"].toObject();
+        EXPECT_GT(geometry["width"].toInt(), 0);
+        EXPECT_GT(geometry["height"].toInt(), 0);
+        EXPECT_GE(geometry["x"].toInt(), 0);
+        EXPECT_GE(geometry["y"].toInt(), 0);
+        EXPECT_TRUE(edit["fullyVisible"].toBool());
+        EXPECT_EQ(test::control(result, "TUserLM317")["geometry"].toObject()["x"].toInt(), 0);
+    }
+    EXPECT_FALSE(test::control(hosted, "ListBox1").contains("geometry"));  // the window's own controls
+}
+
+}  // namespace
+}  // namespace tx
