@@ -21,60 +21,48 @@ ComplexOperands& operands() {
 // pi / 180 as the 80-bit constant.
 constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
 
-using Operand = TUserComplex::OperandLayout;
 using Half = TUserComplex::HalfLayout;
 
-// `firstName`, `secondName`: the part's name in the "The value entered for ..." message.
-const Half kPolar{
-    "Polar",
-    {"Value A", "edMagA", "Magnitude", "Magnitude", "edAngleA", "Phase Angle", "Angle", "btnPolarA", "lblRealA",
-     "Real:", "lblImgA", "Imaginary:"},
-    {"Value B", "edMagB", "Magnitude", "Magnitude", "edAngleB", "Phase Angle", "Angle", "btnPolarB", "lblRealB",
-     "Real:", "lblImgB", "Imaginary:"},
-    "btnPolarAdd",
-    "btnPolarSubtract",
-    "btnPolarMultiply",
-    "btnPolarDivide",
-    "btnPolarParalllel",
-    "edPolarResultMag",
-    "edPolarResultPhaseAngle",
-    "edPolarResultReal",
-    "edPolarResultImaginary",
-    "Button1",
-};
+const Half kPolar{"Polar",
+                  "Polar",
+                  {"edMag", "Magnitude", "Magnitude"},
+                  {"edAngle", "Phase Angle", "Angle"},
+                  {"lblRealA", "lblRealB", "Real:"},
+                  {"lblImgA", "lblImgB", "Imaginary:"},
+                  "btnPolarMultiply",
+                  "btnPolarParalllel",
+                  "Button1"};
 
-const Half kRect{
-    "Rectangular",
-    {"Value A", "edRealA", "Real", "Real", "edImaginaryA", "Imaginary", "Imanginary", "btnRectA", "lbllMagnitudewA",
-     "Magnitude:", "lblPhaseAngleA", "Phase Angle"},
-    {"Value B", "edRealB", "Real", "Real", "edImaginaryB", "Imaginary", "Imanginary", "btnRectB", "lblMagnitudeB",
-     "Magnitude:", "lblPhaseAngB", "Phase Angle"},
-    "btnRectAdd",
-    "btnRectSubtract",
-    "btnRectMultipy",
-    "btnRectDivide",
-    "btnRectParallel",
-    "edRectResultMag",
-    "edRectResultPhaseAngle",
-    "edRectResultReal",
-    "edRectResultImaginary",
-    "Button2",
-};
+const Half kRect{"Rectangular",
+                 "Rect",
+                 {"edReal", "Real", "Real"},
+                 {"edImaginary", "Imaginary", "Imanginary"},
+                 {"lbllMagnitudewA", "lblMagnitudeB", "Magnitude:"},
+                 {"lblPhaseAngleA", "lblPhaseAngB", "Phase Angle"},
+                 "btnRectMultipy",
+                 "btnRectParallel",
+                 "Button2"};
+
+// The names of one operand's controls (operand 'A' or 'B') and of a half's buttons and results.
+QString typed(const TUserComplex::TypedPart& part, QChar operand) { return part.stem + operand; }
+QString shown(const TUserComplex::ShownPart& part, QChar operand) { return operand == 'A' ? part.a : part.b; }
+QString halfButton(const Half& half, const QString& what) { return "btn" + half.stem + what; }
+QString resultEdit(const Half& half, const QString& what) { return "ed" + half.stem + "Result" + what; }
 
 // A bad value empties its edit and takes the focus.
 form::Input operandPart(const QString& name, const QString& caption, const QString& partName) {
     return form::Input(name, caption, {}, valueEnteredMessage(partName), BadNumber::ClearAndFocus);
 }
 
-form::Item operandGroup(const Operand& o) {
+form::Item operandGroup(const Half& h, QChar operand) {
     using namespace form;
-    return Group("", o.title, Arrange::Grid,
+    return Group("", QString("Value ") + operand, Arrange::Grid,
                  {
-                     operandPart(o.first, o.firstCaption, o.firstName),
-                     operandPart(o.second, o.secondCaption, o.secondName),
-                     Row{{Space{}, Button(o.evaluate, "Evaluate")}},
-                     Result(o.shownFirst, o.shownFirstCaption),
-                     Result(o.shownSecond, o.shownSecondCaption),
+                     operandPart(typed(h.first, operand), h.first.caption, h.first.messageName),
+                     operandPart(typed(h.second, operand), h.second.caption, h.second.messageName),
+                     Row{{Space{}, Button(halfButton(h, QString(operand)), "Evaluate")}},
+                     Result(shown(h.shownFirst, operand), h.shownFirst.caption),
+                     Result(shown(h.shownSecond, operand), h.shownSecond.caption),
                  });
 }
 
@@ -82,17 +70,19 @@ form::Item halfGroup(const Half& h) {
     using namespace form;
     return Group("", h.title, Arrange::Column,
                  {
-                     operandGroup(h.a),
-                     operandGroup(h.b),
+                     operandGroup(h, 'A'),
+                     operandGroup(h, 'B'),
                      Group("", "Result", Arrange::Grid,
                            {
-                               Row{{Item(Row{{Button(h.add, "+"), Button(h.subtract, "-"), Button(h.multiply, "X"),
-                                              Button(h.divide, QString::fromUtf8("\u00F7")), Button(h.parallel, "||")}})
+                               Row{{Item(Row{{Button(halfButton(h, "Add"), "+"), Button(halfButton(h, "Subtract"), "-"),
+                                              Button(h.multiply, "X"),
+                                              Button(halfButton(h, "Divide"), QString::fromUtf8("\u00F7")),
+                                              Button(h.parallel, "||")}})
                                         .span(2)}},
-                               Input(h.resultMag, "Magnitude").readOnlyEdit(),
-                               Input(h.resultPhaseAngle, "Phase Angle").readOnlyEdit(),
-                               Input(h.resultReal, "Real Value").readOnlyEdit(),
-                               Input(h.resultImaginary, "Imaginary Value").readOnlyEdit(),
+                               Input(resultEdit(h, "Mag"), "Magnitude").readOnlyEdit(),
+                               Input(resultEdit(h, "PhaseAngle"), "Phase Angle").readOnlyEdit(),
+                               Input(resultEdit(h, "Real"), "Real Value").readOnlyEdit(),
+                               Input(resultEdit(h, "Imaginary"), "Imaginary Value").readOnlyEdit(),
                            }),
                      Item(Button(h.clear, "Clear")).align(Qt::AlignLeft),
                      Space{},
@@ -115,55 +105,56 @@ void resetComplexOperands() { operands() = {}; }
 
 TUserComplex::TUserComplex(QWidget* parent) : CalculatorForm(complexForm(), parent) {
     ComplexOperands& op = operands();
-    onClick(kPolar.a.evaluate, [this, &op] { evaluatePolar(kPolar.a, op.PolarA); });
-    onClick(kPolar.b.evaluate, [this, &op] { evaluatePolar(kPolar.b, op.PolarB); });
-    onClick(kRect.a.evaluate, [this, &op] { evaluateRect(kRect.a, op.RectA); });
-    onClick(kRect.b.evaluate, [this, &op] { evaluateRect(kRect.b, op.RectB); });
+    onClick(halfButton(kPolar, "A"), [this, &op] { evaluatePolar(kPolar, 'A', op.PolarA); });
+    onClick(halfButton(kPolar, "B"), [this, &op] { evaluatePolar(kPolar, 'B', op.PolarB); });
+    onClick(halfButton(kRect, "A"), [this, &op] { evaluateRect(kRect, 'A', op.RectA); });
+    onClick(halfButton(kRect, "B"), [this, &op] { evaluateRect(kRect, 'B', op.RectB); });
     bindOperations(kPolar, op.PolarA, op.PolarB);
     bindOperations(kRect, op.RectA, op.RectB);
     onClick(kPolar.clear, [this] { clearHalf(kPolar); });
     onClick(kRect.clear, [this] { clearHalf(kRect); });
 }
 
-void TUserComplex::evaluatePolar(const Operand& operand, TComplex& stored) {
+void TUserComplex::evaluatePolar(const Half& half, QChar operand, TComplex& stored) {
     long double magnitude = 0, angle = 0;
-    if (!read(operand.first, magnitude) || !read(operand.second, angle)) return;
+    if (!read(typed(half.first, operand), magnitude) || !read(typed(half.second, operand), angle)) return;
     stored = TComplex::FromPolar(static_cast<double>(magnitude), static_cast<double>(angle * kRadiansPerDegree));
-    show(operand.shownFirst, "%3.5f", stored.Real);
-    show(operand.shownSecond, "%3.5f", stored.Imaginary);
+    show(shown(half.shownFirst, operand), "%3.5f", stored.Real);
+    show(shown(half.shownSecond, operand), "%3.5f", stored.Imaginary);
 }
 
-void TUserComplex::evaluateRect(const Operand& operand, TComplex& stored) {
+void TUserComplex::evaluateRect(const Half& half, QChar operand, TComplex& stored) {
     long double real = 0, imaginary = 0;
-    if (!read(operand.first, real) || !read(operand.second, imaginary)) return;
+    if (!read(typed(half.first, operand), real) || !read(typed(half.second, operand), imaginary)) return;
     stored = TComplex::From(static_cast<double>(real), static_cast<double>(imaginary));
-    show(operand.shownFirst, "%3.5f", stored.Z);
-    show(operand.shownSecond, "%3.5f", stored.Degree);
+    show(shown(half.shownFirst, operand), "%3.5f", stored.Z);
+    show(shown(half.shownSecond, operand), "%3.5f", stored.Degree);
 }
 
 // The operations read the stored operands when clicked, whatever the edits show now.
 void TUserComplex::bindOperations(const Half& half, TComplex& a, TComplex& b) {
     const Half* h = &half;
-    onClick(half.add, [this, h, &a, &b] { showResult(*h, a + b); });
-    onClick(half.subtract, [this, h, &a, &b] { showResult(*h, a - b); });
+    onClick(halfButton(half, "Add"), [this, h, &a, &b] { showResult(*h, a + b); });
+    onClick(halfButton(half, "Subtract"), [this, h, &a, &b] { showResult(*h, a - b); });
     onClick(half.multiply, [this, h, &a, &b] { showResult(*h, a * b); });
-    onClick(half.divide, [this, h, &a, &b] { showResult(*h, a / b); });
+    onClick(halfButton(half, "Divide"), [this, h, &a, &b] { showResult(*h, a / b); });
     onClick(half.parallel, [this, h, &a, &b] { showResult(*h, (a * b) / (a + b)); });
 }
 
-void TUserComplex::showResult(const Half& half, const TComplex& result) {
-    show(half.resultMag, "%3.5f", result.Z);
-    show(half.resultReal, "%3.5f", result.Real);
-    show(half.resultImaginary, "%3.5f", result.Imaginary);
-    show(half.resultPhaseAngle, "%3.5f", result.Degree);
+void TUserComplex::showResult(const Half& half, const TComplex& value) {
+    show(resultEdit(half, "Mag"), "%3.5f", value.Z);
+    show(resultEdit(half, "Real"), "%3.5f", value.Real);
+    show(resultEdit(half, "Imaginary"), "%3.5f", value.Imaginary);
+    show(resultEdit(half, "PhaseAngle"), "%3.5f", value.Degree);
 }
 
 void TUserComplex::clearHalf(const Half& half) {
-    for (const QString& name : {half.a.first, half.a.second, half.b.second, half.b.first}) edit(name)->clear();
-    for (const QString& name : {half.a.shownSecond, half.a.shownFirst, half.b.shownSecond, half.b.shownFirst})
-        label(name)->clear();
-    for (const QString& name : {half.resultMag, half.resultPhaseAngle, half.resultReal, half.resultImaginary})
+    for (const QString& name :
+         {typed(half.first, 'A'), typed(half.second, 'A'), typed(half.second, 'B'), typed(half.first, 'B')})
         edit(name)->clear();
+    for (const QString& name : {half.shownSecond.a, half.shownFirst.a, half.shownSecond.b, half.shownFirst.b})
+        label(name)->clear();
+    for (const char* what : {"Mag", "PhaseAngle", "Real", "Imaginary"}) edit(resultEdit(half, what))->clear();
 }
 
 }  // namespace tx

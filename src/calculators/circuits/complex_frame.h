@@ -15,23 +15,27 @@ class TUserComplex final : public CalculatorForm {
 public:
     explicit TUserComplex(QWidget* parent);
 
-    // The control names of one operand: two edits, the Evaluate button, the two echo labels.
-    struct OperandLayout {
-        QString title, first, firstCaption, firstName, second, secondCaption, secondName, evaluate;
-        QString shownFirst, shownFirstCaption, shownSecond, shownSecondCaption;
+    // A part typed for each operand: its edits' stem (A and B follow), caption, and its name
+    // in the "The value entered for ..." message.
+    struct TypedPart {
+        QString stem, caption, messageName;
     };
-    // The control names of one half: operands A and B, the operations, the result and Clear.
+    // A part shown back under each operand: its labels for A and B, and their caption.
+    struct ShownPart {
+        QString a, b, caption;
+    };
+    // One half: its title, the stem of its buttons and results ("Polar": btnPolarA,
+    // btnPolarAdd, edPolarResultMag, ...), its parts, and the names off that pattern.
     struct HalfLayout {
-        QString title;
-        OperandLayout a, b;
-        QString add, subtract, multiply, divide, parallel;
-        QString resultMag, resultPhaseAngle, resultReal, resultImaginary;
-        QString clear;
+        QString title, stem;
+        TypedPart first, second;
+        ShownPart shownFirst, shownSecond;
+        QString multiply, parallel, clear;
     };
 
 private:
-    void evaluatePolar(const OperandLayout& operand, TComplex& stored);
-    void evaluateRect(const OperandLayout& operand, TComplex& stored);
+    void evaluatePolar(const HalfLayout& half, QChar operand, TComplex& stored);
+    void evaluateRect(const HalfLayout& half, QChar operand, TComplex& stored);
     void bindOperations(const HalfLayout& half, TComplex& a, TComplex& b);
     void showResult(const HalfLayout& half, const TComplex& result);
     void clearHalf(const HalfLayout& half);
