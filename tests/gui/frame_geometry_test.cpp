@@ -13,8 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -152,6 +156,35 @@ std::vector<std::string> layoutFaults(const QWidget* frame, const QWidget* panel
     return faults;
 }
 
+// A choice a user makes that may show or hide controls.
+struct Choice {
+    std::string name;
+    QPointer<QWidget> control;
+    std::function<void()> make;
+};
+
+// Each radio button and each item of each combo box (of a long list such as a database's
+// rows, the first and the last).
+std::vector<Choice> choicesOf(QWidget* frame) {
+    constexpr int kShortList = 12;
+    std::vector<Choice> choices;
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            choices.push_back({nameOf(radio), radio, [radio] { radio->click(); }});
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->count() > kShortList && i != 0 && i != combo->count() - 1) continue;
+                choices.push_back(
+                    {nameOf(combo) + " item \"" + combo->itemText(i).toStdString() + "\"", combo, [combo, i] {
+                         combo->setCurrentIndex(i);
+                         emit combo->activated(i);
+                     }});
+            }
+        }
+    }
+    return choices;
+}
+
 class FrameGeometry : public test::DesktopWindowTest {
 protected:
     static void SetUpTestSuite() {
@@ -171,14 +204,28 @@ TEST_F(FrameGeometry, EveryCalculatorShowsItsControlsWholeInThePanel) {
     // The update banner, when shown, leaves the calculators the least room.
     window.findChild<QWidget*>("StaticText1")->show();
     const QSize windowSize = window.size();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {  // the HiDPI run is drawn at that scale
+        ASSERT_EQ(window.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     for (const QString& text : displayOrder(calculatorCatalogue())) {
         window.selectCalculator(text);
         QApplication::processEvents();
-        const QWidget* frame = window.currentFrame();
+        QWidget* frame = window.currentFrame();
         ASSERT_NE(frame, nullptr) << text.toStdString();
-        const std::vector<std::string> faults = layoutFaults(frame, frame->parentWidget());
+        // Each fault once, with the first state that shows it.
+        std::map<std::string, std::string> faults;
+        const auto check = [&](const std::string& state) {
+            QApplication::processEvents();
+            for (const std::string& fault : layoutFaults(frame, frame->parentWidget())) faults.emplace(fault, state);
+        };
+        check("as opened");
+        for (const Choice& choice : choicesOf(frame)) {
+            if (!choice.control || !choice.control->isVisible() || !choice.control->isEnabled()) continue;
+            choice.make();
+            check("after choosing " + choice.name);
+        }
         std::string all;
-        for (const std::string& fault : faults) all += "\n  " + fault;
+        for (const auto& [fault, state] : faults) all += "\n  " + state + ": " + fault;
         EXPECT_TRUE(faults.empty()) << text.toStdString() << " in a panel of "
                                     << str(frame->parentWidget()->contentsRect()) << ":" << all;
         EXPECT_EQ(window.size(), windowSize) << text.toStdString() << " resized the window";
