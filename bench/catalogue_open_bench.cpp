@@ -9,23 +9,62 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace tx {
 namespace {
 
-// Selection, frame built, window painted; a different entry is selected in between, untimed.
+// CPU time of the whole process, in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Notes that a widget was painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Selects the entry as a click does and runs the event loop until the new frame has been
+// painted: what the window repaints is what the click leaves dirty (the two list items and
+// the frame's panel), as on the desktop.
+bool openAndPaint(TMainForm& form, const QString& entry) {
+    form.selectCalculator(entry);
+    if (!form.currentFrame()) return false;
+    const PaintWatch watch(form.currentFrame());
+    for (int round = 0; round < 100 && !watch.painted; ++round) QApplication::processEvents();
+    return watch.painted;
+}
+
+// Selection, frame built, frame painted; a different entry is opened in between, untimed.
+// The process CPU time of the timed part is the counter cpu_ms (the steadier figure when
+// others share the machine).
 void BM_OpenCalculator(benchmark::State& state, TMainForm& form, const QString& entry, const QString& other) {
+    double cpuMs = 0;
     for (auto _ : state) {
-        form.selectCalculator(other);
-        form.repaint();
+        openAndPaint(form, other);
         QElapsedTimer timer;
         timer.start();
-        form.selectCalculator(entry);
-        form.repaint();
+        const double cpuBefore = processCpuMs();
+        const bool painted = openAndPaint(form, entry);
+        cpuMs += processCpuMs() - cpuBefore;
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (!painted) state.SkipWithError("the frame was not painted");
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void registerEveryEntry(TMainForm& form) {

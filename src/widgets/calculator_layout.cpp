@@ -10,7 +10,10 @@
 namespace tx {
 
 QFont frameFont(int pixelSize, bool bold) {
-    QFont font(QFontDatabase::hasFamily("Arial") ? "Arial" : "Liberation Sans");
+    // Asked once: the font database's answer goes through fontconfig, a few hundred
+    // microseconds a time, and frames ask for every caption.
+    static const QString family = QFontDatabase::hasFamily("Arial") ? "Arial" : "Liberation Sans";
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -2,11 +2,35 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace tx {
+namespace {
+
+struct Drawing {
+    QByteArray svg;
+    QSize size;
+};
+
+// Each resource is read and measured once: frames are built anew every time they open, and
+// parsing a drawing costs more than building the rest of a small frame.
+const Drawing& drawing(const QString& resource) {
+    static QHash<QString, Drawing> drawings;
+    const auto found = drawings.constFind(resource);
+    if (found != drawings.constEnd()) return *found;
+    Drawing d;
+    QFile file(resource);
+    if (file.open(QIODevice::ReadOnly)) d.svg = file.readAll();
+    d.size = QSvgRenderer(d.svg).defaultSize();
+    return *drawings.insert(resource, d);
+}
+
+}  // namespace
 
 QByteArray inPaletteColours(const QByteArray& svg, const QPalette& palette) {
     const QByteArray ink = palette.color(QPalette::Text).name().toLatin1();
@@ -22,31 +46,43 @@ QByteArray inPaletteColours(const QByteArray& svg, const QPalette& palette) {
 }
 
 SchematicView::SchematicView(const QString& svgResource, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(this)) {
-    QFile file(svgResource);
-    if (file.open(QIODevice::ReadOnly)) svg_ = file.readAll();
-    loadInPaletteColours();
-}
+    : QWidget(parent),
+      resource_(svgResource),
+      svg_(drawing(svgResource).svg),
+      drawingSize_(drawing(svgResource).size) {}
 
-QSize SchematicView::sizeHint() const { return renderer_->defaultSize(); }
-
-void SchematicView::loadInPaletteColours() {
-    renderer_->load(inPaletteColours(svg_, palette()));
-    update();
-}
+QSize SchematicView::sizeHint() const { return drawingSize_; }
 
 void SchematicView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) loadInPaletteColours();
+    if (event->type() == QEvent::PaletteChange) update();
     QWidget::changeEvent(event);
 }
 
+// The picture is rendered once for each size and pair of colours and kept in the pixmap
+// cache, so a frame that opens again (or repaints) draws a pixmap instead of the SVG.
 void SchematicView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSizeF size = renderer_->defaultSize();
-    size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    renderer_->render(&painter, target);
+    const QPalette& colours = palette();
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QString("schematic:%1:%2:%3:%4x%5@%6")
+                            .arg(resource_, colours.color(QPalette::Text).name(), colours.color(QPalette::Base).name())
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSizeF fitted = drawingSize_;
+        fitted.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+        const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        QSvgRenderer(inPaletteColours(svg_, colours)).render(&painter, target);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+    }
+    QPainter(this).drawPixmap(0, 0, picture);
 }
 
 }  // namespace tx

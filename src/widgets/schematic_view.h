@@ -4,10 +4,10 @@
 // fill) and #ffffff for paper; the view draws them in the text and edit-background colours, so
 // a picture reads on the light and the dark look alike.
 #include <QByteArray>
+#include <QSize>
 #include <QWidget>
 
 class QPalette;
-class QSvgRenderer;
 
 namespace tx {
 
@@ -28,10 +28,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void loadInPaletteColours();
-
+    QString resource_;
     QByteArray svg_;
-    QSvgRenderer* renderer_;
+    QSize drawingSize_;
 };
 
 }  // namespace tx
