@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
@@ -95,6 +96,8 @@ bool textCutOff(const QWidget* w) {
     }
     if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
         return w->sizeHint().width() > w->width();
+    if (const auto* button = qobject_cast<const QPushButton*>(w))  // its padding may shrink, not its text
+        return button->fontMetrics().horizontalAdvance(button->text().remove('&')) + 4 > button->width();
     if (const auto* box = qobject_cast<const QGroupBox*>(w))
         return !box->title().isEmpty() && !box->rect().contains(titleRect(box));
     return false;
