@@ -254,6 +254,10 @@ TEST_F(FrameGeometry, TheDriveSnapshotGivesEachControlsPlace) {
         EXPECT_EQ(test::control(result, "TUserLM317")["geometry"].toObject()["x"].toInt(), 0);
     }
     EXPECT_FALSE(test::control(hosted, "ListBox1").contains("geometry"));  // the window's own controls
+    // The band-pass bandwidth input is hidden until a band pass is chosen.
+    const QJsonObject hidden = test::control(test::drive("Active Filters", {}), "edBW");
+    EXPECT_TRUE(hidden.contains("geometry"));
+    EXPECT_FALSE(hidden["fullyVisible"].toBool());
 }
 
 }  // namespace
