@@ -1,7 +1,8 @@
-// Every calculator hosted in the main window at its fixed size shows what it holds whole: each
-// named control and each caption lies inside the panel and inside every box it sits in, its
-// text is not cut off, and no two of them (nor a box's title and what the box holds) are drawn
-// over each other. Run at scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
+// Every calculator hosted in the main window at its fixed size shows what it holds whole, as
+// opened and after each choice that shows or hides controls: each named control and each
+// caption lies inside the panel and inside every box it sits in, its text is not cut off, and
+// no two of them (nor a box's title and what the box holds) are drawn over each other. Run at
+// scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
 #include "calculators/catalogue.h"
 #include "drive/control_snapshot.h"
 #include "gui/desktop_window_fixture.h"
