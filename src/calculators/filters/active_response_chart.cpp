@@ -25,47 +25,57 @@ Axis* titledAxis(Axis* axis, const QString& title, bool bold) {
 
 }  // namespace
 
-ActiveResponseChart::ActiveResponseChart(QWidget* parent)
-    : QChartView(parent),
-      series_(new QLineSeries),
-      bottom_(titledAxis(new QLogValueAxis, "Frequency (KHz)", false)),
-      left_(titledAxis(new QValueAxis, "Frequency Response : dB", true)),
-      right_(titledAxis(new QValueAxis, "SWR", true)) {
+ActiveResponseChart::ActiveResponseChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing, false);
+}
+
+ActiveResponseChart::Parts& ActiveResponseChart::parts() {
+    if (parts_.series) return parts_;
+    parts_.series = new QLineSeries;
+    parts_.bottom = titledAxis(new QLogValueAxis, "Frequency (KHz)", false);
+    parts_.left = titledAxis(new QValueAxis, "Frequency Response : dB", true);
+    parts_.right = titledAxis(new QValueAxis, "SWR", true);
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    series_->setName("db Loss");
-    chart->addSeries(series_);
-    bottom_->setBase(10);
-    bottom_->setMinorTickCount(-1);  // the 2 ... 9 lines of each decade
-    bottom_->setLabelFormat("%g");
-    bottom_->setRange(1, 100000);
-    left_->setRange(-100, 0);
-    left_->setLabelFormat("%g");
-    right_->setRange(0, 10);
-    right_->setLabelFormat("%g");
-    chart->addAxis(bottom_, Qt::AlignBottom);
-    chart->addAxis(left_, Qt::AlignLeft);
-    chart->addAxis(right_, Qt::AlignRight);
-    series_->attachAxis(bottom_);
-    series_->attachAxis(left_);
+    parts_.series->setName("db Loss");
+    chart->addSeries(parts_.series);
+    parts_.bottom->setBase(10);
+    parts_.bottom->setMinorTickCount(-1);  // the 2 ... 9 lines of each decade
+    parts_.bottom->setLabelFormat("%g");
+    parts_.bottom->setRange(1, 100000);
+    parts_.left->setRange(-100, 0);
+    parts_.left->setLabelFormat("%g");
+    parts_.right->setRange(0, 10);
+    parts_.right->setLabelFormat("%g");
+    chart->addAxis(parts_.bottom, Qt::AlignBottom);
+    chart->addAxis(parts_.left, Qt::AlignLeft);
+    chart->addAxis(parts_.right, Qt::AlignRight);
+    parts_.series->attachAxis(parts_.bottom);
+    parts_.series->attachAxis(parts_.left);
     setChart(chart);
-    setRenderHint(QPainter::Antialiasing, false);
     applyPaletteColours();
+    return parts_;
+}
+
+void ActiveResponseChart::showEvent(QShowEvent* event) {
+    parts();
+    QChartView::showEvent(event);
 }
 
 void ActiveResponseChart::plot(const std::vector<TFilterPoints>& curve) {
+    const Parts& p = parts();
     const int plotWidth = static_cast<int>(chart()->plotArea().width());
     const LogChartPoints drawable = logChartPoints(curve, 2 * std::max(plotWidth > 0 ? plotWidth : width(), 100));
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(drawable.points.size()));
-    for (const TFilterPoints& p : drawable.points) points.append({p.x, p.y});
-    series_->replace(points);
+    for (const TFilterPoints& d : drawable.points) points.append({d.x, d.y});
+    p.series->replace(points);
     if (points.isEmpty()) return;
     // A single frequency or level still needs an axis of some length.
-    bottom_->setRange(drawable.xmin, drawable.xmax > drawable.xmin ? drawable.xmax : drawable.xmin * 10);
-    left_->setRange(drawable.ymin, drawable.ymax > drawable.ymin ? drawable.ymax : drawable.ymin + 1);
+    p.bottom->setRange(drawable.xmin, drawable.xmax > drawable.xmin ? drawable.xmax : drawable.xmin * 10);
+    p.left->setRange(drawable.ymin, drawable.ymax > drawable.ymin ? drawable.ymax : drawable.ymin + 1);
 }
 
 void ActiveResponseChart::applyPaletteColours() {
@@ -74,19 +84,19 @@ void ActiveResponseChart::applyPaletteColours() {
     const QColor red = readableOn(Qt::red, background, kGraphicsContrast);
     chart()->setBackgroundBrush(background);
     setBackgroundBrush(background);
-    series_->setColor(red);
-    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{bottom_, left_, right_}) {
+    parts_.series->setColor(red);
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{parts_.bottom, parts_.left, parts_.right}) {
         axis->setLabelsColor(text);
         axis->setLinePenColor(p.color(QPalette::Dark));
         axis->setGridLineColor(p.color(QPalette::Midlight));
         axis->setTitleBrush(text);
     }
-    bottom_->setMinorGridLineColor(p.color(QPalette::AlternateBase));
-    left_->setTitleBrush(red);
+    parts_.bottom->setMinorGridLineColor(p.color(QPalette::AlternateBase));
+    parts_.left->setTitleBrush(red);
 }
 
 void ActiveResponseChart::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) applyPaletteColours();
+    if (event->type() == QEvent::PaletteChange && parts_.series) applyPaletteColours();
     QChartView::changeEvent(event);
 }
 

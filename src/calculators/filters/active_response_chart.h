@@ -1,7 +1,9 @@
 #pragma once
 // The active filters' response chart: the curve in dB (red, left axis) against frequency on
 // a logarithmic bottom axis, and an empty SWR axis on the right (0 ... 10). Each plot sets
-// the axes to the drawable points' ranges, since Qt keeps an attached axis's range.
+// the axes to the drawable points' ranges, since Qt keeps an attached axis's range. The chart
+// is built when it is first shown or used: it sits on a tab that is not shown when the frame
+// opens, and its axes cost more than the rest of the frame.
 #include "core/filters/active_response.h"
 
 #include <QChartView>
@@ -21,20 +23,25 @@ public:
     // of the plot's width: one replace of the series, then the axis ranges.
     void plot(const std::vector<TFilterPoints>& curve);
 
-    QLineSeries* series() const { return series_; }
-    QLogValueAxis* frequencyAxis() const { return bottom_; }
-    QValueAxis* responseAxis() const { return left_; }
+    QLineSeries* series() { return parts().series; }
+    QLogValueAxis* frequencyAxis() { return parts().bottom; }
+    QValueAxis* responseAxis() { return parts().left; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Parts {
+        QLineSeries* series = nullptr;
+        QLogValueAxis* bottom = nullptr;
+        QValueAxis* left = nullptr;
+        QValueAxis* right = nullptr;
+    };
+    Parts& parts();  // builds the chart the first time
     void applyPaletteColours();
 
-    QLineSeries* series_;
-    QLogValueAxis* bottom_;
-    QValueAxis* left_;
-    QValueAxis* right_;
+    Parts parts_;
 };
 
 }  // namespace tx
