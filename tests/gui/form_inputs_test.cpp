@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace tx::test {
 namespace {
@@ -171,7 +173,8 @@ TEST_F(FormInputs, TheTableReadsEveryCheckedRowOfEveryForm) {
         ASSERT_NE(found, readings().end()) << "the form has checked rows but no readings in the table";
         std::set<QString> read;
         for (const Reading& reading : found->second) read.insert(reading.rows.begin(), reading.rows.end());
-        EXPECT_EQ(read, checked);
+        const auto names = [](const std::set<QString>& set) { return QStringList(set.begin(), set.end()).join(", "); };
+        EXPECT_EQ(names(read).toStdString(), names(checked).toStdString());
     }
     for (const auto& [listText, frameReadings] : readings())
         EXPECT_TRUE(entriesWithRows.count(listText)) << listText.toStdString() << " has no checked rows";
