@@ -52,12 +52,7 @@ void resetEllipticalUnitState() { unitState() = {}; }
 // The ladder's elements, C1, L1, C2, C3, L2, C4, C5, stand in Edc1, edL1, edC2, edC3, edL2,
 // edC4, edC5.
 TUserElliptical::TUserElliptical(QWidget* parent) : EditableLadderFrame(ellipticLadder(0), kInductorDecimals, parent) {
-    setObjectName("TUserElliptical");
-    styleFrame(this);
-    setFont(frameFont(16));
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    QVBoxLayout* page = openFilterFrame(this, "TUserElliptical", 16, 0);
 
     auto* panel1 = new QWidget(this);
     panel1->setObjectName("Panel1");

@@ -2,7 +2,7 @@
 // "Elliptic Filter": a fifth-order elliptic (Cauer) LC low-pass filter from tables of
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
-#include "calculators/filters/editable_ladder_frame.h"
+#include "calculators/filters/ladder_frame.h"
 
 #include <array>
 

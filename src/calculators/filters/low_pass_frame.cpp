@@ -1,6 +1,7 @@
 #include "calculators/filters/low_pass_frame.h"
 
 #include "calculators/filters/filter_frame_parts.h"
+#include "calculators/filters/ladder_frame.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/frame_controls.h"
 #include "core/filters/lowpass_design.h"
@@ -51,12 +52,7 @@ QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent)
 void resetLowPassUnitState() { unitState() = {}; }
 
 TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
-    setObjectName("TUserLowPass");
-    styleFrame(this);
-    setFont(frameFont(16));
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    QVBoxLayout* page = openFilterFrame(this, "TUserLowPass", 16, 0);
 
     auto* image = new SchematicView(":/schematics/lowpass.svg", this);
     image->setObjectName("Image1");

@@ -1,7 +1,8 @@
 #pragma once
-// The base of the passive filter frames whose component values stand in edits over the
-// schematic (band pass, elliptic): the designed ladder, its edits by element, and what
-// follows when the user edits a value, snaps the capacitors or redesigns.
+// What the LC ladder filter frames share: the page they open with, the bold font of the
+// values drawn over a schematic, and the base of the frames whose component values stand
+// in edits over the schematic (band pass, elliptic): the designed ladder, its edits by
+// element, and what follows when the user edits a value, snaps the capacitors or redesigns.
 #include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 
@@ -11,10 +12,15 @@
 #include <vector>
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace tx {
 
 class ResponseChart;
+
+// Names and styles the frame in the frames' font at `fontPixels`, and gives it the page its
+// parts stack in (no margins, `spacing` between parts).
+QVBoxLayout* openFilterFrame(QWidget* frame, const QString& name, int fontPixels, int spacing);
 
 // A bold font of the family at the pixel size, for the values drawn over a schematic.
 QFont boldFont(const QString& family, int pixelSize);

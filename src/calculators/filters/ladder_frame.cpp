@@ -1,13 +1,25 @@
-#include "calculators/filters/editable_ladder_frame.h"
+#include "calculators/filters/ladder_frame.h"
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "core/filters/standard_values.h"
 #include "shell/app_state.h"
 #include "shell/frame_kit.h"
+#include "widgets/calculator_layout.h"
 
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace tx {
+
+QVBoxLayout* openFilterFrame(QWidget* frame, const QString& name, int fontPixels, int spacing) {
+    frame->setObjectName(name);
+    styleFrame(frame);
+    frame->setFont(frameFont(fontPixels));
+    auto* page = new QVBoxLayout(frame);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(spacing);
+    return page;
+}
 
 QFont boldFont(const QString& family, int pixelSize) {
     QFont font(family);
