@@ -41,28 +41,37 @@ QLineSeries* lineSeries(const QString& title) {
 }  // namespace
 
 ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
-    : QChartView(parent), loss_(lineSeries("db Loss")), swr_(lineSeries("SWR")) {
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->addSeries(loss_);
-    chart->addSeries(swr_);
+    : QChartView(parent),
+      unshown_(std::make_unique<QChart>()),
+      chart_(unshown_.get()),
+      loss_(lineSeries("db Loss")),
+      swr_(lineSeries("SWR")) {
+    chart_->legend()->hide();
+    chart_->setBackgroundRoundness(0);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->addSeries(loss_);
+    chart_->addSeries(swr_);
 
     bottom_ = fixedAxis("Frequency (MHZ)", 1, 30, axes.frequencyIncrement, false);
     left_ = fixedAxis("Frequency Response : dB", -100, 10, 5, true);
     right_ = fixedAxis("SWR", 0, axes.swrMaximum, 1, true);
-    chart->addAxis(bottom_, Qt::AlignBottom);
-    chart->addAxis(left_, Qt::AlignLeft);
-    chart->addAxis(right_, Qt::AlignRight);
+    chart_->addAxis(bottom_, Qt::AlignBottom);
+    chart_->addAxis(left_, Qt::AlignLeft);
+    chart_->addAxis(right_, Qt::AlignRight);
     loss_->attachAxis(bottom_);
     loss_->attachAxis(left_);
     swr_->attachAxis(bottom_);
     swr_->attachAxis(right_);
 
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     applyPaletteColours();
+}
+
+ResponseChart::~ResponseChart() = default;
+
+void ResponseChart::showEvent(QShowEvent* event) {
+    if (unshown_) setChart(unshown_.release());
+    QChartView::showEvent(event);
 }
 
 void ResponseChart::applyPaletteColours() {
@@ -71,7 +80,7 @@ void ResponseChart::applyPaletteColours() {
     const QColor text = p.color(QPalette::Text);
     const QColor loss = readableOn(Qt::red, background, kGraphicsContrast);
     const QColor swr = readableOn(Qt::blue, background, kGraphicsContrast);
-    chart()->setBackgroundBrush(background);
+    chart_->setBackgroundBrush(background);
     setBackgroundBrush(background);
     loss_->setColor(loss);
     swr_->setColor(swr);

@@ -1,9 +1,14 @@
 #pragma once
 // The response chart of the passive filter designers: loss in dB (red, left axis) and SWR
-// (blue, right axis) against frequency in MHz, on fixed axes, in the palette's colours.
+// (blue, right axis) against frequency in MHz, on fixed axes, in the palette's colours. The
+// view takes its chart when it is first shown, at the size the frame gives it: set earlier,
+// the chart would be laid out once more at a placeholder size, which costs as much as the
+// rest of a filter frame.
 #include <QChartView>
 #include <QList>
 #include <QPointF>
+
+#include <memory>
 
 class QLineSeries;
 class QValueAxis;
@@ -19,6 +24,7 @@ class ResponseChart : public QChartView {
     Q_OBJECT
 public:
     ResponseChart(const ResponseChartAxes& axes, QWidget* parent = nullptr);
+    ~ResponseChart() override;
 
     // Replaces both curves, one call per series.
     void plot(const QList<QPointF>& loss, const QList<QPointF>& swr);
@@ -27,10 +33,14 @@ public:
     QLineSeries* swrSeries() const { return swr_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void applyPaletteColours();
+
+    std::unique_ptr<QChart> unshown_;  // the chart until the view first shows it
+    QChart* chart_;
 
     QLineSeries* loss_;
     QLineSeries* swr_;
