@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tx::test {
@@ -190,45 +192,63 @@ QJsonArray plus(QJsonArray steps, const QJsonObject& step) {
     return steps;
 }
 
-TEST_F(FormInputs, EveryCheckedRowReportsItsOwnMessageAndChangesNothingElse) {
-    for (const CatalogueEntry& entry : calculatorCatalogue()) {
-        const auto found = readings().find(entry.listText);
-        if (found == readings().end()) continue;
-        const std::vector<form::Input> rows = checkedInputs(entry);
-        for (const Reading& reading : found->second) {
-            for (qsizetype at = 0; at < reading.rows.size(); ++at) {
-                const QString& name = reading.rows[at];
-                const auto row =
-                    std::find_if(rows.begin(), rows.end(), [&](const form::Input& in) { return in.name == name; });
-                ASSERT_NE(row, rows.end()) << name.toStdString();
-                // An empty edit is bad too, except where the frame solves for the empty edit.
-                const QStringList badTexts =
-                    reading.leaveEmpty.isEmpty() ? QStringList{"x", " ", ""} : QStringList{"x", " "};
-                for (const QString& bad : badTexts) {
-                    SCOPED_TRACE(entry.listText.toStdString() + " / " + name.toStdString() + " after " +
-                                 reading.rows.mid(0, at).join(", ").toStdString() + " / '" + bad.toStdString() + "'");
-                    // The rows read before it are good, it and the rows read after it are bad.
-                    QJsonObject values;
-                    for (const form::Input& other : rows) values[other.name] = "1";
-                    if (!reading.leaveEmpty.isEmpty()) values[reading.leaveEmpty] = "";
-                    for (qsizetype later = at; later < reading.rows.size(); ++later) values[reading.rows[later]] = bad;
-                    const QJsonArray filled = plus(reading.before, QJsonObject{{"set", values}});
-                    const QJsonObject trigger =
-                        reading.click.isEmpty() ? QJsonObject{{"leave", name}} : QJsonObject{{"click", reading.click}};
-                    const QJsonObject before = drive(entry.listText, filled);
-                    const QJsonObject out = drive(entry.listText, plus(filled, trigger));
+// One case per calculator in the table.
+class FormInputRows : public FormInputs, public ::testing::WithParamInterface<std::string> {
+protected:
+    QString listText() const { return QString::fromStdString(GetParam()); }
+};
 
-                    EXPECT_EQ(messageTexts(out).join('\n').toStdString(), row->badNumber.toStdString());
-                    EXPECT_EQ(focusName(out).toStdString(),
-                              (row->onBad == BadNumber::StayPut ? reading.click : name).toStdString());
-                    EXPECT_EQ(controlText(out, name), row->onBad == BadNumber::ClearAndFocus ? "" : bad);
-                    EXPECT_EQ(withoutControl(out["controls"].toObject(), name),
-                              withoutControl(before["controls"].toObject(), name));
-                }
+TEST_P(FormInputRows, EveryCheckedRowReportsItsOwnMessageAndChangesNothingElse) {
+    const Catalogue catalogue = calculatorCatalogue();
+    const CatalogueEntry* entry = findEntry(catalogue, listText());
+    ASSERT_NE(entry, nullptr) << GetParam();
+    const std::vector<form::Input> rows = checkedInputs(*entry);
+    for (const Reading& reading : readings().at(listText())) {
+        for (qsizetype at = 0; at < reading.rows.size(); ++at) {
+            const QString& name = reading.rows[at];
+            const auto row =
+                std::find_if(rows.begin(), rows.end(), [&](const form::Input& in) { return in.name == name; });
+            ASSERT_NE(row, rows.end()) << name.toStdString();
+            // An empty edit is bad too, except where the frame solves for the empty edit.
+            const QStringList badTexts =
+                reading.leaveEmpty.isEmpty() ? QStringList{"x", " ", ""} : QStringList{"x", " "};
+            for (const QString& bad : badTexts) {
+                SCOPED_TRACE(name.toStdString() + " after " + reading.rows.mid(0, at).join(", ").toStdString() +
+                             " / '" + bad.toStdString() + "'");
+                // The rows read before it are good, it and the rows read after it are bad.
+                QJsonObject values;
+                for (const form::Input& other : rows) values[other.name] = "1";
+                if (!reading.leaveEmpty.isEmpty()) values[reading.leaveEmpty] = "";
+                for (qsizetype later = at; later < reading.rows.size(); ++later) values[reading.rows[later]] = bad;
+                const QJsonArray filled = plus(reading.before, QJsonObject{{"set", values}});
+                const QJsonObject trigger =
+                    reading.click.isEmpty() ? QJsonObject{{"leave", name}} : QJsonObject{{"click", reading.click}};
+                const QJsonObject before = drive(entry->listText, filled);
+                const QJsonObject out = drive(entry->listText, plus(filled, trigger));
+
+                EXPECT_EQ(messageTexts(out).join('\n').toStdString(), row->badNumber.toStdString());
+                EXPECT_EQ(focusName(out).toStdString(),
+                          (row->onBad == BadNumber::StayPut ? reading.click : name).toStdString());
+                EXPECT_EQ(controlText(out, name), row->onBad == BadNumber::ClearAndFocus ? "" : bad);
+                EXPECT_EQ(withoutControl(out["controls"].toObject(), name),
+                          withoutControl(before["controls"].toObject(), name));
             }
         }
     }
 }
+
+std::vector<std::string> tableEntries() {
+    std::vector<std::string> entries;
+    for (const auto& [listText, frameReadings] : readings()) entries.push_back(listText.toStdString());
+    return entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, FormInputRows, ::testing::ValuesIn(tableEntries()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace tx::test
