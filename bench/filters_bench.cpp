@@ -1,20 +1,27 @@
 // The low-pass keystroke: a new frequency redesigns the filter, sweeps its 2,901-point
-// response and redraws the chart. Measured in parts (core alone, chart alone) and whole.
+// response and redraws the chart. Measured in parts (core alone, chart alone) and whole, and
+// the whole keystroke against the chart update alone, interleaved in one run (goal: the
+// keystroke within 1.15 times the chart update).
 #include "calculators/filters/low_pass_frame.h"
 #include "core/filters/ladder_response.h"
 #include "core/filters/lowpass_design.h"
+#include "support/bench_session.h"
 #include "widgets/response_chart.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -68,36 +75,98 @@ void BM_ChartUpdateAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartUpdateAndPaint)->Unit(benchmark::kMillisecond);
 
-// The whole keystroke in the frame: text change, design, sweep, both curves, repaint.
-void BM_LowPassKeystroke(benchmark::State& state) {
-    resetLowPassUnitState();
-    QWidget host;
-    host.resize(884, 628);
-    auto* layout = new QVBoxLayout(&host);
-    auto* frame = new TUserLowPass(&host);
-    layout->addWidget(frame);
-    host.show();
-    frame->findChild<QGroupBox*>("gbFilter")->findChild<QButtonGroup*>()->button(1)->click();
-    auto* edFreq = frame->findChild<QLineEdit*>("edFreq");
-    QWidget* chart = frame->findChild<QWidget*>("Chart1");
-    QImage canvas(chart->size(), QImage::Format_ARGB32_Premultiplied);
-    bool flip = false;
-    for (auto _ : state) {
-        edFreq->setText(flip ? "14" : "14.1");
+// The low-pass frame at its size, designing a Chebyshev filter, its chart on a canvas.
+struct LowPassFixture {
+    LowPassFixture() {
+        resetLowPassUnitState();
+        host.resize(884, 628);
+        auto* layout = new QVBoxLayout(&host);
+        frame = new TUserLowPass(&host);
+        layout->addWidget(frame);
+        host.show();
+        frame->findChild<QGroupBox*>("gbFilter")->findChild<QButtonGroup*>()->button(1)->click();
+        edFreq = frame->findChild<QLineEdit*>("edFreq");
+        chart = frame->findChild<ResponseChart*>("Chart1");
+        canvas = QImage(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    void paintChart() {
         QPainter painter(&canvas);
         chart->render(&painter);
+    }
+
+    QWidget host;
+    TUserLowPass* frame;
+    QLineEdit* edFreq;
+    ResponseChart* chart;
+    QImage canvas;
+};
+
+// The whole keystroke in the frame: text change, design, sweep, both curves, repaint.
+void BM_LowPassKeystroke(benchmark::State& state) {
+    LowPassFixture f;
+    bool flip = false;
+    for (auto _ : state) {
+        f.edFreq->setText(flip ? "14" : "14.1");
+        f.paintChart();
         flip = !flip;
     }
 }
 BENCHMARK(BM_LowPassKeystroke)->Unit(benchmark::kMillisecond);
+
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Each iteration times a keystroke (as above) and then the frame's chart update alone (the
+// curves that keystroke draws, replaced and painted), so that both see the same load.
+// Counters: mean wall and CPU milliseconds of each, and the ratios keystroke / chart.
+void BM_KeystrokeAgainstChartUpdate(benchmark::State& state) {
+    LowPassFixture f;
+    // The frame's own curves at both frequencies, as the chart holds them after a keystroke.
+    QList<QPointF> loss[2], swr[2];
+    for (int i : {0, 1}) {
+        f.edFreq->setText(i ? "14" : "14.1");
+        loss[i] = f.chart->lossSeries()->points();
+        swr[i] = f.chart->swrSeries()->points();
+    }
+    double keystrokeMs = 0, keystrokeCpuMs = 0, chartMs = 0, chartCpuMs = 0;
+    bool flip = false;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        double cpu = processCpuMs();
+        f.edFreq->setText(flip ? "14" : "14.1");
+        f.paintChart();
+        keystrokeMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        keystrokeCpuMs += processCpuMs() - cpu;
+        timer.restart();
+        cpu = processCpuMs();
+        f.chart->plot(loss[flip ? 1 : 0], swr[flip ? 1 : 0]);
+        f.paintChart();
+        chartMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        chartCpuMs += processCpuMs() - cpu;
+        flip = !flip;
+    }
+    using benchmark::Counter;
+    state.counters["keystroke_ms"] = Counter(keystrokeMs, Counter::kAvgIterations);
+    state.counters["keystroke_cpu_ms"] = Counter(keystrokeCpuMs, Counter::kAvgIterations);
+    state.counters["chart_ms"] = Counter(chartMs, Counter::kAvgIterations);
+    state.counters["chart_cpu_ms"] = Counter(chartCpuMs, Counter::kAvgIterations);
+    state.counters["ratio"] = chartMs > 0 ? keystrokeMs / chartMs : 0;
+    state.counters["cpu_ratio"] = chartCpuMs > 0 ? keystrokeCpuMs / chartCpuMs : 0;
+}
+BENCHMARK(BM_KeystrokeAgainstChartUpdate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const tx::BenchSession session;  // the program's look, and no dialog can wait
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return session.reportMessages() ? 0 : 1;
 }
