@@ -65,7 +65,6 @@ TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
     FormCreate();
     // The program's icon, shown by the About box and the desktop.
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(":/icons/tellurix.svg"));
-    AboutBox = std::make_unique<TAboutBox>();
 }
 
 TMainForm::~TMainForm() {
@@ -302,6 +301,9 @@ void TMainForm::StaticText1Click() { DownloadAndInstall(this, config_); }
 void TMainForm::LinkLabel1Click() { shell().open(config_.siteUrl); }
 
 void TMainForm::About1Click() {
+    // Built when first asked for: it reads the program file's version record, which start-up
+    // does not need.
+    if (!AboutBox) AboutBox = std::make_unique<TAboutBox>();
     AboutBox->move(frameGeometry().center() - AboutBox->rect().center());
     AboutBox->show();
 }

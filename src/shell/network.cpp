@@ -31,9 +31,13 @@ bool IsInternetAvailable(const QString& hostAndPort) {
 
 QNetworkRequest getRequest(const QString& url) {
     QNetworkRequest request{QUrl(url)};
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    request.setSslConfiguration(tls);
+    // Only a network address (which may be redirected to https) asks for the TLS settings:
+    // asking loads the TLS back end and OpenSSL (about 4 MiB), which a local file never uses.
+    if (const QString scheme = request.url().scheme(); scheme == "https" || scheme == "http") {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setProtocol(QSsl::TlsV1_2OrLater);
+        request.setSslConfiguration(tls);
+    }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(10);
     request.setTransferTimeout(networkTimeouts().requestMs);
