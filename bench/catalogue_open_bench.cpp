@@ -6,6 +6,7 @@
 #include "shell/config.h"
 #include "shell/main_window.h"
 #include "support/bench_session.h"
+#include "support/process_cpu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,17 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace tx {
 namespace {
-
-// CPU time of the whole process, in milliseconds.
-double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Notes that a widget was painted.
 class PaintWatch : public QObject {
@@ -49,6 +41,8 @@ bool openAndPaint(TMainForm& form, const QString& entry) {
     return watch.painted;
 }
 
+bool everyFramePainted = true;  // the run fails otherwise
+
 // Selection, frame built, frame painted; a different entry is opened in between, untimed.
 // The process CPU time of the timed part is the counter cpu_ms (the steadier figure when
 // others share the machine).
@@ -62,7 +56,10 @@ void BM_OpenCalculator(benchmark::State& state, TMainForm& form, const QString& 
         const bool painted = openAndPaint(form, entry);
         cpuMs += processCpuMs() - cpuBefore;
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (!painted) state.SkipWithError("the frame was not painted");
+        if (!painted) {
+            state.SkipWithError("the frame was not painted");
+            everyFramePainted = false;
+        }
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
@@ -105,5 +102,5 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    return session.reportMessages() ? 0 : 1;
+    return session.reportMessages() && tx::everyFramePainted ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "core/filters/ladder_response.h"
 #include "core/filters/lowpass_design.h"
 #include "support/bench_session.h"
+#include "support/process_cpu.h"
 #include "widgets/response_chart.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace {
 
@@ -112,12 +111,6 @@ void BM_LowPassKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LowPassKeystroke)->Unit(benchmark::kMillisecond);
-
-double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Each iteration times a keystroke (as above) and then the frame's chart update alone (the
 // curves that keystroke draws, replaced and painted), so that both see the same load.
