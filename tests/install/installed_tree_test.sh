@@ -32,7 +32,7 @@ out=$(drive '{"calculator": "Low Pass Filter", "steps": []}')
 grep -q '"messages":\[\]' <<<"$out" || fail "start-up messages: $out"
 out=$(drive '{"calculator": "Wire AWG", "steps": [{"select": {"cboWireAWG": 0}}]}')
 grep -q '"messages":\[\]' <<<"$out" || fail "Wire AWG messages: $out"
-grep -q '"cboWireAWG":{"class":"QComboBox","enabled":true,"index":0' <<<"$out" || fail "no wire sizes: $out"
+grep -Eq '"cboWireAWG":\{"class":"QComboBox","enabled":true,[^]]*"index":0,"items":\["0000",' <<<"$out" || fail "no wire sizes: $out"
 
 # The first start unpacks the countries database from the installed site mirror.
 out=$(drive '{"window": "main", "steps": [{"select": {"ListBox1": "Countries"}}]}')
