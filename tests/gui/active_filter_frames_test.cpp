@@ -10,6 +10,7 @@
 #include "shell/scripted_dialogs.h"
 #include "widgets/radio_group.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -217,6 +219,18 @@ TEST_F(ActiveFilterChart, PlotsDrawablePointsOnTheLogAxisAndEveryPointToTheFile)
     EXPECT_EQ(lines.front(), "0,0");  // the point the log axis cannot draw is in the file
     EXPECT_TRUE(lines.back().startsWith("299990,-")) << lines.back().toStdString();
     EXPECT_TRUE(dialogs_->messages().empty());
+}
+
+TEST_F(ActiveFilterChart, ACurveDrawnOnTheHiddenTabIsThinnedAgainWhenItsTabIsShown) {
+    buttonsOf(find<QGroupBox>("rgft"))->button(1)->click();
+    calculate("1000");  // on the "Diagram" tab, where the chart has no size of its own yet
+    const qsizetype whileHidden = chart()->series()->points().size();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    const qsizetype shown = chart()->series()->points().size();
+    calculate("1000");  // the same curve calculated with its tab on screen
+    EXPECT_GT(shown, whileHidden);
+    EXPECT_EQ(shown, chart()->series()->points().size());
 }
 
 TEST_F(ActiveFilterChart, AFailedWriteIsReportedAfterTheChartIsDrawnAndKeepsNoTornFile) {

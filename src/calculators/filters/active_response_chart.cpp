@@ -65,9 +65,19 @@ void ActiveResponseChart::showEvent(QShowEvent* event) {
 }
 
 void ActiveResponseChart::plot(const std::vector<TFilterPoints>& curve) {
-    const Parts& p = parts();
+    curve_ = curve;
+    drawCurve();
+}
+
+int ActiveResponseChart::thinningColumns() const {
     const int plotWidth = static_cast<int>(chart()->plotArea().width());
-    const LogChartPoints drawable = logChartPoints(curve, 2 * std::max(plotWidth > 0 ? plotWidth : width(), 100));
+    return 2 * std::max(plotWidth > 0 ? plotWidth : width(), 100);
+}
+
+void ActiveResponseChart::drawCurve() {
+    const Parts& p = parts();
+    drawnColumns_ = thinningColumns();
+    const LogChartPoints drawable = logChartPoints(curve_, drawnColumns_);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(drawable.points.size()));
     for (const TFilterPoints& d : drawable.points) points.append({d.x, d.y});
@@ -76,6 +86,13 @@ void ActiveResponseChart::plot(const std::vector<TFilterPoints>& curve) {
     // A single frequency or level still needs an axis of some length.
     p.bottom->setRange(drawable.xmin, drawable.xmax > drawable.xmin ? drawable.xmax : drawable.xmin * 10);
     p.left->setRange(drawable.ymin, drawable.ymax > drawable.ymin ? drawable.ymax : drawable.ymin + 1);
+}
+
+void ActiveResponseChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    // The chart lays out its plot area on this resize: thin the kept curve for it when the
+    // columns it was thinned for were fewer.
+    if (!curve_.empty() && thinningColumns() > drawnColumns_) drawCurve();
 }
 
 void ActiveResponseChart::applyPaletteColours() {

@@ -20,7 +20,8 @@ public:
     explicit ActiveResponseChart(QWidget* parent = nullptr);
 
     // Draws the curve's finite points with a frequency above 0, thinned to two per half pixel
-    // of the plot's width: one replace of the series, then the axis ranges.
+    // of the plot's width: one replace of the series, then the axis ranges. The curve is kept,
+    // so that a wider chart (a hidden tab shown, say) thins it again for its new width.
     void plot(const std::vector<TFilterPoints>& curve);
 
     QLineSeries* series() { return parts().series; }
@@ -29,6 +30,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -40,8 +42,12 @@ private:
     };
     Parts& parts();  // builds the chart the first time
     void applyPaletteColours();
+    int thinningColumns() const;
+    void drawCurve();
 
     Parts parts_;
+    std::vector<TFilterPoints> curve_;
+    int drawnColumns_ = 0;  // the columns the series was thinned for
 };
 
 }  // namespace tx
