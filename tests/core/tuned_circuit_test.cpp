@@ -1,7 +1,14 @@
-// The six tuned-circuit answers, word for word.
+// The six tuned-circuit answers, word for word, and their numbers checked by circuit simulation.
 #include "core/networks/tuned_circuit.h"
 
+#include "support/ngspice.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
 
 namespace tx {
 namespace {
@@ -35,6 +42,58 @@ TEST(TunedCircuit, AnswersTheSixQuestions) {
          "INF uh\nresulting in a circuit impedeance of NAN ohms"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.answer, c.expected);
+}
+
+// The numbers of an answer by the unit that follows each: "mhz", "ohms", "pf", "uh".
+std::map<std::string, double> quantities(const std::string& answer) {
+    static const std::regex quantity(R"(([0-9]+(\.[0-9]+)?) (Mhz|ohms|Ohms|pf|uh|uH)\b)");
+    std::map<std::string, double> found;
+    for (std::sregex_iterator it(answer.begin(), answer.end(), quantity), end; it != end; ++it) {
+        std::string unit = (*it)[3];
+        for (char& c : unit) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        found[unit] = std::stod((*it)[1]);
+    }
+    return found;
+}
+
+// Each answer names a tank (L, C) and its resonance (f, Z). ngspice drives L || C with 1 V and
+// finds where the tank's susceptance changes sign: that frequency must be f = 1/(2 pi sqrt(LC)),
+// and there the reactance of L and of C must both be the stated Z = sqrt(L/C) (F. E. Terman,
+// Radio Engineers' Handbook, the parallel resonant circuit); the reactance answers for the
+// same L, C and f must give it too.
+TEST(TunedCircuit, AnswersResonateInSimulation) {
+    const std::map<std::string, double> answers[] = {
+        quantities(resonantFrequencyAnswer(100, 10)),
+        quantities(inductanceForResonanceAnswer(47, 3.6)),
+        quantities(capacitanceForResonanceAnswer(2.2, 14.2)),
+        quantities(lcForImpedanceAnswer(28.5, 75)),
+    };
+    for (const auto& a : answers) {
+        ASSERT_EQ(a.size(), 4u);
+        const double mhz = a.at("mhz"), ohms = a.at("ohms"), pf = a.at("pf"), uh = a.at("uh");
+        const auto rows =
+            test::runNgspice("tank",
+                             "V1 in 0 AC 1\nVl in a 0\nL1 a 0 " + test::spiceValue(uh * 1e-6L) +
+                                 "\nVc in b 0\nC1 b 0 " + test::spiceValue(pf * 1e-12L) + "\n",
+                             "ac lin 2001 " + test::spiceValue(mhz * 0.99e6) + " " + test::spiceValue(mhz * 1.01e6),
+                             "i(V1) i(Vl) i(Vc)");
+        if (!rows) GTEST_SKIP() << "ngspice is not installed or failed";
+        // Columns: frequency, then the real and imaginary part of each current.
+        bool crossed = false;
+        for (std::size_t i = 1; i < rows->size() && !crossed; ++i) {
+            const test::SpiceRow &lo = (*rows)[i - 1], &hi = (*rows)[i];
+            if ((lo[2] > 0) == (hi[2] > 0)) continue;
+            crossed = true;
+            const double t = lo[2] / (lo[2] - hi[2]);
+            const auto at = [&](int column) { return lo[column] + t * (hi[column] - lo[column]); };
+            EXPECT_NEAR(at(0), mhz * 1e6, 2e-5 * mhz * 1e6);
+            EXPECT_NEAR(1 / std::abs(at(4)), ohms, 2e-5 * ohms) << mhz;
+            EXPECT_NEAR(1 / std::abs(at(6)), ohms, 2e-5 * ohms) << mhz;
+        }
+        EXPECT_TRUE(crossed) << "no resonance within 1 % of " << mhz << " MHz";
+        EXPECT_NEAR(quantities(inductiveReactanceAnswer(uh, mhz)).at("ohms"), ohms, 2e-5 * ohms) << mhz;
+        EXPECT_NEAR(quantities(capacitiveReactanceAnswer(pf, mhz)).at("ohms"), ohms, 2e-5 * ohms) << mhz;
+    }
 }
 
 }  // namespace
