@@ -36,10 +36,18 @@ Complex termOf(const LadderBranch& b, const std::vector<Complex>& z) {
     return series ? z[b.first] : 1.0 / z[b.first];
 }
 
+// A point as the reference keeps it: the figures of a TFrec, the voltage ratio kept whole
+// (its phase computed only when read, as analyseLadder() does).
+struct ReferencePoint {
+    double frequency, loss, swr;
+    Complex ratio;
+    double reflection;
+};
+
 // The reference sweep: source resistance, ladder and load as analyseLadder() takes them, the
 // voltage ratio by the continuant, the input impedance folded from the load, and the same
-// figures per point (transducer gain, SWR from the reflection, phase).
-void referenceSweep(const FilterCircuit& circuit, ResponseList& list) {
+// figures per point (transducer gain, SWR from the reflection, the ratio).
+void referenceSweep(const FilterCircuit& circuit, std::vector<ReferencePoint>& list) {
     list.clear();
     const double r = static_cast<double>(circuit.termination);
     std::vector<Complex> z(circuit.elements.size()), terms(circuit.ladder.size());
@@ -73,7 +81,7 @@ void referenceSweep(const FilterCircuit& circuit, ResponseList& list) {
         const double loss = -20 * std::log10(std::abs(k) / 2);
         const double gamma = std::abs((zin - r) / (zin + r));
         const double swr = gamma >= 1 ? 10 : std::min((1 + gamma) / (1 - gamma), 10.0);
-        list.push_back({static_cast<double>(f / 1000000), loss, swr, 0, std::arg(k) * 180 / std::numbers::pi, gamma});
+        list.push_back({static_cast<double>(f / 1000000), loss, swr, k, gamma});
     }
 }
 
@@ -88,37 +96,41 @@ LowPassDesign chebyshev() {
 bool referenceAgrees(LowPassDesign design) {
     setLowPassFrequency(design, 14);
     designLowPass(design);
-    ResponseList exact, reference;
+    ResponseList exact;
+    std::vector<ReferencePoint> reference;
     analyseLadder(design.circuit, exact);
     referenceSweep(design.circuit, reference);
     if (exact.size() != reference.size()) return false;
     for (size_t i = 0; i < exact.size(); ++i)
-        if (std::fabs(exact[i].loss - reference[i].loss) > 1e-6 || std::fabs(exact[i].swr - reference[i].swr) > 1e-6)
+        if (std::fabs(exact[i].loss - reference[i].loss) > 1e-6 || std::fabs(exact[i].swr - reference[i].swr) > 1e-6 ||
+            std::fabs(exact[i].phase() - std::arg(reference[i].ratio) * 180 / std::numbers::pi) > 1e-6)
             return false;
     return true;
 }
 
-template <typename Sweep>
+template <typename List, typename Sweep>
 void designAndSweep(benchmark::State& state, Sweep sweep) {
     LowPassDesign design = chebyshev();
     if (!referenceAgrees(design)) state.SkipWithError("the reference no longer sweeps the analysed ladder");
-    ResponseList list;
+    List list;
     long double megahertz = 14;
     for (auto _ : state) {
         setLowPassFrequency(design, megahertz);
         designLowPass(design);
         sweep(design.circuit, list);
-        benchmark::DoNotOptimize(lowPassCutoff(list));
+        benchmark::DoNotOptimize(list.data());
         megahertz = megahertz == 14 ? 14.1L : 14;
     }
 }
 
 void BM_SweepTComplex(benchmark::State& state) {
-    designAndSweep(state, [](const FilterCircuit& c, ResponseList& list) { analyseLadder(c, list); });
+    designAndSweep<ResponseList>(state, [](const FilterCircuit& c, ResponseList& list) { analyseLadder(c, list); });
 }
 BENCHMARK(BM_SweepTComplex)->Unit(benchmark::kMicrosecond);
 
-void BM_SweepStdComplexReference(benchmark::State& state) { designAndSweep(state, referenceSweep); }
+void BM_SweepStdComplexReference(benchmark::State& state) {
+    designAndSweep<std::vector<ReferencePoint>>(state, referenceSweep);
+}
 BENCHMARK(BM_SweepStdComplexReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,12 @@
 // TComplex: construction with snapping, tolerances, text round trips and their errors,
 // conversions, and the transcendental functions checked against std::complex.
 #include "core/complex/complex.h"
+#include "core/complex/complex_parts.h"
 #include "core/numbers/format_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -124,6 +126,56 @@ TEST(ComplexArithmetic, DivisionByANearZeroDivisorRaisesTheDivisionError) {
     EXPECT_EQ(errorText<ComplexDivisionByZero>([] { C::Inverse(C::From(0, 0)); }), "Division by zero");
     EXPECT_THROW(C::Sign(C::From(1e-7, 0)), ComplexDivisionByZero);  // |z|^2 within tolerance
     EXPECT_THROW(C::LogN(C::From(5, 0), 1), ComplexDivisionByZero);
+}
+
+// ComplexParts carries a sweep's values: its operations must give TComplex's parts bit for bit,
+// snapped or not, and fail where TComplex fails.
+TEST(ComplexArithmetic, ComplexPartsComputeWhatTComplexComputes) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double, double> values[] = {{3, 4},    {-0.5, 1e-13},  {0, -2},         {1e-12, 0},
+                                                {-0.0, 7}, {1e300, 1e300}, {1e-300, -3e-7}, {inf, 1},
+                                                {nan, 0},  {0, 0},         {2.5e-13, -0.0}, {1 + 1e-15, 1}};
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    for (bool snap : {true, false}) {
+        ScopedComplexSettings settings({"i", false, snap});
+        for (const auto& [a, b] : values)
+            for (const auto& [c, d] : values) {
+                const C l = C::From(a, b), r = C::From(c, d);
+                const ComplexParts pl = ComplexParts::From(a, b), pr = ComplexParts::From(c, d);
+                ASSERT_TRUE(same(l.Real, pl.Real) && same(l.Imaginary, pl.Imaginary)) << a << " " << b;
+                const auto check = [&](const char* op, auto tcomplex, auto parts) {
+                    std::string expected, actual;
+                    C x;
+                    ComplexParts y;
+                    try {
+                        x = tcomplex();
+                    } catch (const ComplexDivisionByZero&) {
+                        expected = "division by zero";
+                    }
+                    try {
+                        y = parts();
+                    } catch (const ComplexDivisionByZero&) {
+                        actual = "division by zero";
+                    }
+                    EXPECT_EQ(expected, actual) << op;
+                    EXPECT_TRUE(same(x.Real, y.Real) && same(x.Imaginary, y.Imaginary))
+                        << "(" << a << ", " << b << ") " << op << " (" << c << ", " << d << ") snap " << snap << ": "
+                        << x.Real << ", " << x.Imaginary << " against " << y.Real << ", " << y.Imaginary;
+                };
+                check(
+                    "+", [&] { return l + r; }, [&] { return pl + pr; });
+                check(
+                    "-", [&] { return l - r; }, [&] { return pl - pr; });
+                check(
+                    "*", [&] { return l * r; }, [&] { return pl * pr; });
+                check(
+                    "/", [&] { return l / r; }, [&] { return pl / pr; });
+                check(
+                    "inverse", [&] { return C::Inverse(l); }, [&] { return ComplexParts::Inverse(pl); });
+            }
+    }
 }
 
 TEST(ComplexComparison, EqualityUsesTheToleranceAndThereIsNoOrder) {

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 
 namespace tx {
 namespace {
@@ -112,6 +115,99 @@ TEST(LadderResponse, NoDesignShowsGain) {
         ResponseList list;
         analyseLadder(designs[d], list);
         for (const TFrec& r : list) ASSERT_LE(r.loss, 0.01) << "design " << d << " at " << r.Frequency << " MHz";
+    }
+}
+
+// The sweep, point after point, in plain TComplex arithmetic: what analyseLadder() must give
+// bit for bit however it arranges its work.
+ResponseList pointByPoint(const FilterCircuit& c, std::mt19937_64* random = nullptr) {
+    using Placement = LadderBranch::Placement;
+    ResponseList list;
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const TComplex r = TComplex::From(static_cast<double>(c.termination), 0), y = TComplex::Inverse(r);
+    const bool bandPass = c.topology == FilterTopology::BandPassLadder;
+    std::vector<TComplex> z(c.elements.size()), x(c.ladder.size());
+    for (long double f = 1000000; f <= 30000000; f += 10000) {
+        const long double w = 6.283185307179586477L * f;
+        for (size_t i = 0; i < z.size(); ++i) {
+            const FilterElement& e = c.elements[i];
+            const double loss = random ? uniform(*random) / 1000 : 0;
+            z[i] = TComplex::From(
+                loss, static_cast<double>(e.kind == ElementKind::Capacitor ? -1 / (w * e.value) : w * e.value));
+        }
+        for (size_t i = 0; i < x.size(); ++i) {
+            const LadderBranch& b = c.ladder[i];
+            const bool series = b.placement == Placement::Series;
+            if (b.form == LadderBranch::Form::Single) x[i] = series ? z[b.first] : TComplex::Inverse(z[b.first]);
+            if (b.form == LadderBranch::Form::SeriesPair)
+                x[i] = series ? z[b.second] + z[b.first] : TComplex::Inverse(z[b.second] + z[b.first]);
+            if (b.form == LadderBranch::Form::ParallelPair)
+                x[i] = series ? (z[b.first] * z[b.second]) / (z[b.first] + z[b.second])
+                              : TComplex::Inverse(z[b.first]) + TComplex::Inverse(z[b.second]);
+        }
+        // Continuant over the merged series and shunt terms, source resistance first.
+        TComplex before = TComplex::From(0, 0), last = TComplex::From(1, 0), pending = r;
+        bool pendingIsSeries = true;
+        const auto step = [&](const TComplex& term) {
+            const TComplex next = before + last * term;
+            before = last, last = next;
+        };
+        for (size_t i = 0; i < x.size(); ++i) {
+            const bool series = c.ladder[i].placement == Placement::Series;
+            if (series == pendingIsSeries) {
+                pending = pending + x[i];
+                continue;
+            }
+            step(pending);
+            pending = x[i], pendingIsSeries = series;
+        }
+        if (pendingIsSeries)
+            step(pending), step(y);
+        else
+            step(pending + y);
+        TComplex folded = y;
+        bool admittance = true;
+        for (size_t i = x.size(); i-- > 0;) {
+            const bool shunt = c.ladder[i].placement == Placement::Shunt;
+            if (shunt != admittance) folded = TComplex::Inverse(folded), admittance = shunt;
+            folded = folded + x[i];
+        }
+        const TComplex zin = admittance ? TComplex::Inverse(folded) : folded;
+        double loss = -20 * std::log10(last.Z / 2);
+        if (bandPass && loss > 0) loss = -loss;
+        const double gamma = ((zin - r) / (zin + r)).Z, cap = bandPass ? 15 : 10;
+        const double swr = gamma >= 1 ? cap : std::min((1 + gamma) / (1 - gamma), cap);
+        const double reflection = bandPass ? 0 : (gamma >= 1 || gamma <= 0) ? 0.99 : gamma;
+        list.push_back({static_cast<double>(f / 1000000), loss, swr, 0, last, reflection});
+    }
+    return list;
+}
+
+TEST(LadderResponse, EveryPointIsExactlyItsOwnTComplexArithmetic) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    struct Case {
+        const char* name;
+        FilterCircuit circuit;
+        bool lossy;
+    };
+    const Case cases[] = {{"low-pass", lowPassAt14MHz(LowPassType::Chebyshev, 2), false},
+                          {"elliptic", ellipticAt(7e6, 75), false},
+                          {"band-pass", butterworthBandPass(), true},
+                          {"constant-k band-pass", designConstantK(50, 3.6e6, 0.2e6), true}};
+    for (const Case& c : cases) {
+        std::mt19937_64 a(11), b(11);
+        ResponseList list;
+        analyseLadder(c.circuit, list, c.lossy ? &a : nullptr);
+        const ResponseList expected = pointByPoint(c.circuit, c.lossy ? &b : nullptr);
+        ASSERT_EQ(list.size(), expected.size()) << c.name;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const TFrec &got = list[i], &want = expected[i];
+            ASSERT_TRUE(bits(got.Frequency) == bits(want.Frequency) && bits(got.loss) == bits(want.loss) &&
+                        bits(got.swr) == bits(want.swr) && bits(got.phase()) == bits(want.phase()) &&
+                        bits(got.reflection) == bits(want.reflection))
+                << c.name << " at " << want.Frequency << " MHz: loss " << got.loss << " / " << want.loss << ", phase "
+                << got.phase() << " / " << want.phase();
+        }
     }
 }
 

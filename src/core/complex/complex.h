@@ -231,7 +231,6 @@ bool operator<=(const TComplex& Left, const TComplex& Right);
 bool operator>=(const TComplex& Left, const TComplex& Right);
 
 // ---- Inline: building values and the arithmetic that sweeps run thousands of times ----
-// Intermediates are extended; each result is rounded to double once, by From().
 
 inline TComplex TComplex::From(double AReal, double AImaginary) {
     TComplex c;
@@ -242,39 +241,83 @@ inline TComplex TComplex::From(double AReal, double AImaginary) {
     return c;
 }
 
-inline TComplex operator+(const TComplex& L, const TComplex& R) {
-    return TComplex::From(static_cast<double>(static_cast<long double>(L.Real) + R.Real),
-                          static_cast<double>(static_cast<long double>(L.Imaginary) + R.Imaginary));
+namespace complex_detail {
+
+// The parts of a result, each rounded to double once and not yet snapped.
+struct RoundedParts {
+    double re;
+    double im;
+};
+
+// The arithmetic of every type with the parts Real and Imaginary (TComplex, ComplexParts):
+// intermediates are extended, each part is rounded to double once.
+template <class L, class R>
+RoundedParts sum(const L& l, const R& r) {
+    return {static_cast<double>(static_cast<long double>(l.Real) + r.Real),
+            static_cast<double>(static_cast<long double>(l.Imaginary) + r.Imaginary)};
 }
 
-inline TComplex operator-(const TComplex& L, const TComplex& R) {
-    return TComplex::From(static_cast<double>(static_cast<long double>(L.Real) - R.Real),
-                          static_cast<double>(static_cast<long double>(L.Imaginary) - R.Imaginary));
+template <class L, class R>
+RoundedParts difference(const L& l, const R& r) {
+    return {static_cast<double>(static_cast<long double>(l.Real) - r.Real),
+            static_cast<double>(static_cast<long double>(l.Imaginary) - r.Imaginary)};
 }
 
-inline TComplex operator*(const TComplex& L, const TComplex& R) {
-    const long double a = L.Real, b = L.Imaginary, c = R.Real, d = R.Imaginary;
-    return TComplex::From(static_cast<double>(a * c - b * d), static_cast<double>(a * d + b * c));
+template <class L, class R>
+RoundedParts product(const L& l, const R& r) {
+    const long double a = l.Real, b = l.Imaginary, c = r.Real, d = r.Imaginary;
+    return {static_cast<double>(a * c - b * d), static_cast<double>(a * d + b * c)};
 }
 
-inline TComplex operator/(const TComplex& L, const TComplex& R) {
-    const long double a = L.Real, b = L.Imaginary, c = R.Real, d = R.Imaginary;
+template <class L, class R>
+RoundedParts quotient(const L& l, const R& r) {
+    const long double a = l.Real, b = l.Imaginary, c = r.Real, d = r.Imaginary;
     const double q = static_cast<double>(c * c + d * d);
-    if (complex_detail::isZero(q)) throw ComplexDivisionByZero();
-    return TComplex::From(static_cast<double>((a * c + b * d) / q), static_cast<double>((b * c - a * d) / q));
+    if (isZero(q)) throw ComplexDivisionByZero();
+    return {static_cast<double>((a * c + b * d) / q), static_cast<double>((b * c - a * d) / q)};
 }
 
-inline double TComplex::Modulus() const {
-    return static_cast<double>(static_cast<long double>(Real) * Real + static_cast<long double>(Imaginary) * Imaginary);
+// The squared modulus, rounded to double.
+template <class V>
+double squaredModulus(const V& v) {
+    return static_cast<double>(static_cast<long double>(v.Real) * v.Real +
+                               static_cast<long double>(v.Imaginary) * v.Imaginary);
 }
+
+template <class V>
+RoundedParts inverse(const V& v) {
+    const double q = squaredModulus(v);
+    if (isZero(q)) throw ComplexDivisionByZero();
+    return {static_cast<double>(v.Real / static_cast<long double>(q)),
+            static_cast<double>(-(v.Imaginary / static_cast<long double>(q)))};
+}
+
+template <class Value>
+Value build(RoundedParts parts) {
+    return Value::From(parts.re, parts.im);
+}
+
+}  // namespace complex_detail
+
+inline TComplex operator+(const TComplex& L, const TComplex& R) {
+    return complex_detail::build<TComplex>(complex_detail::sum(L, R));
+}
+inline TComplex operator-(const TComplex& L, const TComplex& R) {
+    return complex_detail::build<TComplex>(complex_detail::difference(L, R));
+}
+inline TComplex operator*(const TComplex& L, const TComplex& R) {
+    return complex_detail::build<TComplex>(complex_detail::product(L, R));
+}
+inline TComplex operator/(const TComplex& L, const TComplex& R) {
+    return complex_detail::build<TComplex>(complex_detail::quotient(L, R));
+}
+
+inline double TComplex::Modulus() const { return complex_detail::squaredModulus(*this); }
 
 inline double TComplex::AbsSqr(const TComplex& AValue) { return AValue.Modulus(); }
 
 inline TComplex TComplex::Inverse(const TComplex& AValue) {
-    const double q = AbsSqr(AValue);
-    if (complex_detail::isZero(q)) throw ComplexDivisionByZero();
-    return From(static_cast<double>(AValue.Real / static_cast<long double>(q)),
-                static_cast<double>(-(AValue.Imaginary / static_cast<long double>(q))));
+    return complex_detail::build<TComplex>(complex_detail::inverse(AValue));
 }
 
 }  // namespace tx

@@ -1,6 +1,6 @@
 #include "core/filters/ladder_response.h"
 
-#include "core/complex/complex.h"
+#include "core/complex/complex_parts.h"
 #include "core/numbers/constants.h"
 
 #include <cmath>
@@ -27,118 +27,207 @@ LadderRules rulesOf(FilterTopology topology) {
     return {10, true, false};
 }
 
-TComplex elementImpedance(const FilterElement& e, long double omega, double r) {
+// A sweep carries its values as ComplexParts: TComplex's arithmetic without a polar form kept
+// for every intermediate. The two values whose polar form is read (the voltage ratio and the
+// input reflection) are built as TComplex by their last operation.
+using Parts = ComplexParts;
+
+Parts elementImpedance(const FilterElement& e, long double omega, double r) {
     switch (e.kind) {
         case ElementKind::Capacitor:
-            return TComplex::From(r, static_cast<double>(-1 / (omega * e.value)));
+            return Parts::From(r, static_cast<double>(-1 / (omega * e.value)));
         case ElementKind::Inductor:
-            return TComplex::From(r, static_cast<double>(omega * e.value));
+            return Parts::From(r, static_cast<double>(omega * e.value));
         case ElementKind::Resistor:
             break;
     }
-    return TComplex::From(static_cast<double>(e.value) + r, 0);
+    return Parts::From(static_cast<double>(e.value) + r, 0);
 }
 
-TComplex parallel(const TComplex& a, const TComplex& b) { return (a * b) / (a + b); }
+Parts parallel(const Parts& a, const Parts& b) { return (a * b) / (a + b); }
 
 // A series branch as its impedance, a shunt branch as its admittance. A pair across the line
 // adds admittances, so that a resonance never divides 0 by 0.
-TComplex branchTerm(const LadderBranch& b, const std::vector<TComplex>& z) {
+Parts branchTerm(const LadderBranch& b, const Parts* z) {
     const bool series = b.placement == Placement::Series;
     switch (b.form) {
         case Form::Single:
             break;
         case Form::SeriesPair: {
-            const TComplex sum = z[b.second] + z[b.first];
-            return series ? sum : TComplex::Inverse(sum);
+            const Parts sum = z[b.second] + z[b.first];
+            return series ? sum : Parts::Inverse(sum);
         }
         case Form::ParallelPair:
             return series ? parallel(z[b.first], z[b.second])
-                          : TComplex::Inverse(z[b.first]) + TComplex::Inverse(z[b.second]);
+                          : Parts::Inverse(z[b.first]) + Parts::Inverse(z[b.second]);
     }
-    return series ? z[b.first] : TComplex::Inverse(z[b.first]);
+    return series ? z[b.first] : Parts::Inverse(z[b.first]);
 }
+
+// Each point's analysis is one long chain of dependent extended-precision operations, and the
+// processor overlaps independent chains only when their instructions come close together. So
+// the points are analysed eight at a time, stage by stage; each point still takes exactly the
+// operations, in the order, that it takes alone.
+constexpr size_t kInterleaved = 8;
+
+// Up to kInterleaved consecutive points of the sweep, with each element's loss at each.
+struct SweepPoints {
+    size_t count = 0;
+    long double f[kInterleaved];
+    std::vector<double> losses;  // point by point, element by element
+};
+
+// The values of the points being analysed; z and terms point by point like the losses.
+struct SweepValues {
+    std::vector<Parts> z, terms;
+    Parts before[kInterleaved], last[kInterleaved], pending[kInterleaved];
+    TComplex ratio[kInterleaved];
+};
 
 // Source voltage over load voltage by the continuant v(k) = v(k-2) + v(k-1) x(k) over the
 // alternating series impedances and shunt admittances, the source resistance the first
-// series term and the load admittance part of the last shunt term.
-TComplex voltageRatio(const std::vector<LadderBranch>& ladder, const std::vector<TComplex>& terms,
-                      const TComplex& source, const TComplex& loadAdmittance) {
-    TComplex before = TComplex::From(0, 0);
-    TComplex last = TComplex::From(1, 0);
-    const auto step = [&](const TComplex& x) {
-        TComplex next = before + last * x;
-        before = last;
-        last = next;
+// series term and the load admittance part of the last shunt term. Leaves it in v.ratio.
+void voltageRatios(const std::vector<LadderBranch>& ladder, size_t count, const Parts& source,
+                   const Parts& loadAdmittance, SweepValues& v) {
+    const size_t branches = ladder.size();
+    const auto step = [&](size_t p, const Parts& x) {
+        const Parts next = v.before[p] + v.last[p] * x;
+        v.before[p] = v.last[p];
+        v.last[p] = next;
     };
-    TComplex pending = source;
+    // The last step builds the ratio as a TComplex, whose polar form is read.
+    const auto lastStep = [&](size_t p, const Parts& x) {
+        v.ratio[p] = v.before[p].toComplex() + (v.last[p] * x).toComplex();
+    };
+    for (size_t p = 0; p < count; ++p) {
+        v.before[p] = Parts::From(0, 0);
+        v.last[p] = Parts::From(1, 0);
+        v.pending[p] = source;
+    }
     bool pendingIsSeries = true;
-    for (size_t i = 0; i < ladder.size(); ++i) {
+    for (size_t i = 0; i < branches; ++i) {
         const bool series = ladder[i].placement == Placement::Series;
-        if (series == pendingIsSeries) {
-            pending = pending + terms[i];
+        for (size_t p = 0; p < count; ++p) {
+            const Parts& term = v.terms[p * branches + i];
+            if (series == pendingIsSeries) {
+                v.pending[p] = v.pending[p] + term;
+            } else {
+                step(p, v.pending[p]);
+                v.pending[p] = term;
+            }
+        }
+        pendingIsSeries = series;
+    }
+    for (size_t p = 0; p < count; ++p) {
+        if (pendingIsSeries) {
+            step(p, v.pending[p]);
+            lastStep(p, loadAdmittance);
         } else {
-            step(pending);
-            pending = terms[i];
-            pendingIsSeries = series;
+            lastStep(p, v.pending[p] + loadAdmittance);
         }
     }
-    if (pendingIsSeries) {
-        step(pending);
-        step(loadAdmittance);
-    } else {
-        step(pending + loadAdmittance);
-    }
-    return last;
 }
 
-// The impedance the source sees: the ladder folded from the load towards the source.
-TComplex inputImpedance(const std::vector<LadderBranch>& ladder, const std::vector<TComplex>& terms,
-                        const TComplex& loadAdmittance) {
-    TComplex folded = loadAdmittance;
+// The impedance the source sees: the ladder folded from the load towards the source. Leaves
+// it in v.pending.
+void inputImpedances(const std::vector<LadderBranch>& ladder, size_t count, const Parts& loadAdmittance,
+                     SweepValues& v) {
+    const size_t branches = ladder.size();
+    Parts* folded = v.pending;
+    for (size_t p = 0; p < count; ++p) folded[p] = loadAdmittance;
     bool isAdmittance = true;
-    for (size_t i = ladder.size(); i-- > 0;) {
+    for (size_t i = branches; i-- > 0;) {
         const bool shunt = ladder[i].placement == Placement::Shunt;
-        if (shunt != isAdmittance) {
-            folded = TComplex::Inverse(folded);
-            isAdmittance = shunt;
-        }
-        folded = folded + terms[i];
+        const bool inverts = shunt != isAdmittance;
+        isAdmittance = shunt;
+        for (size_t p = 0; p < count; ++p)
+            folded[p] = (inverts ? Parts::Inverse(folded[p]) : folded[p]) + v.terms[p * branches + i];
     }
-    return isAdmittance ? TComplex::Inverse(folded) : folded;
+    if (isAdmittance)
+        for (size_t p = 0; p < count; ++p) folded[p] = Parts::Inverse(folded[p]);
 }
 
-TFrec record(long double f, const TComplex& k, const TComplex& zin, const TComplex& termination,
-             const LadderRules& rules) {
+TFrec record(long double f, const TComplex& k, const Parts& zin, const Parts& termination, const LadderRules& rules) {
     double loss = -20 * std::log10(k.Z / 2);
     if (rules.foldsGain && loss > 0) loss = -loss;
-    const double gamma = ((zin - termination) / (zin + termination)).Z;
+    const double gamma = ((zin - termination).toComplex() / (zin + termination).toComplex()).Z;
     double swr = gamma >= 1 ? rules.swrCap : (1 + gamma) / (1 - gamma);
     if (swr > rules.swrCap) swr = rules.swrCap;
     double reflection = 0;
     if (rules.showsReflection) reflection = (gamma >= 1 || gamma <= 0) ? 0.99 : gamma;
-    return {static_cast<double>(f / 1000000), loss, swr, 0, k.Degree, reflection};
+    return {static_cast<double>(f / 1000000), loss, swr, 0, k, reflection};
 }
+
+class LadderSweep {
+public:
+    LadderSweep(const FilterCircuit& circuit, ResponseList& list)
+        : circuit_(circuit),
+          list_(list),
+          rules_(rulesOf(circuit.topology)),
+          termination_(Parts::From(static_cast<double>(circuit.termination), 0)),
+          loadAdmittance_(Parts::Inverse(termination_)) {
+        values_.z.resize(kInterleaved * circuit.elements.size());
+        values_.terms.resize(kInterleaved * circuit.ladder.size());
+    }
+
+    // Appends the points' records, or those of the points before one whose analysis throws.
+    void analyse(const SweepPoints& points) {
+        try {
+            analyseTogether(points, 0, points.count);
+        } catch (const ComplexDivisionByZero&) {
+            // Which point threw is not known: they are taken again one at a time.
+            for (size_t p = 0; p < points.count; ++p) analyseTogether(points, p, 1);
+        }
+    }
+
+private:
+    // Appends the records of points first ... first + count - 1 once all of them are analysed.
+    void analyseTogether(const SweepPoints& points, size_t first, size_t count) {
+        const size_t elements = circuit_.elements.size(), branches = circuit_.ladder.size();
+        for (size_t p = 0; p < count; ++p) {
+            const long double omega = kTwoPi * points.f[first + p];
+            for (size_t i = 0; i < elements; ++i)
+                values_.z[p * elements + i] =
+                    elementImpedance(circuit_.elements[i], omega, points.losses[(first + p) * elements + i]);
+        }
+        for (size_t i = 0; i < branches; ++i)
+            for (size_t p = 0; p < count; ++p)
+                values_.terms[p * branches + i] = branchTerm(circuit_.ladder[i], &values_.z[p * elements]);
+        voltageRatios(circuit_.ladder, count, termination_, loadAdmittance_, values_);
+        inputImpedances(circuit_.ladder, count, loadAdmittance_, values_);
+        for (size_t p = 0; p < count; ++p)
+            list_.push_back(record(points.f[first + p], values_.ratio[p], values_.pending[p], termination_, rules_));
+    }
+
+    const FilterCircuit& circuit_;
+    ResponseList& list_;
+    const LadderRules rules_;
+    const Parts termination_;
+    const Parts loadAdmittance_;
+    SweepValues values_;
+};
 
 }  // namespace
 
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss) {
     list.clear();
     list.reserve(kSweepPoints);
-    const LadderRules rules = rulesOf(circuit.topology);
-    const TComplex termination = TComplex::From(static_cast<double>(circuit.termination), 0);
-    const TComplex loadAdmittance = TComplex::Inverse(termination);
+    LadderSweep sweep(circuit, list);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    std::vector<TComplex> z(circuit.elements.size()), terms(circuit.ladder.size());
+    const size_t elements = circuit.elements.size();
+    SweepPoints points;
+    points.losses.resize(kInterleaved * elements);
     // Stepping by repeated addition, as the sweep always has.
     for (long double f = kSweepStart; f <= kSweepStop; f += kSweepStep) {
-        const long double omega = kTwoPi * f;
-        for (size_t i = 0; i < z.size(); ++i)
-            z[i] = elementImpedance(circuit.elements[i], omega, elementLoss ? uniform(*elementLoss) / 1000 : 0);
-        for (size_t i = 0; i < terms.size(); ++i) terms[i] = branchTerm(circuit.ladder[i], z);
-        const TComplex k = voltageRatio(circuit.ladder, terms, termination, loadAdmittance);
-        list.push_back(record(f, k, inputImpedance(circuit.ladder, terms, loadAdmittance), termination, rules));
+        points.f[points.count] = f;
+        for (size_t i = 0; i < elements; ++i)
+            points.losses[points.count * elements + i] = elementLoss ? uniform(*elementLoss) / 1000 : 0;
+        if (++points.count == kInterleaved) {
+            sweep.analyse(points);
+            points.count = 0;
+        }
     }
+    sweep.analyse(points);
 }
 
 std::optional<double> lowPassCutoff(const ResponseList& list) {

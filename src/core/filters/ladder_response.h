@@ -3,6 +3,7 @@
 // series drives the ladder into a load R. 1 MHz to 30 MHz in 10 kHz steps (2,901 points),
 // evaluated exactly with TComplex. Element impedances: a capacitor is r - j/(wC), an inductor
 // r + jwL, with r = 0 except in the band-pass, where r is a small random loss.
+#include "core/complex/complex.h"
 #include "core/filters/filter_circuit.h"
 
 #include <optional>
@@ -17,8 +18,12 @@ struct TFrec {
     double loss;        // dB: 20 log10 |2 Vload / Vsource|, the transducer gain; negative is attenuation
     double swr;         // from the input reflection, capped (10; 15 in the band-pass)
     double delay;       // not computed; always 0
-    double phase;       // degrees, argument of the voltage ratio Vsource / Vload
+    TComplex ratio;     // the voltage ratio Vsource / Vload
     double reflection;  // |input reflection coefficient|, kept below 1 (0 in the band-pass)
+
+    // Degrees, the argument of the voltage ratio: computed when first asked for, as nothing on
+    // screen shows it.
+    double phase() const { return ratio.Degree; }
 };
 
 using ResponseList = std::vector<TFrec>;

@@ -1,0 +1,41 @@
+#pragma once
+// ComplexParts: the two parts of a complex value without its polar form, for long chains of
+// arithmetic whose intermediate values are never read in polar form (a frequency sweep). Its
+// arithmetic is TComplex's: the same operations on the same parts give the same parts, near-zero
+// parts snapped alike, and the same division errors. A value whose polar form is read must be
+// built by TComplex's own operators, because a snapped value keeps the polar form of its parts
+// as they were before snapping.
+#include "core/complex/complex.h"
+
+namespace tx {
+
+struct ComplexParts {
+    double Real = 0;
+    double Imaginary = 0;
+
+    static ComplexParts From(double AReal, double AImaginary) { return {snapped(AReal), snapped(AImaginary)}; }
+    static ComplexParts Of(const TComplex& AValue) { return {AValue.Real, AValue.Imaginary}; }
+    static ComplexParts Inverse(const ComplexParts& AValue) {
+        return complex_detail::build<ComplexParts>(complex_detail::inverse(AValue));
+    }
+    // The TComplex of these parts: its polar form is that of the snapped parts.
+    TComplex toComplex() const { return TComplex::From(Real, Imaginary); }
+
+private:
+    static double snapped(double x) { return complex_detail::snapNearZero && complex_detail::isZero(x) ? 0 : x; }
+};
+
+inline ComplexParts operator+(const ComplexParts& L, const ComplexParts& R) {
+    return complex_detail::build<ComplexParts>(complex_detail::sum(L, R));
+}
+inline ComplexParts operator-(const ComplexParts& L, const ComplexParts& R) {
+    return complex_detail::build<ComplexParts>(complex_detail::difference(L, R));
+}
+inline ComplexParts operator*(const ComplexParts& L, const ComplexParts& R) {
+    return complex_detail::build<ComplexParts>(complex_detail::product(L, R));
+}
+inline ComplexParts operator/(const ComplexParts& L, const ComplexParts& R) {
+    return complex_detail::build<ComplexParts>(complex_detail::quotient(L, R));
+}
+
+}  // namespace tx
