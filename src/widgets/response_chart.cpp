@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace tx {
 namespace {
 
@@ -38,7 +42,17 @@ QLineSeries* lineSeries(const QString& title) {
     return series;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
+#endif
+
 }  // namespace
+
+void clearAvxUpperHalves() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx")) zeroUpperHalves();
+#endif
+}
 
 ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
     : QChartView(parent),
@@ -101,6 +115,7 @@ void ResponseChart::changeEvent(QEvent* event) {
 }
 
 void ResponseChart::plot(const QList<QPointF>& loss, const QList<QPointF>& swr) {
+    clearAvxUpperHalves();  // the series' geometry is SSE code, and the chart was last painted
     loss_->replace(loss);
     swr_->replace(swr);
 }

@@ -15,6 +15,13 @@ class QValueAxis;
 
 namespace tx {
 
+// Qt's AVX2 fill, which paints every opaque area of a widget or chart, returns with the upper
+// halves of the AVX registers in use; until they are cleared, this machine runs the SSE and x87
+// code that follows at about half speed (a low-pass sweep right after the chart is painted:
+// 0.97 ms instead of 0.48 ms). Calculations that may follow a paint call this first. Nothing
+// happens on processors without AVX.
+void clearAvxUpperHalves();
+
 struct ResponseChartAxes {
     double frequencyIncrement;  // MHz between ticks of the bottom axis
     double swrMaximum;          // top of the right axis
@@ -26,7 +33,7 @@ public:
     ResponseChart(const ResponseChartAxes& axes, QWidget* parent = nullptr);
     ~ResponseChart() override;
 
-    // Replaces both curves, one call per series.
+    // Replaces both curves, one call per series (with the AVX upper halves cleared first).
     void plot(const QList<QPointF>& loss, const QList<QPointF>& swr);
 
     QLineSeries* lossSeries() const { return loss_; }
