@@ -2,6 +2,7 @@
 // response and redraws the chart. Measured in parts (core alone, chart alone) and whole, and
 // the whole keystroke against the chart update alone, interleaved in one run (goal: the
 // keystroke within 1.15 times the chart update).
+#include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/low_pass_frame.h"
 #include "core/filters/ladder_response.h"
 #include "core/filters/lowpass_design.h"
@@ -151,6 +152,59 @@ void BM_KeystrokeAgainstChartUpdate(benchmark::State& state) {
     state.counters["cpu_ratio"] = chartCpuMs > 0 ? keystrokeCpuMs / chartCpuMs : 0;
 }
 BENCHMARK(BM_KeystrokeAgainstChartUpdate)->Unit(benchmark::kMillisecond);
+
+// Where a keystroke's time goes beyond the chart update alone. Each iteration times a keystroke
+// and then, each starting as that keystroke does (the chart just painted), its parts: the design
+// and sweep as the frame runs them, the two curves built from the sweep and handed to the chart,
+// the chart painted, and the chart taking the same curves ready-made. Counters: mean
+// milliseconds; `rest` is what the keystroke takes beyond its three parts (the line edit, reading
+// the number, the five value texts, the 3 dB point), `curves_built` the curves' building alone.
+void BM_KeystrokeParts(benchmark::State& state) {
+    LowPassFixture f;
+    LowPassDesign design;
+    design.g = lowPassCoefficients(LowPassType::Chebyshev, 1);
+    ResponseList list;
+    QList<QPointF> loss[2], swr[2];
+    for (int i : {0, 1}) {
+        f.edFreq->setText(i ? "14" : "14.1");
+        loss[i] = f.chart->lossSeries()->points();
+        swr[i] = f.chart->swrSeries()->points();
+    }
+    double keystroke = 0, designSweep = 0, curves = 0, paint = 0, readyCurves = 0;
+    QElapsedTimer timer;
+    const auto lap = [&timer](double& sum) {
+        sum += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+    };
+    bool flip = false;
+    for (auto _ : state) {
+        timer.start();
+        f.edFreq->setText(flip ? "14" : "14.1");
+        f.paintChart();
+        lap(keystroke);
+        clearAvxUpperHalves();
+        designAndSweep(design, flip ? 14 : 14.1L, list);
+        lap(designSweep);
+        plotResponse(f.chart, list);
+        lap(curves);
+        f.paintChart();
+        lap(paint);
+        f.chart->plot(loss[flip ? 1 : 0], swr[flip ? 1 : 0]);
+        lap(readyCurves);
+        f.paintChart();
+        timer.restart();
+        flip = !flip;
+    }
+    using benchmark::Counter;
+    const auto mean = [](double sum) { return Counter(sum, Counter::kAvgIterations); };
+    state.counters["keystroke_ms"] = mean(keystroke);
+    state.counters["design_sweep_ms"] = mean(designSweep);
+    state.counters["curves_ms"] = mean(curves);
+    state.counters["paint_ms"] = mean(paint);
+    state.counters["rest_ms"] = mean(keystroke - designSweep - curves - paint);
+    state.counters["curves_built_ms"] = mean(curves - readyCurves);
+}
+BENCHMARK(BM_KeystrokeParts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

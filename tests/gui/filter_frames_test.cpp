@@ -1,13 +1,21 @@
 // The passive filter designers driven as a user would: the worked examples, the keystroke
 // redesign of the low-pass, the component edits and their letter rule, standard values,
 // the values kept between frames, and the LTspice export into a private folder.
+#include "calculators/filters/low_pass_frame.h"
+#include "core/filters/lowpass_design.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
 #include "shell/shell_service.h"
+#include "widgets/response_chart.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -52,6 +60,31 @@ TEST_F(FilterFrames, LowPassRedesignsOnEveryKeystroke) {
     EXPECT_EQ(messageTexts(again), QStringList{"Frequency is not a numerical value, try again"});
     EXPECT_EQ(focusName(again), "edFreq");
     EXPECT_EQ(controlText(again, "lblC1"), "C1: 281.02 pf");
+}
+
+// The chart holds the sweep of the design shown, point for point: loss and SWR at each frequency.
+TEST_F(FilterFrames, LowPassChartShowsTheSweepOfTheDesign) {
+    QWidget host;
+    auto* frame = new TUserLowPass(&host);
+    frame->findChild<QGroupBox*>("gbFilter")->findChild<QButtonGroup*>()->button(1)->click();
+    frame->findChild<QLineEdit*>("edFreq")->setText("14");
+
+    LowPassDesign design;
+    design.g = lowPassCoefficients(LowPassType::Butterworth, 0);
+    setLowPassFrequency(design, 14);
+    ASSERT_TRUE(designLowPass(design));
+    ResponseList sweep;
+    analyseLadder(design.circuit, sweep);
+
+    const auto* chart = frame->findChild<ResponseChart*>("Chart1");
+    const QList<QPointF> loss = chart->lossSeries()->points(), swr = chart->swrSeries()->points();
+    ASSERT_EQ(loss.size(), kSweepPoints);
+    ASSERT_EQ(swr.size(), kSweepPoints);
+    for (qsizetype i = 0; i < kSweepPoints; ++i) {
+        const TFrec& r = sweep[static_cast<size_t>(i)];
+        ASSERT_TRUE(loss[i].x() == r.Frequency && loss[i].y() == r.loss) << "loss point " << i;
+        ASSERT_TRUE(swr[i].x() == r.Frequency && swr[i].y() == r.swr) << "SWR point " << i;
+    }
 }
 
 TEST_F(FilterFrames, LowPassFilterTypeControls) {
