@@ -93,6 +93,20 @@ struct LowPassFixture {
         QPainter painter(&canvas);
         chart->render(&painter);
     }
+    // The frame's own curves at both frequencies (14.1 MHz, 14 MHz), as the chart holds them
+    // after a keystroke.
+    struct Curves {
+        QList<QPointF> loss[2], swr[2];
+    };
+    Curves frameCurves() {
+        Curves curves;
+        for (int i : {0, 1}) {
+            edFreq->setText(i ? "14" : "14.1");
+            curves.loss[i] = chart->lossSeries()->points();
+            curves.swr[i] = chart->swrSeries()->points();
+        }
+        return curves;
+    }
 
     QWidget host;
     TUserLowPass* frame;
@@ -118,13 +132,7 @@ BENCHMARK(BM_LowPassKeystroke)->Unit(benchmark::kMillisecond);
 // Counters: mean wall and CPU milliseconds of each, and the ratios keystroke / chart.
 void BM_KeystrokeAgainstChartUpdate(benchmark::State& state) {
     LowPassFixture f;
-    // The frame's own curves at both frequencies, as the chart holds them after a keystroke.
-    QList<QPointF> loss[2], swr[2];
-    for (int i : {0, 1}) {
-        f.edFreq->setText(i ? "14" : "14.1");
-        loss[i] = f.chart->lossSeries()->points();
-        swr[i] = f.chart->swrSeries()->points();
-    }
+    const auto [loss, swr] = f.frameCurves();
     double keystrokeMs = 0, keystrokeCpuMs = 0, chartMs = 0, chartCpuMs = 0;
     bool flip = false;
     for (auto _ : state) {
@@ -164,12 +172,7 @@ void BM_KeystrokeParts(benchmark::State& state) {
     LowPassDesign design;
     design.g = lowPassCoefficients(LowPassType::Chebyshev, 1);
     ResponseList list;
-    QList<QPointF> loss[2], swr[2];
-    for (int i : {0, 1}) {
-        f.edFreq->setText(i ? "14" : "14.1");
-        loss[i] = f.chart->lossSeries()->points();
-        swr[i] = f.chart->swrSeries()->points();
-    }
+    const auto [loss, swr] = f.frameCurves();
     double keystroke = 0, designSweep = 0, curves = 0, paint = 0, readyCurves = 0;
     QElapsedTimer timer;
     const auto lap = [&timer](double& sum) {
