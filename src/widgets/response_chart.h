@@ -15,11 +15,11 @@ class QValueAxis;
 
 namespace tx {
 
-// Qt's AVX2 fill, which paints every opaque area of a widget or chart, returns with the upper
-// halves of the AVX registers in use; until they are cleared, this machine runs the SSE and x87
-// code that follows at about half speed (a low-pass sweep right after the chart is painted:
-// 0.97 ms instead of 0.48 ms). Calculations that may follow a paint call this first. Nothing
-// happens on processors without AVX.
+// Qt 6.4's AVX2 fill, which paints every opaque area of a widget or chart, returns with the
+// upper halves of the AVX registers in use. Until they are cleared, the SSE and x87 code that
+// follows runs at about half speed on the processors measured (the low-pass sweep right after
+// the chart is painted: 1.0 ms instead of 0.5 ms). Calculations that may follow a paint call
+// this first; it does nothing on processors without AVX.
 void clearAvxUpperHalves();
 
 struct ResponseChartAxes {
