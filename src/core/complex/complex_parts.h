@@ -13,8 +13,14 @@ struct ComplexParts {
     double Real = 0;
     double Imaginary = 0;
 
-    static ComplexParts From(double AReal, double AImaginary) { return {snapped(AReal), snapped(AImaginary)}; }
-    static ComplexParts Of(const TComplex& AValue) { return {AValue.Real, AValue.Imaginary}; }
+    // A branch rather than a select for each part: the common value has no part near zero, and
+    // masking both parts of every result was a tenth of a sweep.
+    static ComplexParts From(double AReal, double AImaginary) {
+        if (complex_detail::snapNearZero && (complex_detail::isZero(AReal) || complex_detail::isZero(AImaginary)))
+            [[unlikely]]
+            return {snapped(AReal), snapped(AImaginary)};
+        return {AReal, AImaginary};
+    }
     static ComplexParts Inverse(const ComplexParts& AValue) {
         return complex_detail::build<ComplexParts>(complex_detail::inverse(AValue));
     }
