@@ -185,7 +185,6 @@ void BM_KeystrokeParts(benchmark::State& state) {
         f.edFreq->setText(flip ? "14" : "14.1");
         f.paintChart();
         lap(keystroke);
-        clearAvxUpperHalves();
         designAndSweep(design, flip ? 14 : 14.1L, list);
         lap(designSweep);
         plotResponse(f.chart, list);

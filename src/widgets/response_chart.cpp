@@ -1,5 +1,6 @@
 #include "widgets/response_chart.h"
 
+#include "core/system/avx_state.h"
 #include "widgets/chart_axis_style.h"
 #include "widgets/colour_contrast.h"
 
@@ -9,10 +10,6 @@
 #include <QValueAxis>
 
 #include <cmath>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace tx {
 namespace {
@@ -42,17 +39,7 @@ QLineSeries* lineSeries(const QString& title) {
     return series;
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void zeroUpperHalves() { _mm256_zeroupper(); }
-#endif
-
 }  // namespace
-
-void clearAvxUpperHalves() {
-#if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx")) zeroUpperHalves();
-#endif
-}
 
 ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
     : QChartView(parent),

@@ -15,13 +15,6 @@ class QValueAxis;
 
 namespace tx {
 
-// Qt 6.4's AVX2 fill, which paints every opaque area of a widget or chart, returns with the
-// upper halves of the AVX registers in use. Until they are cleared, the SSE and x87 code that
-// follows runs at about half speed on the processors measured (the low-pass sweep right after
-// the chart is painted: 1.0 ms instead of 0.5 ms). Calculations that may follow a paint call
-// this first; it does nothing on processors without AVX.
-void clearAvxUpperHalves();
-
 struct ResponseChartAxes {
     double frequencyIncrement;  // MHz between ticks of the bottom axis
     double swrMaximum;          // top of the right axis

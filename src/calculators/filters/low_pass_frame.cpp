@@ -157,7 +157,6 @@ void TUserLowPass::ShowComponents() {
 }
 
 void TUserLowPass::ComputeResponse() {
-    clearAvxUpperHalves();  // the sweep runs at half speed after a paint otherwise
     analyseLadder(unitState().design.circuit, response_);
     if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
     plotResponse(Chart1_, response_);
