@@ -52,13 +52,13 @@ long double argument(double re, double im) {
     return std::atan2(static_cast<long double>(im), static_cast<long double>(re));
 }
 
-long double modulus(double re, double im) {
-    if (im == 0) return std::fabs(static_cast<long double>(re));
-    if (re == 0) return std::fabs(static_cast<long double>(im));
-    return std::sqrt(static_cast<long double>(re) * re + static_cast<long double>(im) * im);
-}
-
 }  // namespace
+
+double complex_detail::modulusOf(double re, double im) {
+    if (im == 0) return std::fabs(re);
+    if (re == 0) return std::fabs(im);
+    return static_cast<double>(std::sqrt(static_cast<long double>(re) * re + static_cast<long double>(im) * im));
+}
 
 TComplex::TComplex(double value) : TComplex(From(value)) {}
 TComplex::TComplex(std::int32_t value) : TComplex(From(value)) {}
@@ -76,7 +76,7 @@ void TComplex::snapParts() {
 
 void TComplex::computePolar(double re, double im, unsigned char parts) const {
     parts &= ~polarCache.known;
-    if (parts & kModulusKnown) polarCache.modulus = static_cast<double>(modulus(re, im));
+    if (parts & kModulusKnown) polarCache.modulus = complex_detail::modulusOf(re, im);
     if (parts & kAngleKnown) {
         const long double theta = argument(re, im);
         polarCache.theta = static_cast<double>(theta);

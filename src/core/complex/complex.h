@@ -292,6 +292,9 @@ RoundedParts inverse(const V& v) {
             static_cast<double>(-(v.Imaginary / static_cast<long double>(q)))};
 }
 
+// The modulus (Z) of the value built from these parts, as they were before snapping.
+double modulusOf(double re, double im);
+
 template <class Value>
 Value build(RoundedParts parts) {
     return Value::From(parts.re, parts.im);

@@ -24,6 +24,11 @@ struct ComplexParts {
     static ComplexParts Inverse(const ComplexParts& AValue) {
         return complex_detail::build<ComplexParts>(complex_detail::inverse(AValue));
     }
+    // (L / R).Z as TComplex gives it, without building the quotient.
+    static double QuotientModulus(const ComplexParts& L, const ComplexParts& R) {
+        const complex_detail::RoundedParts q = complex_detail::quotient(L, R);
+        return complex_detail::modulusOf(q.re, q.im);
+    }
     // The TComplex of these parts: its polar form is that of the snapped parts.
     TComplex toComplex() const { return TComplex::From(Real, Imaginary); }
 

@@ -151,7 +151,7 @@ void inputImpedances(const std::vector<LadderBranch>& ladder, size_t count, cons
 TFrec record(long double f, const TComplex& k, const Parts& zin, const Parts& termination, const LadderRules& rules) {
     double loss = -20 * std::log10(k.Z / 2);
     if (rules.foldsGain && loss > 0) loss = -loss;
-    const double gamma = ((zin - termination).toComplex() / (zin + termination).toComplex()).Z;
+    const double gamma = Parts::QuotientModulus(zin - termination, zin + termination);
     double swr = gamma >= 1 ? rules.swrCap : (1 + gamma) / (1 - gamma);
     if (swr > rules.swrCap) swr = rules.swrCap;
     double reflection = 0;
