@@ -174,6 +174,13 @@ TEST(ComplexArithmetic, ComplexPartsComputeWhatTComplexComputes) {
                     "/", [&] { return l / r; }, [&] { return pl / pr; });
                 check(
                     "inverse", [&] { return C::Inverse(l); }, [&] { return ComplexParts::Inverse(pl); });
+                try {
+                    const double z = (l / r).Z;  // of the quotient's parts before snapping
+                    EXPECT_TRUE(same(z, ComplexParts::QuotientModulus(pl, pr)))
+                        << a << " " << b << " / " << c << " " << d;
+                } catch (const ComplexDivisionByZero&) {
+                    EXPECT_THROW(ComplexParts::QuotientModulus(pl, pr), ComplexDivisionByZero);
+                }
             }
     }
 }
