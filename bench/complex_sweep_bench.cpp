@@ -1,5 +1,6 @@
 // The low-pass design and 2,901-point sweep with TComplex against the same ladder swept with
-// std::complex<double>, in one run: what the sweep costs beyond its arithmetic.
+// std::complex<double>, in one run: what the sweep costs beyond its arithmetic. Each alone, and
+// the two timed in turn (goal: the ratio at most 1.5).
 #include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 #include "core/filters/lowpass_design.h"
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -109,17 +111,22 @@ bool referenceAgrees(LowPassDesign design) {
 }
 
 template <typename List, typename Sweep>
+void designAndSweep(LowPassDesign& design, long double megahertz, List& list, Sweep sweep) {
+    setLowPassFrequency(design, megahertz);
+    designLowPass(design);
+    sweep(design.circuit, list);
+    benchmark::DoNotOptimize(list.data());
+}
+
+template <typename List, typename Sweep>
 void designAndSweep(benchmark::State& state, Sweep sweep) {
     LowPassDesign design = chebyshev();
     if (!referenceAgrees(design)) state.SkipWithError("the reference no longer sweeps the analysed ladder");
     List list;
-    long double megahertz = 14;
+    bool flip = false;
     for (auto _ : state) {
-        setLowPassFrequency(design, megahertz);
-        designLowPass(design);
-        sweep(design.circuit, list);
-        benchmark::DoNotOptimize(list.data());
-        megahertz = megahertz == 14 ? 14.1L : 14;
+        designAndSweep(design, flip ? 14.1L : 14, list, sweep);
+        flip = !flip;
     }
 }
 
@@ -132,6 +139,35 @@ void BM_SweepStdComplexReference(benchmark::State& state) {
     designAndSweep<std::vector<ReferencePoint>>(state, referenceSweep);
 }
 BENCHMARK(BM_SweepStdComplexReference)->Unit(benchmark::kMicrosecond);
+
+// Each iteration times the TComplex design and sweep and then the reference, so that both see
+// the same machine (its speed drifts on shared virtual cores). Counters: mean microseconds of
+// each, and the ratio TComplex / reference.
+void BM_SweepAgainstReference(benchmark::State& state) {
+    LowPassDesign exact = chebyshev(), reference = chebyshev();
+    if (!referenceAgrees(exact)) state.SkipWithError("the reference no longer sweeps the analysed ladder");
+    ResponseList exactList;
+    std::vector<ReferencePoint> referenceList;
+    const auto analyse = [](const FilterCircuit& c, ResponseList& list) { analyseLadder(c, list); };
+    double exactUs = 0, referenceUs = 0;
+    bool flip = false;
+    for (auto _ : state) {
+        const long double megahertz = flip ? 14.1L : 14;
+        const auto start = std::chrono::steady_clock::now();
+        designAndSweep(exact, megahertz, exactList, analyse);
+        const auto middle = std::chrono::steady_clock::now();
+        designAndSweep(reference, megahertz, referenceList, referenceSweep);
+        const auto end = std::chrono::steady_clock::now();
+        exactUs += std::chrono::duration<double, std::micro>(middle - start).count();
+        referenceUs += std::chrono::duration<double, std::micro>(end - middle).count();
+        flip = !flip;
+    }
+    using benchmark::Counter;
+    state.counters["tcomplex_us"] = Counter(exactUs, Counter::kAvgIterations);
+    state.counters["reference_us"] = Counter(referenceUs, Counter::kAvgIterations);
+    state.counters["ratio"] = referenceUs > 0 ? exactUs / referenceUs : 0;
+}
+BENCHMARK(BM_SweepAgainstReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
