@@ -6,6 +6,7 @@
 #include "calculators/filters/low_pass_frame.h"
 #include "core/filters/ladder_response.h"
 #include "core/filters/lowpass_design.h"
+#include "core/system/avx_state.h"
 #include "support/bench_session.h"
 #include "support/process_cpu.h"
 #include "widgets/response_chart.h"
@@ -185,6 +186,7 @@ void BM_KeystrokeParts(benchmark::State& state) {
         f.edFreq->setText(flip ? "14" : "14.1");
         f.paintChart();
         lap(keystroke);
+        clearAvxUpperHalves();  // as the frame's handler does
         designAndSweep(design, flip ? 14 : 14.1L, list);
         lap(designSweep);
         plotResponse(f.chart, list);

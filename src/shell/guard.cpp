@@ -1,5 +1,6 @@
 #include "shell/guard.h"
 
+#include "core/system/avx_state.h"
 #include "shell/dialogs.h"
 
 namespace tx {
@@ -13,6 +14,7 @@ QString errorBoxText(const QString& message) {
 void showException(const std::exception& error) { dialogs().showError(errorBoxText(QString::fromUtf8(error.what()))); }
 
 bool guarded(const std::function<void()>& handler) {
+    clearAvxUpperHalves();  // handlers usually follow a paint, and calculate
     try {
         handler();
         return true;

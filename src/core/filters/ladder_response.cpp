@@ -2,7 +2,6 @@
 
 #include "core/complex/complex_parts.h"
 #include "core/numbers/constants.h"
-#include "core/system/avx_state.h"
 
 #include <cmath>
 
@@ -211,7 +210,6 @@ private:
 }  // namespace
 
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss) {
-    clearAvxUpperHalves();  // a sweep usually follows the paint of its chart
     list.clear();
     list.reserve(kSweepPoints);
     LadderSweep sweep(circuit, list);
