@@ -163,18 +163,19 @@ void BM_KeystrokeAgainstChartUpdate(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeAgainstChartUpdate)->Unit(benchmark::kMillisecond);
 
 // Where a keystroke's time goes beyond the chart update alone. Each iteration times a keystroke
-// and then, each starting as that keystroke does (the chart just painted), its parts: the design
-// and sweep as the frame runs them, the two curves built from the sweep and handed to the chart,
-// the chart painted, and the chart taking the same curves ready-made. Counters: mean
-// milliseconds; `rest` is what the keystroke takes beyond its three parts (the line edit, reading
-// the number, the five value texts, the 3 dB point), `curves_built` the curves' building alone.
+// and then, each starting as that keystroke does (the chart just painted), its parts: the design,
+// the sweep with both curves handed to the chart as the frame runs them (the loss curve while the
+// helper thread finishes the SWR), the chart painted, and the chart taking the same curves
+// ready-made. Counters: mean milliseconds; `rest` is what the keystroke takes beyond its three
+// parts (the line edit, reading the number, the five value texts, the 3 dB point),
+// `sweep_beyond_chart` what the sweep adds to the chart's own curve update.
 void BM_KeystrokeParts(benchmark::State& state) {
     LowPassFixture f;
     LowPassDesign design;
     design.g = lowPassCoefficients(LowPassType::Chebyshev, 1);
     ResponseList list;
     const auto [loss, swr] = f.frameCurves();
-    double keystroke = 0, designSweep = 0, curves = 0, paint = 0, readyCurves = 0;
+    double keystroke = 0, designing = 0, sweepAndCurves = 0, paint = 0, readyCurves = 0;
     QElapsedTimer timer;
     const auto lap = [&timer](double& sum) {
         sum += static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -187,10 +188,11 @@ void BM_KeystrokeParts(benchmark::State& state) {
         f.paintChart();
         lap(keystroke);
         clearAvxUpperHalves();  // as the frame's handler does
-        designAndSweep(design, flip ? 14 : 14.1L, list);
-        lap(designSweep);
-        plotResponse(f.chart, list);
-        lap(curves);
+        setLowPassFrequency(design, flip ? 14 : 14.1L);
+        designLowPass(design);
+        lap(designing);
+        sweepAndPlot(f.chart, design.circuit, list);
+        lap(sweepAndCurves);
         f.paintChart();
         lap(paint);
         f.chart->plot(loss[flip ? 1 : 0], swr[flip ? 1 : 0]);
@@ -202,11 +204,11 @@ void BM_KeystrokeParts(benchmark::State& state) {
     using benchmark::Counter;
     const auto mean = [](double sum) { return Counter(sum, Counter::kAvgIterations); };
     state.counters["keystroke_ms"] = mean(keystroke);
-    state.counters["design_sweep_ms"] = mean(designSweep);
-    state.counters["curves_ms"] = mean(curves);
+    state.counters["design_ms"] = mean(designing);
+    state.counters["sweep_and_curves_ms"] = mean(sweepAndCurves);
     state.counters["paint_ms"] = mean(paint);
-    state.counters["rest_ms"] = mean(keystroke - designSweep - curves - paint);
-    state.counters["curves_built_ms"] = mean(curves - readyCurves);
+    state.counters["rest_ms"] = mean(keystroke - designing - sweepAndCurves - paint);
+    state.counters["sweep_beyond_chart_ms"] = mean(sweepAndCurves - readyCurves);
 }
 BENCHMARK(BM_KeystrokeParts)->Unit(benchmark::kMillisecond);
 

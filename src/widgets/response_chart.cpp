@@ -102,8 +102,17 @@ void ResponseChart::changeEvent(QEvent* event) {
 }
 
 void ResponseChart::plot(const QList<QPointF>& loss, const QList<QPointF>& swr) {
+    plotLoss(loss);
+    plotSwr(swr);
+}
+
+void ResponseChart::plotLoss(const QList<QPointF>& loss) {
     clearAvxUpperHalves();  // the series' geometry is SSE code, and the chart was last painted
     loss_->replace(loss);
+}
+
+void ResponseChart::plotSwr(const QList<QPointF>& swr) {
+    clearAvxUpperHalves();
     swr_->replace(swr);
 }
 

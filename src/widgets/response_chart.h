@@ -26,8 +26,10 @@ public:
     ResponseChart(const ResponseChartAxes& axes, QWidget* parent = nullptr);
     ~ResponseChart() override;
 
-    // Replaces both curves, one call per series (with the AVX upper halves cleared first).
+    // Replace the curves (with the AVX upper halves cleared first).
     void plot(const QList<QPointF>& loss, const QList<QPointF>& swr);
+    void plotLoss(const QList<QPointF>& loss);
+    void plotSwr(const QList<QPointF>& swr);
 
     QLineSeries* lossSeries() const { return loss_; }
     QLineSeries* swrSeries() const { return swr_; }

@@ -250,6 +250,42 @@ TEST(LadderResponse, DivisionByZeroStopsTheSweep) {
     EXPECT_EQ(list.size(), 900u);
 }
 
+// A shunt 50-ohm resistor between negative 50-ohm terminations: the voltage ratio is 1 at every
+// point, but folding the ladder from the load meets an admittance of exactly 0.
+FilterCircuit zeroInputAdmittance() {
+    FilterCircuit c;
+    c.topology = FilterTopology::LowPassLadder;
+    c.termination = -50;
+    c.elements = {{"R1", ElementKind::Resistor, 50}};
+    c.ladder = {{LadderBranch::Placement::Shunt, LadderBranch::Form::Single, 0, -1}};
+    return c;
+}
+
+// What runs between the two stages sees every point's loss as the finished sweep has it; a
+// throw in the first stage skips it, a throw only in the second comes after it.
+TEST(LadderResponse, TheCallerSeesEveryLossBeforeTheReflectionsAreDone) {
+    ResponseList list;
+    std::vector<double> seen;
+    const auto keepLosses = [&](const ResponseList& losses) {
+        for (const TFrec& r : losses) seen.push_back(r.loss);
+    };
+    analyseLadder(lowPassAt14MHz(LowPassType::Chebyshev), list, nullptr, keepLosses);
+    ASSERT_EQ(seen.size(), list.size());
+    for (size_t i = 0; i < list.size(); ++i) ASSERT_EQ(seen[i], list[i].loss) << i;
+
+    FilterCircuit trap = ellipticAt(14e6, 50);  // L1 || C2 resonating at 10 MHz, in series
+    const long double l1 = 1e-6L, w = 6.283185307179586477L * 10e6L;
+    trap.elements[1].value = l1;
+    trap.elements[2].value = 1 / (w * w * l1);
+    seen.clear();
+    EXPECT_THROW(analyseLadder(trap, list, nullptr, keepLosses), ComplexDivisionByZero);
+    EXPECT_TRUE(seen.empty());
+
+    EXPECT_THROW(analyseLadder(zeroInputAdmittance(), list, nullptr, keepLosses), ComplexDivisionByZero);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kSweepPoints));
+    EXPECT_TRUE(list.empty());
+}
+
 TEST(LadderResponse, AShuntResonatorAtResonanceIsNoDivisionByZero) {
     FilterCircuit bandPass = butterworthBandPass();
     const long double l2 = bandPass.value("L2"), w = 6.283185307179586477L * 14e6L;

@@ -1,6 +1,7 @@
 // The passive filter designers driven as a user would: the worked examples, the keystroke
 // redesign of the low-pass, the component edits and their letter rule, standard values,
 // the values kept between frames, and the LTspice export into a private folder.
+#include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/low_pass_frame.h"
 #include "core/filters/lowpass_design.h"
 #include "gui/drive_helpers.h"
@@ -85,6 +86,22 @@ TEST_F(FilterFrames, LowPassChartShowsTheSweepOfTheDesign) {
         ASSERT_TRUE(loss[i].x() == r.Frequency && loss[i].y() == r.loss) << "loss point " << i;
         ASSERT_TRUE(swr[i].x() == r.Frequency && swr[i].y() == r.swr) << "SWR point " << i;
     }
+}
+
+// The loss curve is drawn before the SWR is done; a sweep that throws after it leaves the chart
+// with the curves it had.
+TEST_F(FilterFrames, ASweepThatThrowsLeavesTheChartAsItWas) {
+    ResponseChart chart({10, 11});
+    const QList<QPointF> loss{{1, -1}, {2, -2}}, swr{{1, 1.5}, {2, 2.5}};
+    chart.plot(loss, swr);
+    FilterCircuit c;  // a shunt 50-ohm resistor in -50 ohms: folding from the load meets admittance 0
+    c.termination = -50;
+    c.elements = {{"R1", ElementKind::Resistor, 50}};
+    c.ladder = {{LadderBranch::Placement::Shunt, LadderBranch::Form::Single, 0, -1}};
+    ResponseList list;
+    EXPECT_THROW(sweepAndPlot(&chart, c, list), ComplexDivisionByZero);
+    EXPECT_EQ(chart.lossSeries()->points(), loss);
+    EXPECT_EQ(chart.swrSeries()->points(), swr);
 }
 
 TEST_F(FilterFrames, LowPassFilterTypeControls) {

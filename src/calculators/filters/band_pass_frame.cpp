@@ -197,8 +197,7 @@ void TUserBandPass::btnExportClick() {
 }
 
 void TUserBandPass::ComputeResponse() {
-    analyseLadder(circuit_, response_, &lossGenerator());
-    plotResponse(Chart1_, response_);
+    sweepAndPlot(Chart1_, circuit_, response_, &lossGenerator());
 }
 
 void TUserBandPass::SetFO(size_t k, long double value) {

@@ -172,9 +172,8 @@ void TUserElliptical::btnExportClick() {
 }
 
 void TUserElliptical::ComputeResponse() {
-    analyseLadder(circuit_, response_);
+    sweepAndPlot(Chart1_, circuit_, response_);
     if (const auto cutoff = ellipticCutoff(response_)) SetFC(*cutoff);
-    plotResponse(Chart1_, response_);
 }
 
 void TUserElliptical::SetFO(size_t k, long double value) {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QVBoxLayout>
 
 namespace tx {
@@ -56,17 +57,33 @@ std::optional<long double> typedValue(const QLineEdit* edit) {
 
 bool wasShown(const QLineEdit* edit) { return edit->property(kShownText).isValid(); }
 
-void plotResponse(ResponseChart* chart, const ResponseList& list) {
+namespace {
+
+// One value of every record against its frequency.
+QList<QPointF> curve(const ResponseList& list, double TFrec::*value) {
     // Written in place: appending checks the capacity at every point, three times the work.
-    const auto points = static_cast<qsizetype>(list.size());
-    QList<QPointF> loss(points), swr(points);
-    QPointF* lossPoint = loss.data();
-    QPointF* swrPoint = swr.data();
-    for (const TFrec& r : list) {
-        *lossPoint++ = {r.Frequency, r.loss};
-        *swrPoint++ = {r.Frequency, r.swr};
+    QList<QPointF> points(static_cast<qsizetype>(list.size()));
+    QPointF* point = points.data();
+    for (const TFrec& r : list) *point++ = {r.Frequency, r.*value};
+    return points;
+}
+
+}  // namespace
+
+void sweepAndPlot(ResponseChart* chart, const FilterCircuit& circuit, ResponseList& list,
+                  std::mt19937_64* elementLoss) {
+    const QList<QPointF> shownLoss = chart->lossSeries()->points();
+    bool lossDrawn = false;
+    try {
+        analyseLadder(circuit, list, elementLoss, [&](const ResponseList& losses) {
+            chart->plotLoss(curve(losses, &TFrec::loss));
+            lossDrawn = true;
+        });
+    } catch (...) {
+        if (lossDrawn) chart->plotLoss(shownLoss);
+        throw;
     }
-    chart->plot(loss, swr);
+    chart->plotSwr(curve(list, &TFrec::swr));
 }
 
 }  // namespace tx

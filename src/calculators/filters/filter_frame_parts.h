@@ -31,7 +31,10 @@ std::optional<long double> typedValue(const QLineEdit* edit);
 // Whether showElement() ever wrote into the edit.
 bool wasShown(const QLineEdit* edit);
 
-// Redraws the chart: loss and SWR against frequency.
-void plotResponse(ResponseChart* chart, const ResponseList& list);
+// Sweeps the circuit's ladder into `list` (see analyseLadder) and redraws the chart from it: loss
+// and SWR against frequency, the loss while the helper thread finishes the SWR. When a point's
+// analysis throws, the chart keeps the curves it had.
+void sweepAndPlot(ResponseChart* chart, const FilterCircuit& circuit, ResponseList& list,
+                  std::mt19937_64* elementLoss = nullptr);
 
 }  // namespace tx

@@ -157,9 +157,8 @@ void TUserLowPass::ShowComponents() {
 }
 
 void TUserLowPass::ComputeResponse() {
-    analyseLadder(unitState().design.circuit, response_);
+    sweepAndPlot(Chart1_, unitState().design.circuit, response_);
     if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
-    plotResponse(Chart1_, response_);
 }
 
 }  // namespace tx

@@ -2,6 +2,13 @@
 
 #include "core/complex/complex_parts.h"
 #include "core/numbers/constants.h"
+#include "core/system/helper_thread.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
 
 #include <cmath>
 
@@ -70,16 +77,10 @@ Parts branchTerm(const LadderBranch& b, const Parts* z) {
 // operations, in the order, that it takes alone.
 constexpr size_t kInterleaved = 8;
 
-// Up to kInterleaved consecutive points of the sweep, with each element's loss at each.
-struct SweepPoints {
-    size_t count = 0;
-    long double f[kInterleaved];
-    std::vector<double> losses;  // point by point, element by element
-};
-
-// The values of the points being analysed; z and terms point by point like the losses.
+// The values of the points being analysed, point by point.
 struct SweepValues {
-    std::vector<Parts> z, terms;
+    explicit SweepValues(const Parts* pointTerms) : terms(pointTerms) {}
+    const Parts* terms;  // the points' branch terms, point by point, branch by branch
     Parts before[kInterleaved], last[kInterleaved], pending[kInterleaved];
     TComplex ratio[kInterleaved];
 };
@@ -147,87 +148,185 @@ void inputImpedances(const std::vector<LadderBranch>& ladder, size_t count, cons
         for (size_t p = 0; p < count; ++p) folded[p] = Parts::Inverse(folded[p]);
 }
 
-TFrec record(long double f, const TComplex& k, const Parts& zin, const Parts& termination, const LadderRules& rules) {
-    double loss = -20 * std::log10(k.Z / 2);
-    if (rules.foldsGain && loss > 0) loss = -loss;
-    const double gamma = Parts::QuotientModulus(zin - termination, zin + termination);
-    double swr = gamma >= 1 ? rules.swrCap : (1 + gamma) / (1 - gamma);
-    if (swr > rules.swrCap) swr = rules.swrCap;
-    double reflection = 0;
-    if (rules.showsReflection) reflection = (gamma >= 1 || gamma <= 0) ? 0.99 : gamma;
-    return {static_cast<double>(f / 1000000), loss, swr, 0, k, reflection};
-}
+// What a sweep works on, kept by each thread that sweeps from one sweep to the next (a fresh
+// buffer of this size is fresh pages, each a page fault): the frequencies, by repeated addition
+// as the sweep always has; each element's loss at each, point by point, drawn in that order; and
+// the branch terms, point by point, branch by branch.
+struct SweepBuffers {
+    std::vector<long double> frequencies;
+    std::vector<double> losses;
+    std::vector<ComplexParts> terms;
+    size_t elements = 0;
 
-class LadderSweep {
+    static SweepBuffers& forCircuit(const FilterCircuit& circuit, std::mt19937_64* elementLoss) {
+        static thread_local SweepBuffers buffers;
+        if (buffers.frequencies.empty())
+            for (long double f = kSweepStart; f <= kSweepStop; f += kSweepStep) buffers.frequencies.push_back(f);
+        buffers.elements = circuit.elements.size();
+        buffers.losses.assign(buffers.points() * buffers.elements, 0);
+        if (elementLoss) {
+            std::uniform_real_distribution<double> uniform(0.0, 1.0);
+            for (double& loss : buffers.losses) loss = uniform(*elementLoss) / 1000;
+        }
+        buffers.terms.resize(buffers.points() * circuit.ladder.size());
+        return buffers;
+    }
+    size_t points() const { return frequencies.size(); }
+};
+
+// The analysis in two stages, each of any run of points, written into the records at the
+// points' places: the first (ratiosAndLosses) gives every record but its SWR and reflection and
+// keeps the points' branch terms, the second (reflections) those two. A stage of several points throws ComplexDivisionByZero
+// when any of them does.
+class LadderStages {
 public:
-    LadderSweep(const FilterCircuit& circuit, ResponseList& list)
+    LadderStages(const FilterCircuit& circuit, SweepBuffers& inputs, ResponseList& records)
         : circuit_(circuit),
-          list_(list),
+          inputs_(inputs),
+          records_(records),
           rules_(rulesOf(circuit.topology)),
           termination_(Parts::From(static_cast<double>(circuit.termination), 0)),
-          loadAdmittance_(Parts::Inverse(termination_)) {
-        values_.z.resize(kInterleaved * circuit.elements.size());
-        values_.terms.resize(kInterleaved * circuit.ladder.size());
+          loadAdmittance_(Parts::Inverse(termination_)) {}
+
+    // Points first ... first + count - 1, count at most kInterleaved. Safe to run on two threads
+    // at once for different points.
+    void ratiosAndLosses(size_t first, size_t count) const {
+        const size_t elements = inputs_.elements, branches = circuit_.ladder.size();
+        thread_local std::vector<Parts> z;
+        z.resize(kInterleaved * elements);
+        for (size_t p = 0; p < count; ++p) {
+            const long double omega = kTwoPi * inputs_.frequencies[first + p];
+            for (size_t i = 0; i < elements; ++i)
+                z[p * elements + i] =
+                    elementImpedance(circuit_.elements[i], omega, inputs_.losses[(first + p) * elements + i]);
+        }
+        Parts* terms = inputs_.terms.data() + first * branches;
+        for (size_t i = 0; i < branches; ++i)
+            for (size_t p = 0; p < count; ++p)
+                terms[p * branches + i] = branchTerm(circuit_.ladder[i], z.data() + p * elements);
+        SweepValues v{terms};
+        voltageRatios(circuit_.ladder, count, termination_, loadAdmittance_, v);
+        for (size_t p = 0; p < count; ++p) {
+            const TComplex& k = v.ratio[p];
+            double loss = -20 * std::log10(k.Z / 2);
+            if (rules_.foldsGain && loss > 0) loss = -loss;
+            records_[first + p] = {static_cast<double>(inputs_.frequencies[first + p] / 1000000), loss, 0, 0, k, 0};
+        }
     }
 
-    // Appends the points' records, or those of the points before one whose analysis throws.
-    void analyse(const SweepPoints& points) {
-        try {
-            analyseTogether(points, 0, points.count);
-        } catch (const ComplexDivisionByZero&) {
-            // Which point threw is not known: they are taken again one at a time.
-            for (size_t p = 0; p < points.count; ++p) analyseTogether(points, p, 1);
+    // As ratiosAndLosses(), for points whose first stage has run.
+    void reflections(size_t first, size_t count) const {
+        SweepValues v{inputs_.terms.data() + first * circuit_.ladder.size()};
+        inputImpedances(circuit_.ladder, count, loadAdmittance_, v);
+        for (size_t p = 0; p < count; ++p) {
+            const Parts& zin = v.pending[p];
+            const double gamma = Parts::QuotientModulus(zin - termination_, zin + termination_);
+            double swr = gamma >= 1 ? rules_.swrCap : (1 + gamma) / (1 - gamma);
+            if (swr > rules_.swrCap) swr = rules_.swrCap;
+            TFrec& r = records_[first + p];
+            r.swr = swr;
+            if (rules_.showsReflection) r.reflection = (gamma >= 1 || gamma <= 0) ? 0.99 : gamma;
+        }
+    }
+
+    // Both stages, kInterleaved points at a time, one thread; stops at the first point whose
+    // analysis throws, with the records cut there, and passes the exception on.
+    void oneByOne() const {
+        const size_t points = inputs_.points();
+        for (size_t batch = 0; batch < points; batch += kInterleaved) {
+            const size_t count = std::min(kInterleaved, points - batch);
+            try {
+                ratiosAndLosses(batch, count);
+                reflections(batch, count);
+            } catch (const ComplexDivisionByZero&) {
+                // Which point threw is not known: they are taken again one at a time.
+                for (size_t p = batch; p < batch + count; ++p) {
+                    try {
+                        ratiosAndLosses(p, 1);
+                        reflections(p, 1);
+                    } catch (const ComplexDivisionByZero&) {
+                        records_.resize(p);
+                        throw;
+                    }
+                }
+            }
         }
     }
 
 private:
-    // Appends the records of points first ... first + count - 1 once all of them are analysed.
-    void analyseTogether(const SweepPoints& points, size_t first, size_t count) {
-        const size_t elements = circuit_.elements.size(), branches = circuit_.ladder.size();
-        for (size_t p = 0; p < count; ++p) {
-            const long double omega = kTwoPi * points.f[first + p];
-            for (size_t i = 0; i < elements; ++i)
-                values_.z[p * elements + i] =
-                    elementImpedance(circuit_.elements[i], omega, points.losses[(first + p) * elements + i]);
-        }
-        for (size_t i = 0; i < branches; ++i)
-            for (size_t p = 0; p < count; ++p)
-                values_.terms[p * branches + i] = branchTerm(circuit_.ladder[i], &values_.z[p * elements]);
-        voltageRatios(circuit_.ladder, count, termination_, loadAdmittance_, values_);
-        inputImpedances(circuit_.ladder, count, loadAdmittance_, values_);
-        for (size_t p = 0; p < count; ++p)
-            list_.push_back(record(points.f[first + p], values_.ratio[p], values_.pending[p], termination_, rules_));
-    }
-
     const FilterCircuit& circuit_;
-    ResponseList& list_;
+    SweepBuffers& inputs_;  // the first stage writes the terms
+    ResponseList& records_;
     const LadderRules rules_;
     const Parts termination_;
     const Parts loadAdmittance_;
-    SweepValues values_;
 };
+
+// Claims of the sweep's batches of kInterleaved points, in order, by either thread, and how many
+// of the claimed batches are done.
+class BatchClaims {
+public:
+    explicit BatchClaims(size_t points) : count_((points + kInterleaved - 1) / kInterleaved) {}
+    // The next batch's first point, or none.
+    std::optional<size_t> next() {
+        const size_t batch = claimed_.fetch_add(1);
+        if (batch >= count_) return std::nullopt;
+        return batch * kInterleaved;
+    }
+    void markDone() { done_.fetch_add(1); }
+    // Spins until every batch is done: the other thread finishes at most one.
+    void awaitAll() const {
+        while (done_.load() < count_) std::this_thread::yield();
+    }
+
+private:
+    const size_t count_;
+    std::atomic<size_t> claimed_ = 0, done_ = 0;
+};
+
+// Both stages over all points, shared with the helper thread: the first stage of every point,
+// then `withLosses` on the calling thread while the helper thread runs the second stage.
+// Returns whether every point's analysis went through.
+bool analyseTogether(const LadderStages& stages, size_t points, ResponseList& records,
+                     const std::function<void(const ResponseList&)>& withLosses) {
+    BatchClaims firstStage(points), secondStage(points);
+    std::atomic<bool> failed = false;
+    const auto run = [&](BatchClaims& claims, void (LadderStages::*stage)(size_t, size_t) const) {
+        while (const auto first = claims.next()) {
+            try {
+                (stages.*stage)(*first, std::min(kInterleaved, points - *first));
+            } catch (const ComplexDivisionByZero&) {
+                failed = true;
+            }
+            claims.markDone();
+        }
+        claims.awaitAll();
+    };
+    shareWithHelperThread([&](SharingThread thread) {
+        run(firstStage, &LadderStages::ratiosAndLosses);
+        if (thread == SharingThread::Caller && !failed && withLosses) withLosses(records);
+        if (!failed) run(secondStage, &LadderStages::reflections);
+    });
+    return !failed;
+}
 
 }  // namespace
 
-void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss) {
-    list.clear();
-    list.reserve(kSweepPoints);
-    LadderSweep sweep(circuit, list);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const size_t elements = circuit.elements.size();
-    SweepPoints points;
-    points.losses.resize(kInterleaved * elements);
-    // Stepping by repeated addition, as the sweep always has.
-    for (long double f = kSweepStart; f <= kSweepStop; f += kSweepStep) {
-        points.f[points.count] = f;
-        for (size_t i = 0; i < elements; ++i)
-            points.losses[points.count * elements + i] = elementLoss ? uniform(*elementLoss) / 1000 : 0;
-        if (++points.count == kInterleaved) {
-            sweep.analyse(points);
-            points.count = 0;
+void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss,
+                   const std::function<void(const ResponseList&)>& withLosses) {
+    SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, elementLoss);
+    const LadderStages stages = [&] {
+        try {
+            return LadderStages(circuit, inputs, list);
+        } catch (const ComplexDivisionByZero&) {  // a zero termination: no point at all
+            list.clear();
+            throw;
         }
-    }
-    sweep.analyse(points);
+    }();
+    list.resize(inputs.points());  // every record is written again
+    // A point that throws is rare (a resonance hit exactly): the sweep is then taken again on
+    // one thread, which keeps the points before it.
+    if (!analyseTogether(stages, inputs.points(), list, withLosses)) stages.oneByOne();
 }
 
 std::optional<double> lowPassCutoff(const ResponseList& list) {

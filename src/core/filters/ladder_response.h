@@ -6,6 +6,7 @@
 #include "core/complex/complex.h"
 #include "core/filters/filter_circuit.h"
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -30,12 +31,17 @@ using ResponseList = std::vector<TFrec>;
 
 inline constexpr int kSweepPoints = 2901;
 
-// Empties `list` and appends the 2,901 points of the circuit's ladder, terminated in its
-// termination at both ends. The band-pass draws each element's loss r, uniform in
-// [0, 0.001) ohm, from `elementLoss` for each element at each frequency (no generator: no
-// loss). A divisor of squared modulus at most 1e-12 (an L || C pair in series at resonance,
-// a zero termination) throws ComplexDivisionByZero; the points appended before it stay.
-void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss = nullptr);
+// Fills `list` with the 2,901 points of the circuit's ladder, terminated in its termination at
+// both ends. The band-pass draws each element's loss r, uniform in [0, 0.001) ohm, from
+// `elementLoss` for each element at each frequency (no generator: no loss). A divisor of squared
+// modulus at most 1e-12 (an L || C pair in series at resonance, a zero termination) throws
+// ComplexDivisionByZero, with `list` holding the points before it.
+// The points are shared with the helper thread, in two stages: first every record but its SWR
+// and reflection, then those two. Between them `withLosses` runs on the calling thread while the
+// helper thread finishes the records, so a caller can draw the loss meanwhile; it is not called
+// when a point's first stage throws (it is when only a second stage throws).
+void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss = nullptr,
+                   const std::function<void(const ResponseList&)>& withLosses = {});
 
 // The low-pass 3 dB point: the first point with loss <= -3.0 dB (MHz).
 std::optional<double> lowPassCutoff(const ResponseList& list);
