@@ -262,15 +262,17 @@ private:
     const Parts loadAdmittance_;
 };
 
-// Claims of the sweep's batches of kInterleaved points, in order, by either thread, and how many
-// of the claimed batches are done.
+// Claims of the sweep's batches of kInterleaved points from both ends, the calling thread's from
+// the first on, the helper thread's from the last back, so that each writes records and terms
+// of its own (and no cache line goes back and forth), and how many claimed batches are done.
+// Each claim takes one batch: with at most `count` claims granted the two ends never overlap.
 class BatchClaims {
 public:
     explicit BatchClaims(size_t points) : count_((points + kInterleaved - 1) / kInterleaved) {}
     // The next batch's first point, or none.
-    std::optional<size_t> next() {
-        const size_t batch = claimed_.fetch_add(1);
-        if (batch >= count_) return std::nullopt;
+    std::optional<size_t> next(SharingThread thread) {
+        if (granted_.fetch_add(1) >= count_) return std::nullopt;
+        const size_t batch = thread == SharingThread::Caller ? fromFirst_++ : count_ - 1 - fromLast_++;
         return batch * kInterleaved;
     }
     void markDone() { done_.fetch_add(1); }
@@ -281,20 +283,20 @@ public:
 
 private:
     const size_t count_;
-    std::atomic<size_t> claimed_ = 0, done_ = 0;
+    std::atomic<size_t> granted_ = 0, done_ = 0;
+    size_t fromFirst_ = 0, fromLast_ = 0;  // each counted by one thread only
 };
 
-// Both stages over all points, shared with the helper thread: the first stage of every point,
-// then `withLosses` on the calling thread while the helper thread runs the second stage.
-// Returns whether every point's analysis went through.
+// The sweep shared with the helper thread. With `withLosses`, in two stages: the first stage of
+// every point, then `withLosses` on the calling thread while the helper thread runs the second
+// stage; without, both stages batch by batch. Returns whether every point's analysis went through.
 bool analyseTogether(const LadderStages& stages, size_t points, ResponseList& records,
                      const std::function<void(const ResponseList&)>& withLosses) {
-    BatchClaims firstStage(points), secondStage(points);
     std::atomic<bool> failed = false;
-    const auto run = [&](BatchClaims& claims, void (LadderStages::*stage)(size_t, size_t) const) {
-        while (const auto first = claims.next()) {
+    const auto run = [&](BatchClaims& claims, SharingThread thread, auto analyse) {
+        while (const auto first = claims.next(thread)) {
             try {
-                (stages.*stage)(*first, std::min(kInterleaved, points - *first));
+                analyse(*first, std::min(kInterleaved, points - *first));
             } catch (const ComplexDivisionByZero&) {
                 failed = true;
             }
@@ -302,10 +304,19 @@ bool analyseTogether(const LadderStages& stages, size_t points, ResponseList& re
         }
         claims.awaitAll();
     };
+    const auto ratiosAndLosses = [&](size_t first, size_t count) { stages.ratiosAndLosses(first, count); };
+    const auto reflections = [&](size_t first, size_t count) { stages.reflections(first, count); };
+    const auto both = [&](size_t first, size_t count) {
+        stages.ratiosAndLosses(first, count);
+        stages.reflections(first, count);
+    };
+    BatchClaims whole(points), firstStage(points), secondStage(points);
     shareWithHelperThread([&](SharingThread thread) {
-        run(firstStage, &LadderStages::ratiosAndLosses);
-        if (thread == SharingThread::Caller && !failed && withLosses) withLosses(records);
-        if (!failed) run(secondStage, &LadderStages::reflections);
+        if (!withLosses) return run(whole, thread, both);
+        run(firstStage, thread, ratiosAndLosses);
+        if (failed) return;
+        if (thread == SharingThread::Caller) withLosses(records);
+        run(secondStage, thread, reflections);
     });
     return !failed;
 }
