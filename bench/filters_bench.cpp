@@ -24,6 +24,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace tx;
@@ -166,19 +169,21 @@ BENCHMARK(BM_KeystrokeAgainstChartUpdate)->Unit(benchmark::kMillisecond);
 // and then, each starting as that keystroke does (the chart just painted), its parts: the design,
 // the sweep with both curves handed to the chart as the frame runs them (the loss curve while the
 // helper thread finishes the SWR), the chart painted, and the chart taking the same curves
-// ready-made. Counters: mean milliseconds; `rest` is what the keystroke takes beyond its three
-// parts (the line edit, reading the number, the five value texts, the 3 dB point),
-// `sweep_beyond_chart` what the sweep adds to the chart's own curve update.
+// ready-made. Counters: median milliseconds over the iterations (a rare pause of the virtual
+// machine, several milliseconds, would dominate a mean of a part that takes microseconds);
+// `rest` is what the keystroke takes beyond its three parts (the line edit, reading the number,
+// the five value texts, the 3 dB point), `sweep_beyond_chart` what the sweep adds to the chart's
+// own curve update.
 void BM_KeystrokeParts(benchmark::State& state) {
     LowPassFixture f;
     LowPassDesign design;
     design.g = lowPassCoefficients(LowPassType::Chebyshev, 1);
     ResponseList list;
     const auto [loss, swr] = f.frameCurves();
-    double keystroke = 0, designing = 0, sweepAndCurves = 0, paint = 0, readyCurves = 0;
+    std::vector<double> keystroke, designing, sweepAndCurves, paint, readyCurves, rest, beyondChart;
     QElapsedTimer timer;
-    const auto lap = [&timer](double& sum) {
-        sum += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const auto lap = [&timer](std::vector<double>& samples) {
+        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         timer.restart();
     };
     bool flip = false;
@@ -198,17 +203,22 @@ void BM_KeystrokeParts(benchmark::State& state) {
         f.chart->plot(loss[flip ? 1 : 0], swr[flip ? 1 : 0]);
         lap(readyCurves);
         f.paintChart();
-        timer.restart();
+        rest.push_back(keystroke.back() - designing.back() - sweepAndCurves.back() - paint.back());
+        beyondChart.push_back(sweepAndCurves.back() - readyCurves.back());
         flip = !flip;
     }
-    using benchmark::Counter;
-    const auto mean = [](double sum) { return Counter(sum, Counter::kAvgIterations); };
-    state.counters["keystroke_ms"] = mean(keystroke);
-    state.counters["design_ms"] = mean(designing);
-    state.counters["sweep_and_curves_ms"] = mean(sweepAndCurves);
-    state.counters["paint_ms"] = mean(paint);
-    state.counters["rest_ms"] = mean(keystroke - designing - sweepAndCurves - paint);
-    state.counters["sweep_beyond_chart_ms"] = mean(sweepAndCurves - readyCurves);
+    const auto median = [](std::vector<double> samples) {
+        if (samples.empty()) return 0.0;
+        const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+        std::nth_element(samples.begin(), middle, samples.end());
+        return *middle;
+    };
+    state.counters["keystroke_ms"] = median(keystroke);
+    state.counters["design_ms"] = median(designing);
+    state.counters["sweep_and_curves_ms"] = median(sweepAndCurves);
+    state.counters["paint_ms"] = median(paint);
+    state.counters["rest_ms"] = median(rest);
+    state.counters["sweep_beyond_chart_ms"] = median(beyondChart);
 }
 BENCHMARK(BM_KeystrokeParts)->Unit(benchmark::kMillisecond);
 
