@@ -39,7 +39,8 @@ inline constexpr int kSweepPoints = 2901;
 // The points are shared with the helper thread, in two stages: first every record but its SWR
 // and reflection, then those two. Between them `withLosses` runs on the calling thread while the
 // helper thread finishes the records, so a caller can draw the loss meanwhile; it is not called
-// when a point's first stage throws (it is when only a second stage throws).
+// when a point's first stage throws (it is when only a second stage throws). It must not read
+// the records' SWR or reflection, nor sweep again (the sweep's buffers are in use).
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss = nullptr,
                    const std::function<void(const ResponseList&)>& withLosses = {});
 
