@@ -130,9 +130,9 @@ void designAndSweep(benchmark::State& state, Sweep sweep) {
     }
 }
 
-void BM_SweepTComplex(benchmark::State& state) {
-    designAndSweep<ResponseList>(state, [](const FilterCircuit& c, ResponseList& list) { analyseLadder(c, list); });
-}
+void sweepTComplex(const FilterCircuit& circuit, ResponseList& list) { analyseLadder(circuit, list); }
+
+void BM_SweepTComplex(benchmark::State& state) { designAndSweep<ResponseList>(state, sweepTComplex); }
 BENCHMARK(BM_SweepTComplex)->Unit(benchmark::kMicrosecond);
 
 void BM_SweepStdComplexReference(benchmark::State& state) {
@@ -148,13 +148,12 @@ void BM_SweepAgainstReference(benchmark::State& state) {
     if (!referenceAgrees(exact)) state.SkipWithError("the reference no longer sweeps the analysed ladder");
     ResponseList exactList;
     std::vector<ReferencePoint> referenceList;
-    const auto analyse = [](const FilterCircuit& c, ResponseList& list) { analyseLadder(c, list); };
     double exactUs = 0, referenceUs = 0;
     bool flip = false;
     for (auto _ : state) {
         const long double megahertz = flip ? 14.1L : 14;
         const auto start = std::chrono::steady_clock::now();
-        designAndSweep(exact, megahertz, exactList, analyse);
+        designAndSweep(exact, megahertz, exactList, sweepTComplex);
         const auto middle = std::chrono::steady_clock::now();
         designAndSweep(reference, megahertz, referenceList, referenceSweep);
         const auto end = std::chrono::steady_clock::now();

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <thread>
-
-#include <cmath>
 
 namespace tx {
 namespace {
@@ -150,8 +149,8 @@ void inputImpedances(const std::vector<LadderBranch>& ladder, size_t count, cons
 
 // What a sweep works on, kept by each thread that sweeps from one sweep to the next (a fresh
 // buffer of this size is fresh pages, each a page fault): the frequencies, by repeated addition
-// as the sweep always has; each element's loss at each, point by point, drawn in that order; and
-// the branch terms, point by point, branch by branch.
+// as the sweep always has; each element's loss at each, point by point, drawn in that order (none
+// without loss); and the branch terms, point by point, branch by branch.
 struct SweepBuffers {
     std::vector<long double> frequencies;
     std::vector<double> losses;
@@ -163,8 +162,9 @@ struct SweepBuffers {
         if (buffers.frequencies.empty())
             for (long double f = kSweepStart; f <= kSweepStop; f += kSweepStep) buffers.frequencies.push_back(f);
         buffers.elements = circuit.elements.size();
-        buffers.losses.assign(buffers.points() * buffers.elements, 0);
+        buffers.losses.clear();
         if (elementLoss) {
+            buffers.losses.resize(buffers.points() * buffers.elements);
             std::uniform_real_distribution<double> uniform(0.0, 1.0);
             for (double& loss : buffers.losses) loss = uniform(*elementLoss) / 1000;
         }
@@ -172,6 +172,9 @@ struct SweepBuffers {
         return buffers;
     }
     size_t points() const { return frequencies.size(); }
+    double loss(size_t point, size_t element) const {
+        return losses.empty() ? 0 : losses[point * elements + element];
+    }
 };
 
 // The analysis in two stages, each of any run of points, written into the records at the
@@ -198,7 +201,7 @@ public:
             const long double omega = kTwoPi * inputs_.frequencies[first + p];
             for (size_t i = 0; i < elements; ++i)
                 z[p * elements + i] =
-                    elementImpedance(circuit_.elements[i], omega, inputs_.losses[(first + p) * elements + i]);
+                    elementImpedance(circuit_.elements[i], omega, inputs_.loss(first + p, i));
         }
         Parts* terms = inputs_.terms.data() + first * branches;
         for (size_t i = 0; i < branches; ++i)
