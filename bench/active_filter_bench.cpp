@@ -7,7 +7,7 @@
 #include "core/filters/active_response.h"
 #include "core/filters/chart_data.h"
 #include "core/system/atomic_file.h"
-#include "shell/app_state.h"
+#include "shell/services/app_state.h"
 #include "support/bench_session.h"
 #include "widgets/radio_group.h"
 

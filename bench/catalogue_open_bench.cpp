@@ -3,8 +3,8 @@
 // each under 16 ms (one frame at 60 Hz), the median under 8 ms. The shipped databases are
 // in place, as at any start after the first.
 #include "calculators/catalogue.h"
-#include "shell/config.h"
-#include "shell/main_window.h"
+#include "shell/services/config.h"
+#include "shell/window/main_window.h"
 #include "support/bench_session.h"
 #include "support/process_cpu.h"
 

@@ -3,7 +3,7 @@
 // of the largest US state into a combo box as the Countries calculator does.
 #include "data/country_queries.h"
 #include "data/data_module.h"
-#include "shell/provisioning.h"
+#include "shell/net/provisioning.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // countries database copied in when given, as at any start after the first), the working
 // folder of the delivered files, the program's look, and dialogs that answer at once and
 // record what they were asked to show.
-#include "shell/scripted_dialogs.h"
+#include "shell/services/scripted_dialogs.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // The Tellurix program: the main window with its calculators.
 #include "calculators/catalogue.h"
-#include "shell/app_state.h"
-#include "shell/application_look.h"
-#include "shell/config.h"
-#include "shell/main_window.h"
+#include "shell/services/app_state.h"
+#include "shell/look/application_look.h"
+#include "shell/services/config.h"
+#include "shell/window/main_window.h"
 
 #include <QApplication>
 #include <QDir>

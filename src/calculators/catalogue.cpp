@@ -12,7 +12,7 @@
 #include "calculators/circuits/db_frame.h"
 #include "calculators/circuits/lm317_frame.h"
 #include "calculators/circuits/opamp_frame.h"
-#include "calculators/circuits/radio_horizon_frame.h"
+#include "calculators/location/radio_horizon_frame.h"
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
 #include "calculators/components/wire_awg_frame.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue.h"
+#include "shell/window/catalogue.h"
 
 namespace tx {
 

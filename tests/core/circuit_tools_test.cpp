@@ -4,7 +4,7 @@
 #include "core/circuits/db_conversions.h"
 #include "core/circuits/lm317.h"
 #include "core/circuits/opamp.h"
-#include "core/circuits/radio_horizon.h"
+#include "core/geo/radio_horizon.h"
 #include "core/numbers/numbers.h"
 
 #include <gtest/gtest.h>

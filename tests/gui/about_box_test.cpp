@@ -1,7 +1,7 @@
 // The About box and the version record it reads from the program file.
-#include "shell/about_box.h"
-#include "shell/scripted_dialogs.h"
-#include "shell/version_info.h"
+#include "shell/window/about_box.h"
+#include "shell/services/scripted_dialogs.h"
+#include "shell/services/version_info.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "calculators/filters/duplexer_frame.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
-#include "shell/app_state.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/services/app_state.h"
+#include "shell/services/scripted_dialogs.h"
 #include "widgets/radio_group.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "calculators/antennas/lpda_frame.h"
 #include "calculators/antennas/report_output.h"
 #include "gui/drive_helpers.h"
-#include "shell/app_state.h"
+#include "shell/services/app_state.h"
 #include "support/nec2c.h"
 #include "support/rtf_reader.h"
 

@@ -1,5 +1,5 @@
 // The op-amp, regulator, class-E and radio-horizon calculators driven through tellurix-drive.
-#include "calculators/circuits/radio_horizon_frame.h"
+#include "calculators/location/radio_horizon_frame.h"
 #include "gui/drive_helpers.h"
 
 #include <gtest/gtest.h>

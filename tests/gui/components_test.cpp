@@ -5,8 +5,8 @@
 #include "data/data_module.h"
 #include "gui/component_database.h"
 #include "gui/drive_helpers.h"
-#include "shell/guard.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/services/guard.h"
+#include "shell/services/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "data/data_module.h"
 #include "data/fixture_db.h"
 #include "gui/drive_helpers.h"
-#include "shell/active_config.h"
-#include "shell/app_state.h"
-#include "shell/clock.h"
-#include "shell/guard.h"
-#include "shell/main_window.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/services/active_config.h"
+#include "shell/services/app_state.h"
+#include "shell/services/clock.h"
+#include "shell/services/guard.h"
+#include "shell/window/main_window.h"
+#include "shell/services/scripted_dialogs.h"
 #include "widgets/static_map_view.h"
 
 #include <QBuffer>

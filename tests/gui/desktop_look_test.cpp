@@ -4,10 +4,10 @@
 // readable on the chart.
 #include "calculators/catalogue.h"
 #include "gui/desktop_window_fixture.h"
-#include "shell/application_look.h"
-#include "shell/file_download.h"
-#include "shell/iceberg_palette.h"
-#include "shell/main_window.h"
+#include "shell/look/application_look.h"
+#include "shell/net/file_download.h"
+#include "shell/look/iceberg_palette.h"
+#include "shell/window/main_window.h"
 #include "widgets/colour_contrast.h"
 #include "widgets/schematic_view.h"
 

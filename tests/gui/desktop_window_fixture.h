@@ -2,9 +2,9 @@
 // The main window started as at a real start, for tests over the whole catalogue: a data
 // folder of the suite's own (the first start unpacks the countries database into it from the
 // build's site mirror), loopback network settings and scripted dialogs.
-#include "shell/app_state.h"
-#include "shell/config.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/services/app_state.h"
+#include "shell/services/config.h"
+#include "shell/services/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

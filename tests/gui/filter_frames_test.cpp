@@ -6,7 +6,7 @@
 #include "core/filters/lowpass_design.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
-#include "shell/shell_service.h"
+#include "shell/services/shell_service.h"
 #include "widgets/response_chart.h"
 
 #include <QAbstractButton>

@@ -7,9 +7,9 @@
 #include "drive/control_snapshot.h"
 #include "gui/desktop_window_fixture.h"
 #include "gui/drive_helpers.h"
-#include "shell/application_look.h"
-#include "shell/iceberg_palette.h"
-#include "shell/main_window.h"
+#include "shell/look/application_look.h"
+#include "shell/look/iceberg_palette.h"
+#include "shell/window/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

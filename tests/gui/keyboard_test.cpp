@@ -3,7 +3,7 @@
 // button; the list takes type-ahead and the last calculator opens again at the next start.
 #include "calculators/catalogue.h"
 #include "gui/desktop_window_fixture.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

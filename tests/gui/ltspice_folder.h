@@ -1,7 +1,7 @@
 #pragma once
 // A private LTspice circuits folder for export tests: made under the test's Documents folder,
 // with a shell that records what it is asked to open; both undone when the object goes.
-#include "shell/shell_service.h"
+#include "shell/services/shell_service.h"
 
 #include <QDir>
 #include <QFile>

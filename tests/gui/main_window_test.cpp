@@ -1,9 +1,9 @@
 // The main window: catalogue order, the hosting rule, the window chrome, and the start-up
 // and close steps that keep the window's place and the shared values.
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "calculators/catalogue.h"
-#include "shell/app_state.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/services/app_state.h"
+#include "shell/services/scripted_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

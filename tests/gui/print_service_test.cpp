@@ -1,6 +1,6 @@
 // Printing into a PDF file: the document's title and page orientation reach the file, and a
 // file that cannot be written is reported with its path and the system's reason.
-#include "shell/shell_service.h"
+#include "shell/services/shell_service.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The download dialog against a loopback server: complete transfers, failures that must
 // not leave a file under the target name, and the refused close during a transfer.
-#include "shell/file_download.h"
+#include "shell/net/file_download.h"
 #include "integration/loopback_server.h"
-#include "shell/network.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/net/network.h"
+#include "shell/services/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

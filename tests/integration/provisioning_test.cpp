@@ -1,13 +1,13 @@
 // First-run provisioning of the countries database against a loopback site, and opening
 // both reference databases as the main window does when first shown.
-#include "shell/provisioning.h"
+#include "shell/net/provisioning.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
 #include "data/fixture_zip.h"
 #include "integration/loopback_server.h"
-#include "shell/active_config.h"
-#include "shell/guard.h"
-#include "shell/scripted_dialogs.h"
+#include "shell/services/active_config.h"
+#include "shell/services/guard.h"
+#include "shell/services/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>

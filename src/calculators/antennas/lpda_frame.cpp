@@ -2,7 +2,7 @@
 
 #include "core/antennas/lpda.h"
 #include "core/numbers/numbers.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "core/antennas/mobile_whip.h"
 #include "core/numbers/numbers.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 
 namespace tx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "calculators/antennas/report_output.h"
 #include "core/antennas/nec_models.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 #include "widgets/radio_group.h"
 
 #include <QGroupBox>

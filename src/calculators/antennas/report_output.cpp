@@ -1,8 +1,8 @@
 #include "calculators/antennas/report_output.h"
 
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
-#include "shell/shell_service.h"
+#include "shell/services/app_state.h"
+#include "shell/services/dialogs.h"
+#include "shell/services/shell_service.h"
 
 #include <QDir>
 #include <QFontDatabase>

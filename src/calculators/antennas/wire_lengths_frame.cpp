@@ -4,7 +4,7 @@
 #include "core/antennas/length_units.h"
 #include "core/antennas/wire_length_table.h"
 #include "core/documents/rtf_writer.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 #include "widgets/radio_group.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "calculators/circuits/class_e_frame.h"
 
 #include "core/circuits/class_e.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 
 #include <QLineEdit>
 

@@ -8,8 +8,8 @@
 #include "core/filters/chart_data.h"
 #include "core/filters/scale_cap.h"
 #include "core/system/atomic_file.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
+#include "shell/services/app_state.h"
+#include "shell/services/dialogs.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/radio_group.h"
 

@@ -2,8 +2,8 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "core/filters/standard_values.h"
-#include "shell/app_state.h"
-#include "shell/frame_kit.h"
+#include "shell/services/app_state.h"
+#include "calculators/kit/frame_kit.h"
 #include "widgets/calculator_layout.h"
 
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 
 #include "core/filters/ltspice_template.h"
 #include "core/system/atomic_file.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
-#include "shell/frame_kit.h"
-#include "shell/shell_service.h"
+#include "shell/services/app_state.h"
+#include "shell/services/dialogs.h"
+#include "calculators/kit/frame_kit.h"
+#include "shell/services/shell_service.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // through the guard; asking for a name the form does not have throws std::logic_error.
 #include "calculators/kit/form_builder.h"
 #include "calculators/kit/form_description.h"
-#include "shell/frame_kit.h"
+#include "calculators/kit/frame_kit.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // A calculator form written as plain data: the controls with their objectNames, captions,
 // messages and starting values, arranged in columns, rows, grids, group boxes and tabs.
 // CalculatorForm builds the frame from it.
-#include "shell/frame_kit.h"
+#include "calculators/kit/frame_kit.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "calculators/kit/frame_controls.h"
 
-#include "shell/guard.h"
+#include "shell/services/guard.h"
 #include "widgets/radio_group.h"
 
 #include <QAbstractSlider>

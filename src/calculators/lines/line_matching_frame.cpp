@@ -3,7 +3,7 @@
 #include "calculators/lines/line_choice_items.h"
 #include "core/lines/line_matching.h"
 #include "core/numbers/numbers.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 #include "widgets/radio_group.h"
 
 #include <QLineEdit>

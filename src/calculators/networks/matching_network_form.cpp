@@ -1,6 +1,6 @@
 #include "calculators/networks/matching_network_form.h"
 
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 
 namespace tx {
 namespace {

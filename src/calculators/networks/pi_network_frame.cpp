@@ -1,7 +1,7 @@
 #include "calculators/networks/pi_network_frame.h"
 
 #include "core/networks/pi_network.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 
 namespace tx {
 namespace {

@@ -1,7 +1,7 @@
 #include "calculators/networks/split_cap_network_frame.h"
 
 #include "core/networks/split_cap_network.h"
-#include "shell/dialogs.h"
+#include "shell/services/dialogs.h"
 
 namespace tx {
 namespace {

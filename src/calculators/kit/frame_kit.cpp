@@ -1,0 +1,87 @@
+#include "calculators/kit/frame_kit.h"
+
+#include "core/numbers/numbers.h"
+#include "shell/services/dialogs.h"
+#include "shell/services/guard.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <vector>
+
+namespace tx {
+namespace {
+
+// Runs a handler when its control loses the keyboard focus (the control's exit event).
+class ExitFilter final : public QObject {
+public:
+    ExitFilter(QWidget* control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* control = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn) classesOnFocus_ = classChain(control);
+        // Switching to another window or opening a popup is not an exit: the focus stays put.
+        // Nor is the loss of focus while the frame is being destroyed: its handlers may no
+        // longer run. A destructor that has begun shows as a class that is no longer the one
+        // the control and its parents had when the focus came in.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool leftTheWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (!leftTheWindow && classChain(control) == classesOnFocus_) guarded(handler_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static std::vector<const QMetaObject*> classChain(const QWidget* control) {
+        std::vector<const QMetaObject*> chain;
+        for (const QWidget* w = control; w; w = w->parentWidget()) chain.push_back(w->metaObject());
+        return chain;
+    }
+
+    std::function<void()> handler_;
+    std::vector<const QMetaObject*> classesOnFocus_;
+};
+
+}  // namespace
+
+void onClick(QAbstractButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { guarded(handler); });
+}
+
+void onExit(QWidget* control, std::function<void()> handler) {
+    control->installEventFilter(new ExitFilter(control, std::move(handler)));
+}
+
+QString valueEnteredMessage(const QString& name) {
+    return "The value entered for " + name + " is not a numerical value. Try again";
+}
+
+void reportBadNumber(QLineEdit* edit, const NumberCheck& check) {
+    ShowMessage(check.message);
+    if (check.onBad == BadNumber::ClearAndFocus) edit->clear();
+    if (check.onBad != BadNumber::StayPut) edit->setFocus();
+}
+
+bool readNumber(QLineEdit* edit, double& value, const NumberCheck& check) {
+    return acceptNumber(edit, parseDouble(ss(edit->text())), value, check);
+}
+
+bool readNumber(QLineEdit* edit, long double& value, const NumberCheck& check) {
+    return acceptNumber(edit, parseExtended(ss(edit->text())), value, check);
+}
+
+QString numberText(std::string_view pattern, long double value) { return qs(formatFloat(pattern, value)); }
+
+void showNumber(QLabel* target, std::string_view pattern, long double value, const QString& suffix) {
+    target->setText(numberText(pattern, value) + suffix);
+}
+
+void showNumber(QLineEdit* target, std::string_view pattern, long double value, const QString& suffix) {
+    target->setText(numberText(pattern, value) + suffix);
+}
+
+}  // namespace tx

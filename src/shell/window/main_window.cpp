@@ -1,0 +1,332 @@
+#include "shell/window/main_window.h"
+
+#include "core/system/status_clock.h"
+#include "shell/window/about_box.h"
+#include "shell/services/active_config.h"
+#include "shell/services/app_state.h"
+#include "shell/window/calculator_copy.h"
+#include "shell/window/calculator_print.h"
+#include "shell/window/calculator_report.h"
+#include "shell/services/clock.h"
+#include "shell/services/guard.h"
+#include "shell/window/keyboard_access.h"
+#include "shell/net/provisioning.h"
+#include "shell/services/shell_service.h"
+#include "shell/net/solar_bulletin.h"
+#include "shell/net/update_check.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tx {
+namespace {
+
+// A stored place as far as any desktop reaches: beyond it a value is no place, and clamping
+// keeps the window geometry's arithmetic within int.
+constexpr int kFarthestPlace = 1 << 20;
+
+// `stored` when the window there would show on an available screen, else `designPlace`.
+QPoint placeOnAScreen(QPoint stored, QSize size, QPoint designPlace) {
+    stored = {std::clamp(stored.x(), -kFarthestPlace, kFarthestPlace),
+              std::clamp(stored.y(), -kFarthestPlace, kFarthestPlace)};
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(QRect(stored, size))) return stored;
+    return designPlace;
+}
+
+QLabel* statusText(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
+    : QMainWindow(parent), config_(std::move(config)), catalogue_(std::move(catalogue)) {
+    setObjectName("MainForm");
+    setWindowTitle("Tellurix");
+    setActiveConfig(config_);  // the calculators it hosts use the window's settings
+    buildLayout();
+    buildMenus();
+    FormCreate();
+    // The program's icon, shown by the About box and the desktop.
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(":/icons/tellurix.svg"));
+}
+
+TMainForm::~TMainForm() {
+    // The hosted frame goes before the window's other children, as its owner frees it.
+    delete CurrentFrame;
+}
+
+void TMainForm::buildLayout() {
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setFixedSize(kClientWidth, kClientHeight);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    StaticText1 = new QLabel("A new update is available, click here to download and install", client);
+    StaticText1->setObjectName("StaticText1");
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFixedHeight(36);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    StaticText1->installEventFilter(this);
+    StaticText1->hide();
+    column->addWidget(StaticText1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    ListBox1 = new QListWidget(client);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setFixedWidth(209);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->addItems(displayOrder(catalogue_));
+    for (int i = 0; i < ListBox1->count(); ++i) ListBox1->item(i)->setSizeHint(QSize(0, 15));
+    ListBox1->viewport()->installEventFilter(this);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        hostedOnThisPress_ = true;
+        guarded([this] { ListBox1Click(); });
+    });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] {
+        // A click on the entry that is already selected still hosts a fresh instance.
+        if (!hostedOnThisPress_) guarded([this] { ListBox1Click(); });
+        hostedOnThisPress_ = false;
+    });
+    middle->addWidget(ListBox1);
+
+    Panel2 = new QFrame(client);
+    Panel2->setObjectName("Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* hostLayout = new QVBoxLayout(Panel2);
+    hostLayout->setContentsMargins(2, 2, 2, 2);
+    middle->addWidget(Panel2, 1);
+    column->addLayout(middle, 1);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setFixedHeight(30);
+    auto* status = new QHBoxLayout(Panel1);
+    status->setContentsMargins(2, 1, 2, 1);
+    status->setSpacing(2);
+    lblDate = statusText("lblDate", "000", Panel1);
+    lblTimeUTC = statusText("lblTimeUTC", "000", Panel1);
+    lblTimeLCL = statusText("lblTimeLCL", "000", Panel1);
+    lblMSG = statusText("lblMSG", "Solar Data Not available, try again later", Panel1);
+    lblMSG->setAlignment(Qt::AlignCenter);
+    LinkLabel1 = new QLabel("<a href=\"home\">Ostrella</a>", Panel1);
+    LinkLabel1->setObjectName("LinkLabel1");
+    LinkLabel1->setFixedWidth(234);
+    LinkLabel1->setAlignment(Qt::AlignCenter);
+    connect(LinkLabel1, &QLabel::linkActivated, this, [this] { guarded([this] { LinkLabel1Click(); }); });
+    status->addWidget(lblDate);
+    status->addWidget(lblTimeUTC);
+    status->addWidget(lblTimeLCL);
+    status->addWidget(lblMSG, 1);
+    status->addWidget(LinkLabel1);
+    column->addWidget(Panel1);
+
+    setCentralWidget(client);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(config_.clockTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+
+    SolarTimer = new QTimer(this);
+    SolarTimer->setObjectName("SolarTimer");
+    SolarTimer->setInterval(config_.bulletinDelayMs);
+    SolarTimer->setSingleShot(true);
+    connect(SolarTimer, &QTimer::timeout, this, [this] { guarded([this] { SolarTimerTimer(); }); });
+}
+
+void TMainForm::buildMenus() {
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QString& icon,
+                                void (TMainForm::*handler)()) {
+        auto* action = menu->addAction(QIcon(icon), text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    File1 = menuBar()->addMenu("File");
+    File1->setObjectName("File1");
+    SolarUpdate1 = addItem(File1, "SolarUpdate1", "Solar Update", ":/icons/solar.svg", &TMainForm::SolarUpdate1Click);
+    File1->addSeparator();
+    Print1 = addItem(File1, "Print1", "Print…", "", &TMainForm::Print1Click);
+    Print1->setShortcut(QKeySequence::Print);
+    ExportPDF1 = addItem(File1, "ExportPDF1", "Export PDF…", "", &TMainForm::ExportPDF1Click);
+    File1->addSeparator();
+    Exit1 = addItem(File1, "Exit1", "Exit", ":/icons/exit.svg", &TMainForm::Exit1Click);
+    Edit1 = menuBar()->addMenu("Edit");
+    Edit1->setObjectName("Edit1");
+    // Ctrl+C copies the results unless an edit with the focus takes it for its own text.
+    CopyResults1 = addItem(Edit1, "CopyResults1", "Copy Results", "", &TMainForm::CopyResults1Click);
+    CopyResults1->setShortcut(QKeySequence::Copy);
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
+    File2 = menuBar()->addMenu("Help");
+    File2->setObjectName("File2");
+    CheckforUpdate1 =
+        addItem(File2, "CheckforUpdate1", "Check for Update", ":/icons/update.svg", &TMainForm::CheckforUpdate1Click);
+    CheckforUpdate1->setVisible(false);
+    About1 = addItem(File2, "About1", "About", ":/icons/about.svg", &TMainForm::About1Click);
+    // The client area keeps its size; the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+}
+
+void TMainForm::FormCreate() {
+    move(kDesignLeft, kDesignTop);
+    AppState& state = app();
+    guarded([&] {
+        derivePaths(state.paths);
+        createDataFolder(state.paths.dataFolder);
+        openSettings(state);
+        const QPoint stored(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
+        move(placeOnAScreen(stored, size(), pos()));
+        SolarTimer->start();
+        state.standardCapacitorValues.clear();
+        loadStandardCapacitorValues("scv.csv", state.standardCapacitorValues);
+    });
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    guarded([this] { FormShow(); });
+}
+
+void TMainForm::FormShow() {
+    openReferenceDatabases(this, config_.siteUrl, app());
+    StaticText1->setVisible(IsNewVersionAvailable(config_));
+    reopenLastCalculator();
+}
+
+// The calculator chosen last, kept beside the window's place, opens again at the next start.
+void TMainForm::reopenLastCalculator() {
+    const AppState& state = app();
+    if (!state.settings) return;
+    const QString last = QString::fromStdString(state.settings->GetSetting(kLastCalculatorKey, ""));
+    if (!last.isEmpty()) selectCalculator(last);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        guarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TMainForm::FormClose() {
+    closeReferenceDatabases();
+    AppState& state = app();
+    if (!state.settings) return;
+    state.settings->SaveSetting("Top", y());
+    state.settings->SaveSetting("Left", x());
+    if (const QListWidgetItem* item = ListBox1->currentItem())
+        state.settings->SaveSetting(kLastCalculatorKey, item->text().toStdString());
+    state.settings.reset();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (ListBox1 && watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonPress)
+        hostedOnThisPress_ = false;
+    if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) guarded([this] { StaticText1Click(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::selectCalculator(const QString& listText) {
+    const auto items = ListBox1->findItems(listText, Qt::MatchExactly);
+    if (items.isEmpty()) return;
+    {
+        const QSignalBlocker block(ListBox1);
+        ListBox1->setCurrentItem(items.first());
+    }
+    guarded([this] { ListBox1Click(); });
+}
+
+void TMainForm::ListBox1Click() {
+    const QListWidgetItem* item = ListBox1->currentItem();
+    if (!item) return;
+    if (CurrentFrame) {
+        delete CurrentFrame;
+        CurrentFrame = nullptr;
+    }
+    const CatalogueEntry* entry = findEntry(catalogue_, item->text());
+    if (!entry) return;
+    QWidget* frame = entry->create(Panel2);
+    Panel2->layout()->addWidget(frame);
+    frame->show();
+    CurrentFrame = frame;
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
+    const QList<QWidget*> chain = arrangeKeyboardAccess(frame);
+    if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
+}
+
+CalculatorReport TMainForm::currentReport() const { return reportOf(CurrentFrame, ListBox1->currentItem()->text()); }
+
+void TMainForm::CopyResults1Click() {
+    if (CurrentFrame) copyResults(currentReport());
+}
+
+void TMainForm::Print1Click() {
+    if (CurrentFrame) shell().print(calculatorPrintJob(CurrentFrame, currentReport()));
+}
+
+void TMainForm::ExportPDF1Click() {
+    if (CurrentFrame) exportCalculatorPdf(CurrentFrame, currentReport(), app().paths.documentsFolder);
+}
+
+void TMainForm::StaticText1Click() { DownloadAndInstall(this, config_); }
+
+void TMainForm::LinkLabel1Click() { shell().open(config_.siteUrl); }
+
+void TMainForm::About1Click() {
+    // Built when first asked for: it reads the program file's version record, which start-up
+    // does not need.
+    if (!AboutBox) AboutBox = std::make_unique<TAboutBox>();
+    AboutBox->move(frameGeometry().center() - AboutBox->rect().center());
+    AboutBox->show();
+}
+
+void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::SolarUpdate1Click() { UpdateSolarData(); }
+
+void TMainForm::CheckforUpdate1Click() { RunUpdateCheck(this, config_); }
+
+void TMainForm::Timer1Timer() {
+    const StatusClockTexts texts = statusClockTexts(utcNow());
+    lblDate->setText(QString::fromStdString(texts.date));
+    lblTimeUTC->setText(QString::fromStdString(texts.utcTime));
+    lblTimeLCL->setText(QString::fromStdString(texts.localTime));
+}
+
+void TMainForm::SolarTimerTimer() {
+    SolarTimer->stop();
+    UpdateSolarData();
+}
+
+// A failed request ends here with lblMSG unchanged; the guard shows the error.
+void TMainForm::UpdateSolarData() { lblMSG->setText(fetchSolarStatus(config_)); }
+
+}  // namespace tx

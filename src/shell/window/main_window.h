@@ -1,0 +1,98 @@
+#pragma once
+// The main window: the sorted calculator list on the left, the hosted calculator on the
+// right, the update banner on top and the status bar below.
+#include "shell/window/catalogue.h"
+#include "shell/services/config.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QTimer;
+
+namespace tx {
+
+class TAboutBox;
+struct CalculatorReport;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 1093;
+    static constexpr int kClientHeight = 684;
+    static constexpr int kDesignLeft = 200;
+    static constexpr int kDesignTop = 120;
+    static constexpr const char* kLastCalculatorKey = "Calculator";  // list text of the last choice
+
+    TMainForm(Config config, Catalogue catalogue, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Selects the entry and runs the hosting rule, also when it is already selected.
+    void selectCalculator(const QString& listText);
+    QWidget* currentFrame() const { return CurrentFrame; }
+    const Config& config() const { return config_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void reopenLastCalculator();
+    void ListBox1Click();
+    CalculatorReport currentReport() const;
+    void CopyResults1Click();
+    void Print1Click();
+    void ExportPDF1Click();
+    void StaticText1Click();
+    void LinkLabel1Click();
+    void About1Click();
+    void Exit1Click();
+    void SolarUpdate1Click();
+    void CheckforUpdate1Click();
+    void Timer1Timer();
+    void SolarTimerTimer();
+    void UpdateSolarData();
+
+    Config config_;
+    Catalogue catalogue_;
+    bool shown_ = false;
+    bool closed_ = false;
+    bool hostedOnThisPress_ = false;
+
+    QWidget* CurrentFrame = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblTimeUTC = nullptr;
+    QLabel* lblTimeLCL = nullptr;
+    QLabel* lblMSG = nullptr;
+    QLabel* LinkLabel1 = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* File2 = nullptr;
+    QAction* SolarUpdate1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* ExportPDF1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* CopyResults1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* CheckforUpdate1 = nullptr;
+    QAction* About1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* SolarTimer = nullptr;
+    std::unique_ptr<TAboutBox> AboutBox;
+};
+
+}  // namespace tx
