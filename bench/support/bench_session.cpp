@@ -1,7 +1,7 @@
 #include "support/bench_session.h"
 
-#include "shell/services/app_state.h"
 #include "shell/look/application_look.h"
+#include "shell/services/app_state.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The Tellurix program: the main window with its calculators.
 #include "calculators/catalogue.h"
-#include "shell/services/app_state.h"
 #include "shell/look/application_look.h"
+#include "shell/services/app_state.h"
 #include "shell/services/config.h"
 #include "shell/window/main_window.h"
 

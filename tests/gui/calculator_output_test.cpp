@@ -3,8 +3,8 @@
 // place that leaves nothing behind.
 #include "calculators/catalogue.h"
 #include "gui/desktop_window_fixture.h"
-#include "shell/window/main_window.h"
 #include "shell/services/shell_service.h"
+#include "shell/window/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

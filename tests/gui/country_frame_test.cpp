@@ -11,8 +11,8 @@
 #include "shell/services/app_state.h"
 #include "shell/services/clock.h"
 #include "shell/services/guard.h"
-#include "shell/window/main_window.h"
 #include "shell/services/scripted_dialogs.h"
+#include "shell/window/main_window.h"
 #include "widgets/static_map_view.h"
 
 #include <QBuffer>

@@ -148,8 +148,7 @@ TEST_F(MainWindowTest, ListClicksHostAlsoTheSelectedEntry) {
 
 TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
     Catalogue catalogue = calculatorCatalogue();
-    catalogue.push_back(
-        {"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }, {}});
+    catalogue.push_back({"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }, {}});
     TMainForm window(loopbackConfig(), catalogue);
     window.show();
     window.selectCalculator("L Network");

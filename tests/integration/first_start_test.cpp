@@ -2,11 +2,11 @@
 // local site mirror that the build fills, so it works with no network, and lists every country.
 #include "calculators/catalogue.h"
 #include "data/data_module.h"
+#include "shell/net/provisioning.h"
 #include "shell/services/app_state.h"
 #include "shell/services/config.h"
-#include "shell/window/main_window.h"
-#include "shell/net/provisioning.h"
 #include "shell/services/scripted_dialogs.h"
+#include "shell/window/main_window.h"
 
 #include <QComboBox>
 #include <QFile>

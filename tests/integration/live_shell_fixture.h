@@ -3,12 +3,12 @@
 #include "calculators/catalogue.h"
 #include "data/fixture_db.h"
 #include "integration/loopback_server.h"
+#include "shell/net/network.h"
 #include "shell/services/app_state.h"
 #include "shell/services/config.h"
-#include "shell/window/main_window.h"
-#include "shell/net/network.h"
 #include "shell/services/scripted_dialogs.h"
 #include "shell/services/version_info.h"
+#include "shell/window/main_window.h"
 
 #include <QAction>
 #include <QDir>

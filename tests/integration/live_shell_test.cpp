@@ -3,8 +3,8 @@
 #include "gui/drive_helpers.h"
 #include "integration/ed25519_keys.h"
 #include "integration/live_shell_fixture.h"
-#include "shell/window/about_box.h"
 #include "shell/services/clock.h"
+#include "shell/window/about_box.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,15 +3,15 @@
 #include "calculators/catalogue.h"
 #include "core/numbers/format_settings.h"
 #include "drive/control_snapshot.h"
+#include "shell/look/application_look.h"
 #include "shell/services/active_config.h"
 #include "shell/services/app_state.h"
-#include "shell/look/application_look.h"
 #include "shell/services/config.h"
 #include "shell/services/guard.h"
-#include "shell/window/keyboard_access.h"
-#include "shell/window/main_window.h"
 #include "shell/services/scripted_dialogs.h"
 #include "shell/services/shell_service.h"
+#include "shell/window/keyboard_access.h"
+#include "shell/window/main_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -108,8 +108,9 @@ public:
     DriveShell(QString pdfPath, Shell& desktop) : pdfPath_(std::move(pdfPath)), desktop_(desktop) {}
     void open(const QString& fileOrAddress) override { desktop_.open(fileOrAddress); }
     void print(const PrintJob& job) override {
-        printed.append(QJsonObject{{"title", job.title},
-                                   {"orientation", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait"}});
+        printed.append(
+            QJsonObject{{"title", job.title},
+                        {"orientation", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait"}});
         if (!pdfPath_.isEmpty()) printToPdf(job, pdfPath_);
     }
     QJsonArray printed;

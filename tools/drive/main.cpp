@@ -2,8 +2,8 @@
 // standard input and prints the resulting controls, messages and focus as JSON.
 #include "calculators/catalogue.h"
 #include "drive/drive_session.h"
-#include "shell/services/app_state.h"
 #include "shell/look/application_look.h"
+#include "shell/services/app_state.h"
 
 #include <QApplication>
 #include <QDir>

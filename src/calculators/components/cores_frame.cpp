@@ -2,9 +2,9 @@
 
 #include "calculators/components/component_lookup.h"
 #include "calculators/kit/frame_controls.h"
+#include "calculators/kit/frame_kit.h"
 #include "data/component_queries.h"
 #include "shell/services/dialogs.h"
-#include "calculators/kit/frame_kit.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/group_box_title.h"
 #include "widgets/radio_group.h"

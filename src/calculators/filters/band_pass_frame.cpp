@@ -2,12 +2,12 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/frame_kit.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
 #include "core/filters/ladder_response.h"
 #include "core/numbers/numbers.h"
 #include "shell/services/app_state.h"
-#include "calculators/kit/frame_kit.h"
 #include "widgets/annotated_schematic.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/colour_contrast.h"
@@ -196,9 +196,7 @@ void TUserBandPass::btnExportClick() {
     exportLtspice("PassiveBP.asc", "PassiveBP.plt", circuit_);
 }
 
-void TUserBandPass::ComputeResponse() {
-    sweepAndPlot(Chart1_, circuit_, response_, &lossGenerator());
-}
+void TUserBandPass::ComputeResponse() { sweepAndPlot(Chart1_, circuit_, response_, &lossGenerator()); }
 
 void TUserBandPass::SetFO(size_t k, long double value) {
     lblFO_[k]->setText(qs(formatFixedSignificant(value / 1e6L, 6, 3)) + " MHz");

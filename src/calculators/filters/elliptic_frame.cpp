@@ -2,11 +2,11 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/frame_kit.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
 #include "core/numbers/numbers.h"
 #include "shell/services/app_state.h"
-#include "calculators/kit/frame_kit.h"
 #include "widgets/annotated_schematic.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/colour_contrast.h"

@@ -1,7 +1,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 
-#include "core/filters/component_value.h"
 #include "calculators/kit/frame_kit.h"
+#include "core/filters/component_value.h"
 #include "widgets/response_chart.h"
 
 #include <QGroupBox>

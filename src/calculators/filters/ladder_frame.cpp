@@ -1,9 +1,9 @@
 #include "calculators/filters/ladder_frame.h"
 
 #include "calculators/filters/filter_frame_parts.h"
+#include "calculators/kit/frame_kit.h"
 #include "core/filters/standard_values.h"
 #include "shell/services/app_state.h"
-#include "calculators/kit/frame_kit.h"
 #include "widgets/calculator_layout.h"
 
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "calculators/filters/ltspice_export.h"
 
+#include "calculators/kit/frame_kit.h"
 #include "core/filters/ltspice_template.h"
 #include "core/system/atomic_file.h"
 #include "shell/services/app_state.h"
 #include "shell/services/dialogs.h"
-#include "calculators/kit/frame_kit.h"
 #include "shell/services/shell_service.h"
 
 #include <QFile>

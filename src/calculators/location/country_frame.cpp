@@ -1,6 +1,7 @@
 #include "calculators/location/country_frame.h"
 
 #include "calculators/kit/frame_controls.h"
+#include "calculators/kit/frame_kit.h"
 #include "core/geo/meridan.h"
 #include "core/geo/stored_coordinate.h"
 #include "core/numbers/format_settings.h"
@@ -12,7 +13,6 @@
 #include "shell/services/app_state.h"
 #include "shell/services/clock.h"
 #include "shell/services/dialogs.h"
-#include "calculators/kit/frame_kit.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/radio_group.h"
 #include "widgets/static_map_view.h"

@@ -1,8 +1,8 @@
 #include "shell/look/application_look.h"
 
 #include "core/numbers/format_settings.h"
-#include "shell/services/dialogs.h"
 #include "shell/look/iceberg_palette.h"
+#include "shell/services/dialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "shell/net/file_download.h"
 
-#include "shell/services/dialogs.h"
 #include "shell/look/iceberg_palette.h"
 #include "shell/net/network.h"
+#include "shell/services/dialogs.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

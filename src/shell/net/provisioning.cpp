@@ -3,9 +3,9 @@
 #include "data/country_queries.h"
 #include "data/data_module.h"
 #include "data/zip_extract.h"
+#include "shell/net/file_download.h"
 #include "shell/services/active_config.h"
 #include "shell/services/dialogs.h"
-#include "shell/net/file_download.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "shell/net/update_check.h"
 
 #include "core/net/version_compare.h"
-#include "shell/services/app_state.h"
-#include "shell/services/dialogs.h"
 #include "shell/net/file_download.h"
 #include "shell/net/network.h"
 #include "shell/net/signature.h"
+#include "shell/services/app_state.h"
+#include "shell/services/dialogs.h"
 #include "shell/services/version_info.h"
 
 #include <QDir>

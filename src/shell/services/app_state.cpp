@@ -1,8 +1,8 @@
 #include "shell/services/app_state.h"
 
 #include "core/numbers/numbers.h"
-#include "shell/services/guard.h"
 #include "shell/net/provisioning.h"
+#include "shell/services/guard.h"
 
 #include <QCoreApplication>
 #include <QDir>

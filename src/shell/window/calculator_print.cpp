@@ -1,9 +1,9 @@
 #include "shell/window/calculator_print.h"
 
-#include "shell/window/calculator_report.h"
-#include "shell/services/dialogs.h"
 #include "shell/look/iceberg_palette.h"
+#include "shell/services/dialogs.h"
 #include "shell/services/shell_service.h"
+#include "shell/window/calculator_report.h"
 #include "widgets/schematic_view.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,19 +1,19 @@
 #include "shell/window/main_window.h"
 
 #include "core/system/status_clock.h"
-#include "shell/window/about_box.h"
+#include "shell/net/provisioning.h"
+#include "shell/net/solar_bulletin.h"
+#include "shell/net/update_check.h"
 #include "shell/services/active_config.h"
 #include "shell/services/app_state.h"
+#include "shell/services/clock.h"
+#include "shell/services/guard.h"
+#include "shell/services/shell_service.h"
+#include "shell/window/about_box.h"
 #include "shell/window/calculator_copy.h"
 #include "shell/window/calculator_print.h"
 #include "shell/window/calculator_report.h"
-#include "shell/services/clock.h"
-#include "shell/services/guard.h"
 #include "shell/window/keyboard_access.h"
-#include "shell/net/provisioning.h"
-#include "shell/services/shell_service.h"
-#include "shell/net/solar_bulletin.h"
-#include "shell/net/update_check.h"
 
 #include <QAction>
 #include <QApplication>

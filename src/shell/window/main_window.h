@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the sorted calculator list on the left, the hosted calculator on the
 // right, the update banner on top and the status bar below.
-#include "shell/window/catalogue.h"
 #include "shell/services/config.h"
+#include "shell/window/catalogue.h"
 
 #include <QMainWindow>
 
