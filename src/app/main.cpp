@@ -1,4 +1,5 @@
 // The Tellurix program: the main window with its calculators.
+#include "app/command_line.h"
 #include "calculators/catalogue.h"
 #include "shell/look/application_look.h"
 #include "shell/services/app_state.h"
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QLocale>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    if (const auto exitCode = tx::answerCommandLine(argc, argv, std::cout)) return *exitCode;
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tellurix");
     QGuiApplication::setDesktopFileName("org.tellurix.Tellurix");  // the launcher entry and icon it belongs to

@@ -31,6 +31,7 @@ TEST_F(AboutBoxTest, TextsComeFromTheProgramsVersionRecord) {
     EXPECT_EQ(text(box, "Copyright"), "Copyright (C) 2026 Ostrella");
     EXPECT_EQ(text(box, "Comments"), "RF and radio-amateur calculators");
     EXPECT_EQ(text(box, "LabelOS"), "Operating System: " + TAboutBox::GetOS());
+    EXPECT_EQ(text(box, "DataCredit"), "Countries data: GeoNames (www.geonames.org), CC BY 4.0");
     EXPECT_FALSE(box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
     EXPECT_TRUE(scripted->messages().empty());
 }

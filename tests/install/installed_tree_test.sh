@@ -19,6 +19,11 @@ for file in scv.csv PassiveLP.asc PassiveBP.asc Elliptical.asc Elliptical.plt Pa
   [ -f "$prefix/share/tellurix/$file" ] || fail "share/tellurix/$file is not installed"
 done
 
+# The program's own options answer without a display (unset, so a GUI start would fail).
+[ "$(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tellurix" --version)" = "Tellurix $(cat "$prefix/share/tellurix/site/files/meridan.version")" ] ||
+  fail "tellurix --version: $(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tellurix" --version 2>&1)"
+env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tellurix" --help | grep -q "^Usage: tellurix" || fail "tellurix --help prints no usage"
+
 # A home of its own, so that the first start provisions the countries database afresh.
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
 mkdir -p "$HOME"

@@ -51,7 +51,7 @@ void TAboutBox::buildLayout() {
     setObjectName("AboutBox");
     setWindowTitle("About");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(389, 213);
+    setFixedSize(389, 237);  // one line taller than the version texts need: the data credit
     setModal(true);
     QFont arial("Arial");
     arial.setPixelSize(13);
@@ -74,6 +74,8 @@ void TAboutBox::buildLayout() {
     Copyright = addText(texts, "Copyright", "Copyright");
     Comments = addText(texts, "Comments", "Comments");
     LabelOS = addText(texts, "LabelOS", "LabelOS");
+    // The countries database is GeoNames data under CC BY 4.0, whose attribution goes with it.
+    addText(texts, "DataCredit", "Countries data: GeoNames (www.geonames.org), CC BY 4.0");
     row->addLayout(texts, 1);
 
     OKButton = new QPushButton("OK", this);

@@ -1,0 +1,26 @@
+#include "app/command_line.h"
+
+#include <string_view>
+
+namespace tx {
+
+std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            out << "Usage: tellurix [--help | --version]\n"
+                   "RF and antenna calculators for radio amateurs.\n\n"
+                   "  -h, --help   print this text and exit\n"
+                   "  --version    print the program's version and exit\n\n"
+                   "The manual page (man tellurix) describes the program and its files.\n";
+            return 0;
+        }
+        if (option == "--version") {
+            out << "Tellurix " TELLURIX_VERSION "\n";
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tx

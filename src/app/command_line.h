@@ -1,0 +1,13 @@
+#pragma once
+// The program's own command-line options, read before the GUI starts so that they answer
+// without a display. Everything else on the line is left to Qt.
+#include <optional>
+#include <ostream>
+
+namespace tx {
+
+// --help / -h prints the usage and --version the version, and the program then ends with the
+// returned exit code; without either, nothing is printed and the program starts.
+std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out);
+
+}  // namespace tx
