@@ -2,6 +2,7 @@
 
 #include "core/system/avx_state.h"
 #include "widgets/chart_axis_style.h"
+#include "widgets/chart_navigation.h"
 #include "widgets/colour_contrast.h"
 
 #include <QChart>
@@ -63,6 +64,7 @@ ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
     loss_->attachAxis(left_);
     swr_->attachAxis(bottom_);
     swr_->attachAxis(right_);
+    keepAxisTitlesWhole(chart_);
 
     setRenderHint(QPainter::Antialiasing, false);
     applyPaletteColours();
@@ -71,7 +73,10 @@ ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
 ResponseChart::~ResponseChart() = default;
 
 void ResponseChart::showEvent(QShowEvent* event) {
-    if (unshown_) setChart(unshown_.release());
+    if (unshown_) {
+        setChart(unshown_.release());
+        navigation_ = new ChartNavigation(this);
+    }
     QChartView::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The response chart of the passive filter designers: loss in dB (red, left axis) and SWR
-// (blue, right axis) against frequency in MHz, on fixed axes, in the palette's colours. The
+// (blue, right axis) against frequency in MHz, on fixed axes, in the palette's colours, with
+// zoom and pan (double-click: back to the fixed axes) and titles that stay whole. The
 // view takes its chart when it is first shown, at the size the frame gives it: set earlier,
 // the chart would be laid out once more at a placeholder size, which costs as much as the
 // rest of a filter frame.
@@ -14,6 +15,8 @@ class QLineSeries;
 class QValueAxis;
 
 namespace tx {
+
+class ChartNavigation;
 
 struct ResponseChartAxes {
     double frequencyIncrement;  // MHz between ticks of the bottom axis
@@ -32,6 +35,8 @@ public:
     void plotSwr(const QList<QPointF>& swr);
 
     QLineSeries* lossSeries() const { return loss_; }
+    // Zoom and pan, once the view has its chart (from its first show).
+    ChartNavigation* navigation() const { return navigation_; }
     QLineSeries* swrSeries() const { return swr_; }
 
 protected:
@@ -49,6 +54,7 @@ private:
     QValueAxis* bottom_ = nullptr;
     QValueAxis* left_ = nullptr;
     QValueAxis* right_ = nullptr;
+    ChartNavigation* navigation_ = nullptr;
 };
 
 }  // namespace tx

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -207,6 +208,8 @@ void selectIndex(QWidget* control, int index) {
         list->setCurrentRow(index);
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
         slider->setValue(index);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        tabs->setCurrentIndex(index);
     } else {
         throw ScriptError("\"select\" does not apply to " + control->objectName().toStdString());
     }

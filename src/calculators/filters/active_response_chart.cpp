@@ -1,7 +1,9 @@
 #include "calculators/filters/active_response_chart.h"
 
 #include "core/filters/log_chart_points.h"
+#include "core/numbers/nice_scale.h"
 #include "widgets/chart_axis_style.h"
+#include "widgets/chart_navigation.h"
 #include "widgets/colour_contrast.h"
 
 #include <QChart>
@@ -54,9 +56,23 @@ ActiveResponseChart::Parts& ActiveResponseChart::parts() {
     chart->addAxis(parts_.right, Qt::AlignRight);
     parts_.series->attachAxis(parts_.bottom);
     parts_.series->attachAxis(parts_.left);
+    useRoundTicks(parts_.left, 6);
+    useRoundTicks(parts_.right, 5);
+    keepAxisTitlesWhole(chart);
     setChart(chart);
+    parts_.navigation = new ChartNavigation(this);
+    // The plot area changes with the view's size and with what its axes print: thin the kept
+    // curve again for the columns it now has.
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        if (!curve_.empty() && thinningColumns() != drawnColumns_) drawCurve();
+    });
     applyPaletteColours();
     return parts_;
+}
+
+ActiveResponseChart::~ActiveResponseChart() {
+    // The view deletes its chart after this part of it is gone: no more thinning on the way.
+    if (parts_.series) disconnect(chart(), nullptr, this, nullptr);
 }
 
 void ActiveResponseChart::showEvent(QShowEvent* event) {
@@ -84,15 +100,10 @@ void ActiveResponseChart::drawCurve() {
     p.series->replace(points);
     if (points.isEmpty()) return;
     // A single frequency or level still needs an axis of some length.
-    p.bottom->setRange(drawable.xmin, drawable.xmax > drawable.xmin ? drawable.xmax : drawable.xmin * 10);
+    const double lowest = decadeFloor(drawable.xmin);
+    p.bottom->setRange(lowest, drawable.xmax > lowest ? drawable.xmax : lowest * 10);
     p.left->setRange(drawable.ymin, drawable.ymax > drawable.ymin ? drawable.ymax : drawable.ymin + 1);
-}
-
-void ActiveResponseChart::resizeEvent(QResizeEvent* event) {
-    QChartView::resizeEvent(event);
-    // The chart lays out its plot area on this resize: thin the kept curve for it when the
-    // columns it was thinned for were fewer.
-    if (!curve_.empty() && thinningColumns() > drawnColumns_) drawCurve();
+    p.navigation->setHome();
 }
 
 void ActiveResponseChart::applyPaletteColours() {

@@ -1,7 +1,9 @@
 #pragma once
 // The active filters' response chart: the curve in dB (red, left axis) against frequency on
 // a logarithmic bottom axis, and an empty SWR axis on the right (0 ... 10). Each plot sets
-// the axes to the drawable points' ranges, since Qt keeps an attached axis's range. The chart
+// the axes to the drawable points' ranges (the frequency from the decade at or below the
+// lowest, so that the log axis labels round numbers), since Qt keeps an attached axis's range;
+// those ranges are the home of its zoom and pan, and the value axes tick at round steps. The chart
 // is built when it is first shown or used: it sits on a tab that is not shown when the frame
 // opens, and its axes cost more than the rest of the frame.
 #include "core/filters/active_response.h"
@@ -14,10 +16,13 @@ class QValueAxis;
 
 namespace tx {
 
+class ChartNavigation;
+
 class ActiveResponseChart : public QChartView {
     Q_OBJECT
 public:
     explicit ActiveResponseChart(QWidget* parent = nullptr);
+    ~ActiveResponseChart() override;
 
     // Draws the curve's finite points with a frequency above 0, thinned to two per half pixel
     // of the plot's width: one replace of the series, then the axis ranges. The curve is kept,
@@ -27,10 +32,10 @@ public:
     QLineSeries* series() { return parts().series; }
     QLogValueAxis* frequencyAxis() { return parts().bottom; }
     QValueAxis* responseAxis() { return parts().left; }
+    ChartNavigation* navigation() { return parts().navigation; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -39,6 +44,7 @@ private:
         QLogValueAxis* bottom = nullptr;
         QValueAxis* left = nullptr;
         QValueAxis* right = nullptr;
+        ChartNavigation* navigation = nullptr;
     };
     Parts& parts();  // builds the chart the first time
     void applyPaletteColours();
