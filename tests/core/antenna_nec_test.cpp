@@ -1,14 +1,19 @@
 // NEC decks of the Moxon rectangle, the Hentenna and the Yagi, checked with nec2c: the deck
 // is well formed in any locale and the simulated feed impedance is what each design promises.
+// The mobile whip's loading coil is checked the same way on a whip over ground.
+#include "core/antennas/mobile_whip.h"
 #include "core/antennas/moxon.h"
 #include "core/antennas/nec_models.h"
 #include "core/numbers/format_settings.h"
+#include "core/numbers/numbers.h"
 #include "support/nec2c.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -102,26 +107,67 @@ TEST(YagiNec, FeedAndFrontToBack) {
     EXPECT_GE(run->gains[0] - run->gains[1], 10);
 }
 
-// Swept over 14.2 MHz +- 10 %: the reactance crosses zero with R between 50 and 80 ohms
-// (the matching section S then sits right for a slightly lower frequency; a run gave the
-// crossing near 13.5 MHz, 66 ohms, and 58 + j229 ohms at 14.2 MHz).
-TEST(HentennaNec, ResonatesNearTheDesignWithFiftyToEightyOhms) {
-    std::string deck = necDeck(hentennaNecModel(14.2));
-    const std::string fr = "FR 0 1 0 0 14.200000 0";
-    ASSERT_NE(deck.find(fr), std::string::npos);
-    deck.replace(deck.find(fr), fr.size(), "FR 0 57 0 0 12.78 0.05");
-    const auto run = test::runNec2c("hentenna", deck);
-    ASSERT_TRUE(run && run->feed.size() == 57) << "nec2c did not run";
-    int crossings = 0;
-    for (std::size_t i = 1; i < run->feed.size(); ++i) {
-        const auto a = run->feed[i - 1], b = run->feed[i];
-        if ((a.impedance.imag() < 0) == (b.impedance.imag() < 0)) continue;
-        ++crossings;
-        const double r = (a.impedance.real() + b.impedance.real()) / 2;
-        EXPECT_GT(r, 50) << a.frequency;
-        EXPECT_LT(r, 80) << a.frequency;
+// The exported model (its wires, 1 mm radius, free space, the feed at the bar's centre) with
+// the matching section at 0.131 lambda: near 67 ohms and nearly resistive on every band (at
+// 0.1 lambda the loop was 58.9 + j232 ohms at 14.2 MHz, SWR 20). The wires are cut into
+// segments of one length, about lambda / 100: the exported lambda / 20 cut, of unequal
+// lengths at the joints, moves the 28.5 MHz reactance by 5 ohms (67.6 - j25.2 ohms, SWR
+// 1.69), while equal segments from lambda / 30 to lambda / 200 all stay at SWR 1.53 to 1.59.
+// A run gave 66.2 + j17.2, 66.7 - j0.8 and 67.2 - j19.0 ohms (SWR 1.50, 1.33, 1.55) at 7.1,
+// 14.2 and 28.5 MHz.
+TEST(HentennaNec, FeedMatchesFiftyOhmsOnEveryBand) {
+    for (const double mhz : {7.1, 14.2, 28.5}) {
+        NecModel model = hentennaNecModel(mhz);
+        const double segment = 299.792458 / mhz / 100;
+        for (std::size_t i = 0; i < model.wires.size(); ++i) {
+            NecWire& w = model.wires[i];
+            w.segments = std::max(1, static_cast<int>(std::lround(necDistance(w.from, w.to) / segment)));
+            if (i == model.fedWire) w.segments |= 1;  // a segment at the centre for the source
+        }
+        const auto run = test::runNec2c("hentenna", necDeck(model));
+        ASSERT_TRUE(run && run->feed.size() == 1) << "nec2c did not run";
+        const auto z = run->feed[0].impedance;
+        EXPECT_LE(test::swr(z), 1.6) << mhz << " MHz: " << z.real() << " " << z.imag();
     }
-    EXPECT_GE(crossings, 1);
+}
+
+// A whip of height h over perfect ground, fed at its base, with an optional series coil at
+// the feed: the wire from the ground up, segments of about eight radii (NEC's thin-wire
+// kernel is good to a percent from there; G. J. Burke, A. J. Poggio, "Numerical
+// Electromagnetics Code (NEC) - Method of Moments", LLNL 1981).
+std::string whipDeck(const MobileWhipInputs& whip, double coilMicrohenries) {
+    const double height = whip.height * 0.3048, radius = whip.radiatorDiameter * 0.0254 / 2;
+    std::ostringstream deck;
+    deck.imbue(std::locale::classic());
+    deck << "CM mobile whip over perfect ground\nCE\n"
+         << "GW 1 " << std::lround(height / (8 * radius)) << " 0 0 0 0 0 " << height << " " << radius << "\n"
+         << "GE 1\nGN 1\nEX 0 1 1 0 1 0\n";
+    if (coilMicrohenries > 0) deck << "LD 0 1 1 1 0 " << coilMicrohenries * 1e-6 << " 0\n";
+    deck << "FR 0 1 0 0 " << whip.frequency << " 0\nXQ\nEN\n";
+    return deck.str();
+}
+
+// The printed coil, as a series load at the base, cancels the whip's reactance to within
+// 5 % of the bare whip's, and the printed radiation resistance is within 5 % of the bare
+// whip's feed resistance (over perfect ground all of it is radiation). With log10 in the
+// capacitance the worked 7.2 MHz coil was 5.35 uH against the 16.7 uH the whip needs, and
+// the resistance ten times too high. A run gave for the three designs -1465, -766 and
+// -522 ohms bare, -6.3, -9.7 and -12.1 ohms loaded.
+TEST(MobileWhipNec, PrintedCoilCancelsTheWhipsReactance) {
+    const MobileWhipInputs designs[] = {{3.9, 8, 0.5, 2, 3}, {7.2, 8, 0.5, 2, 3}, {14.2, 6, 0.25, 1.5, 2}};
+    for (const MobileWhipInputs& whip : designs) {
+        const LoadingCoil coil = loadingCoil(whip);
+        const double printedCoil = std::stod(formatFixed(coil.inductance, 2));
+        const auto bare = test::runNec2c("whip", whipDeck(whip, 0));
+        const auto loaded = test::runNec2c("whip_coil", whipDeck(whip, printedCoil));
+        ASSERT_TRUE(bare && loaded && bare->feed.size() == 1 && loaded->feed.size() == 1) << "nec2c did not run";
+        const auto zBare = bare->feed[0].impedance, zLoaded = loaded->feed[0].impedance;
+        EXPECT_LE(std::abs(zLoaded.imag()), 0.05 * std::abs(zBare.imag()))
+            << whip.frequency << " MHz: " << zBare.imag() << " bare, " << zLoaded.imag() << " with " << printedCoil
+            << " uH";
+        EXPECT_NEAR(std::stod(formatFixed(coil.radiationResistance, 2)), zBare.real(), 0.05 * zBare.real())
+            << whip.frequency << " MHz";
+    }
 }
 
 }  // namespace

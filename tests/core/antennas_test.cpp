@@ -93,11 +93,11 @@ TEST(WireLengthTable, RefusesStepsThatCannotFinish) {
 
 TEST(MobileWhip, WorkedExample) {
     const LoadingCoil coil = loadingCoil({7.2, 8, 0.5, 2, 3});
-    EXPECT_EQ(formatFixed(coil.capacitance, 2), "91.38");
-    EXPECT_EQ(formatFixed(coil.reactance, 2), "241.91");
-    EXPECT_EQ(formatFixed(coil.inductance, 2), "5.35");
-    EXPECT_EQ(formatFixed(coil.turns, 1), "14.4");
-    EXPECT_EQ(formatFixed(coil.radiationResistance, 2), "13.04");
+    EXPECT_EQ(formatFixed(coil.capacitance, 2), "29.24");
+    EXPECT_EQ(formatFixed(coil.reactance, 2), "755.90");
+    EXPECT_EQ(formatFixed(coil.inductance, 2), "16.71");
+    EXPECT_EQ(formatFixed(coil.turns, 1), "25.5");
+    EXPECT_EQ(formatFixed(coil.radiationResistance, 2), "1.30");
     EXPECT_EQ(formatFixed(quarterWaveFeet(7), 2), "33.43");
 }
 
@@ -173,8 +173,8 @@ TEST(Hentenna, WorkedExample) {
     const struct {
         double unit;
         const char* texts[4];
-    } cases[] = {{kHentennaUnits[0], {"1108.7324", "415.7746", "138.5915", "83.0986"}},
-                 {kHentennaUnits[3], {"28.1618", "10.5607", "3.5202", "2.1107"}}};
+    } cases[] = {{kHentennaUnits[0], {"1108.7324", "415.7746", "138.5915", "108.8028"}},
+                 {kHentennaUnits[3], {"28.1618", "10.5607", "3.5202", "2.7636"}}};
     for (const auto& c : cases) {
         const HentennaDimensions h = hentennaDimensions(14.2, c.unit);
         const double values[] = {h.length, h.height, h.width, h.match};

@@ -196,7 +196,7 @@ TEST(Mobile, WorkedExampleAndRefusals) {
     const QStringList results{"lblC", "lblxc", "lbll", "lblLength", "lblDiameter", "lblTurns", "lblR"};
     const QJsonObject out = drive("Mobile Antenna", steps(example));
     EXPECT_EQ(texts(out, results),
-              QStringList({"91.38 pf", "241.91 ohms", "5.35 uh", "3.00 in", "2.00 in", "14.4", "13.04 ohms"}));
+              QStringList({"29.24 pf", "755.90 ohms", "16.71 uh", "3.00 in", "2.00 in", "25.5", "1.30 ohms"}));
     const struct {
         const char *edit, *text, *message, *focus;
     } cases[] = {
@@ -216,7 +216,7 @@ TEST(Mobile, WorkedExampleAndRefusals) {
         const QJsonObject refused = drive("Mobile Antenna", stepList);
         EXPECT_EQ(messageTexts(refused), QStringList{c.message});
         EXPECT_EQ(focusName(refused), c.focus) << c.message;
-        EXPECT_EQ(controlText(refused, "lblC"), "91.38 pf");
+        EXPECT_EQ(controlText(refused, "lblC"), "29.24 pf");
     }
 }
 
@@ -306,10 +306,10 @@ TEST(Lpda, RefusalsChangeNothing) {
 TEST(Hentenna, ExampleInTwoUnitsAndTheDeck) {
     const QStringList labels{"lblLength", "lblHeight", "lblWidth", "lblMatch"};
     const QJsonObject out = drive("Hentenna", steps(R"([{"type": {"edFreq": "14.2"}}, {"click": "btnCompute"}])"));
-    EXPECT_EQ(texts(out, labels), QStringList({"1108.7324", "415.7746", "138.5915", "83.0986"}));
+    EXPECT_EQ(texts(out, labels), QStringList({"1108.7324", "415.7746", "138.5915", "108.8028"}));
     const QJsonObject metres = drive("Hentenna", steps(R"([{"type": {"edFreq": "14.2"}}, {"leave": "edFreq"},
         {"select": {"rgUOM": 3}}, {"click": "btnHentennaNec"}])"));
-    EXPECT_EQ(texts(metres, labels), QStringList({"28.1618", "10.5607", "3.5202", "2.1107"}));
+    EXPECT_EQ(texts(metres, labels), QStringList({"28.1618", "10.5607", "3.5202", "2.7636"}));
     EXPECT_TRUE(fileBytes(documentsFolder() + "/myHentenna.nec").contains("CM Wire radius 1 mm"));
     const QJsonObject none = drive("Hentenna", steps(R"([{"select": {"rgUOM": 1}}])"));
     // Leaving the empty frequency edit for the unit reports it first.

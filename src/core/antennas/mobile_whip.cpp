@@ -13,9 +13,12 @@ LoadingCoil loadingCoil(const MobileWhipInputs& in) {
     const double f = in.frequency, h = in.height;
     LoadingCoil coil;
     const double shortening = f * h / 234;
-    coil.capacitance = 17 * h / ((std::log10(24 * h / in.radiatorDiameter) - 1) * (1 - shortening * shortening));
+    // A thin monopole is an open line of average impedance 60 (ln(h / a) - 1): the natural
+    // logarithm, with h / a = 24 h / d for h in feet and d in inches.
+    coil.capacitance = 17 * h / ((std::log(24 * h / in.radiatorDiameter) - 1) * (1 - shortening * shortening));
+    // The short monopole's 40 pi^2 (h / lambda)^2 over ground, h in feet and f in MHz.
     const double electricalHeight = 12 * h * f;
-    coil.radiationResistance = 0.0000273 * (electricalHeight * electricalHeight);
+    coil.radiationResistance = 0.00000273 * (electricalHeight * electricalHeight);
     coil.reactance = 1000000 / (kTwoPi * f * coil.capacitance);
     coil.inductance = coil.reactance / (kTwoPi * f);
     // Single-layer coil, L = r^2 N^2 / (9 r + 10 l) with r and l in inches, solved for N.
