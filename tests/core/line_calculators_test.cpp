@@ -31,8 +31,10 @@ TEST(LineImpedance, ComputesTheFourLines) {
     const Case cases[] = {
         {"coax, foam", coaxLineImpedance(1, 3.5, kCoaxDielectrics[0].value), {"60.07", "0.80", "1.56"}},
         {"coax, equal diameters", coaxLineImpedance(2, 2, 0.66), {"0.00", "0.66", "2.30"}},
-        {"open wire", parallelLineImpedance(1, 6, 1.0), {"297.85", "1.00", "1.00"}},
-        {"open wire, vf left at 0.7", parallelLineImpedance(1, 6, 0.7), {"297.85", "0.70", "0.70"}},
+        {"open wire", parallelLineImpedance(1, 6, 1.0), {"297.14", "1.00", "1.00"}},
+        {"open wire, vf left at 0.7", parallelLineImpedance(1, 6, 0.7), {"297.14", "0.70", "0.70"}},
+        {"open wire, wires touching", parallelLineImpedance(1, 1, 1.0), {"0.00", "1.00", "1.00"}},
+        {"open wire, wires overlapping", parallelLineImpedance(1, 0.9L, 1.0), {"NAN", "1.00", "1.00"}},
         {"shielded", shieldedPairImpedance(1, 10, 4), {"168.45", "0.80", "1.56"}},
         // A spacing beyond the shield makes 1 - q negative; the absolute value keeps the log.
         {"shielded, spacing beyond shield", shieldedPairImpedance(1, 4, 6), {"146.66", "0.80", "1.56"}},
@@ -56,11 +58,13 @@ TEST(CustomLine, SpacingForTheRequiredImpedance) {
     const Case cases[] = {
         {300, kCustomLineConductors[4].value, "0.49"},  // No. 12 wire
         {450, kCustomLineConductors[4].value, "1.71"},
-        {300, kCustomLineConductors[0].value, "1.53"},  // 1/4-inch tubing
-        {0, 0.25, "0.13"},                              // half the diameter (0.125)
+        {300, kCustomLineConductors[0].value, "1.54"},  // 1/4-inch tubing
+        {100, kCustomLineConductors[1].value, "0.68"},  // 1/2-inch tubing: "0.58" from the log form
+        {75, kCustomLineConductors[2].value, "0.90"},   // 3/4-inch tubing: "0.70", inside the tube
+        {0, 0.25, "0.25"},                              // the wires touch
     };
     for (const Case& c : cases) EXPECT_EQ(formatFloat("%.2f", customLineSpacing(c.zo, c.diameter)), c.spacing) << c.zo;
-    EXPECT_EQ(customLineSpacing(0, 0.25), 0.125L);
+    EXPECT_EQ(customLineSpacing(0, 0.25), 0.25L);
 }
 
 TEST(LineMatching, DesignsTheWorkedSections) {

@@ -14,7 +14,7 @@
 namespace tx {
 namespace {
 
-constexpr double kEta0 = 376.73;  // impedance of free space, ohms
+constexpr double kEta0 = 376.730313668;  // impedance of free space, ohms (CODATA 2018)
 
 double relativeError(long double value, double reference) {
     return std::fabs(static_cast<double>(value) / reference - 1);
@@ -38,15 +38,18 @@ double twoWireReference(double spacingOverDiameter) {
     return kEta0 / std::numbers::pi * std::acosh(spacingOverDiameter);
 }
 
-TEST(LineReferences, OpenWireMatchesTheExactTwoWireLawFromFiveDiametersOn) {
-    for (double ratio : {5.0, 6.0, 10.0, 50.0, 1000.0})
-        EXPECT_LT(relativeError(parallelLineImpedance(1, ratio, 1).zo, twoWireReference(ratio)), 0.005) << ratio;
+// Down to nearly touching wires, where tubing matching sections live: the far-spacing form
+// 276 log10(2S / d) is 14 % high at S / d = 1.5 and 41 % at 1.2.
+TEST(LineReferences, OpenWireIsTheExactTwoWireLaw) {
+    for (double ratio : {1.01, 1.2, 1.5, 2.0, 6.0, 10.0, 1000.0})
+        EXPECT_LT(relativeError(parallelLineImpedance(1, ratio, 1).zo, twoWireReference(ratio)), 1e-9) << ratio;
 }
 
 TEST(LineReferences, ShieldedPairTendsToTheOpenWireLineInItsDielectric) {
     // With the shield far away the pair is an open-wire line in a dielectric of er = 1.5625
-    // (vf 0.8): the open-wire value divided by sqrt(er) = 1.25.
-    const long double openWire = parallelLineImpedance(1, 10, 1).zo / 1.25L;
+    // (vf 0.8), in the far-spacing form 276 log10(2S / d) its formula is built on, divided by
+    // sqrt(er) = 1.25.
+    const long double openWire = 276 * std::log10(2 * 10.0L) / 1.25L;
     long double previous = 1;
     for (double shield : {20.0, 100.0, 1000.0, 1e5}) {
         const long double gap = std::fabs(shieldedPairImpedance(1, shield, 10).zo / openWire - 1);
@@ -58,7 +61,7 @@ TEST(LineReferences, ShieldedPairTendsToTheOpenWireLineInItsDielectric) {
 }
 
 TEST(LineReferences, CustomSpacingGivesBackTheRequiredImpedance) {
-    for (double zo : {50.0, 200.0, 300.0, 450.0, 600.0}) {
+    for (double zo : {10.0, 50.0, 200.0, 300.0, 450.0, 600.0}) {
         for (double d : {0.0641, 0.08, 0.25, 0.75}) {
             const long double spacing = customLineSpacing(zo, d);
             EXPECT_NEAR(static_cast<double>(parallelLineImpedance(d, spacing, 1).zo), zo, zo * 1e-12) << zo << " " << d;

@@ -38,7 +38,7 @@ TEST(LineImpedanceFrame, ComputesTheWorkedValues) {
          {"60.07 ohms", "0.80", "1.56"}},
         {R"([{"select": {"gblt_linetype": 1}}, {"set": {"edTL_par_dia": "1", "edTL_par_space": "6"}},
              {"click": "btntl_parallel_compute"}])",
-         {"297.85 ohms", "1.00", "1.00"}},
+         {"297.14 ohms", "1.00", "1.00"}},
         {R"([{"select": {"gblt_linetype": 2}}, {"set": {"edTL_sh_id": "1", "edTL_sh_od": "4", "edTL_sh_sp": "6"}},
              {"click": "btnTL_Shield_Compute"}])",
          {"146.66 ohms", "0.80", "1.56"}},
@@ -158,8 +158,8 @@ TEST(CustomLineFrame, ComputesTheWorkedSpacings) {
     } cases[] = {
         {4, "300", {"300.00 ohms", "0.0800 in", "0.49 in"}},
         {4, "450", {"450.00 ohms", "0.0800 in", "1.71 in"}},
-        {0, "300", {"300.00 ohms", "0.2500 in", "1.53 in"}},
-        {2, "0", {"0.00 ohms", "0.7500 in", "0.38 in"}},  // half the diameter
+        {0, "300", {"300.00 ohms", "0.2500 in", "1.54 in"}},
+        {2, "0", {"0.00 ohms", "0.7500 in", "0.75 in"}},  // the wires touch
     };
     for (const auto& c : cases) {
         const auto out =

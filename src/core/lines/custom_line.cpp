@@ -1,9 +1,13 @@
 #include "core/lines/custom_line.h"
 
+#include "core/numbers/constants.h"
+
 #include <cmath>
 
 namespace tx {
 
-long double customLineSpacing(long double zo, long double diameter) { return std::pow(10.0L, zo / 276) * diameter / 2; }
+long double customLineSpacing(long double zo, long double diameter) {
+    return diameter * std::cosh(kPi * zo / kFreeSpaceImpedance);
+}
 
 }  // namespace tx

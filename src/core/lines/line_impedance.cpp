@@ -1,6 +1,7 @@
 #include "core/lines/line_impedance.h"
 
 #include "core/lines/line_choices.h"
+#include "core/numbers/constants.h"
 
 #include <cmath>
 
@@ -13,7 +14,9 @@ LineImpedance coaxLineImpedance(long double d, long double D, double vf) {
 }
 
 LineImpedance parallelLineImpedance(long double d, long double S, double vf) {
-    const long double zo = 276 * std::log10(2 * S / d);
+    // Exact for two round wires; 276 log10(2S / d) is only its limit for S >> d, 14 % high
+    // at S / d = 1.5, where tubing matching sections are built.
+    const long double zo = kFreeSpaceImpedance / kPi * std::acosh(S / d);
     return {zo, vf, vf};
 }
 

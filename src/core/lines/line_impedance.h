@@ -14,8 +14,9 @@ struct LineImpedance {
 // Coax, inner diameter d, outer diameter D: Zo = 138 / sqrt(e) * log10(D / d), e = 1 / vf^2.
 LineImpedance coaxLineImpedance(long double d, long double D, double vf);
 
-// Open-wire line, wire diameter d, centre spacing S: Zo = 276 * log10(2S / d). The velocity
-// factor is shown in both the vf and the dielectric-constant places.
+// Open-wire line, wire diameter d, centre spacing S: Zo = (eta0 / pi) * acosh(S / d), NAN
+// when the wires overlap (S < d). The velocity factor is shown in both the vf and the
+// dielectric-constant places.
 LineImpedance parallelLineImpedance(long double d, long double S, double vf);
 
 // Shielded pair, conductor diameter d, shield diameter D, conductor spacing s; vf 0.8.

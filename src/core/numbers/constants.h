@@ -8,4 +8,7 @@ namespace tx {
 inline constexpr long double kTwoPi = 6.283185307179586477L;
 inline constexpr long double kPi = 3.1415926535897932385L;
 
+// The impedance of free space, ohms (CODATA 2018).
+inline constexpr long double kFreeSpaceImpedance = 376.730313668L;
+
 }  // namespace tx
