@@ -75,10 +75,8 @@ TEST(LineMatching, DesignsTheWorkedSections) {
     };
     const Case cases[] = {
         {100, 0, {"1.928", "7.480", "14.96", "58.05"}},
-        // A load below Z0: theta1 and L1 stay negative.
-        {25, 0, {"-9.669", "7.480", "-75.04", "58.05"}},
-        // A reactive load whose radicand is negative.
-        {100, 50, {"NAN", "NAN", "NAN", "NAN"}},
+        // A load below Z0: the principal value -75.04 degrees, half a wave on.
+        {25, 0, {"13.525", "7.480", "104.96", "58.05"}},
     };
     for (const Case& c : cases) {
         const LineMatchingSection s = computeMatchingSection(c.rl, c.xl, 50, 14, 75, vf);
@@ -92,22 +90,28 @@ TEST(LineMatching, DesignsTheWorkedSections) {
     EXPECT_EQ(formatFloat("%.2f", s.theta2Deg), "58.05");
 }
 
-TEST(LineMatching, AdmitsSectionsFromTheMismatchRatio) {
+TEST(LineMatching, AdmitsSectionsFromTheMismatchRatioAndTheLoadsSwr) {
     struct Case {
-        double rl, z0, z1;
+        double rl, xl, z0, z1;
         bool admitted;
     };
     const Case cases[] = {
-        {100, 50, 60, false},                  // 60 < sqrt(2) * 50
-        {100, 50, 75, true},                   //
-        {25, 50, 70, false},                   // the ratio is taken >= 1 either way
-        {25, 50, 71, true},                    //
-        {100, 50, std::sqrt(2.0) * 50, true},  // equality passes
-        {50, 50, 50, true},                    // RL = Z0: any Z1 >= Z0
-        {50, 50, 49.9, false},
+        {100, 0, 50, 60, false},                  // 60 < sqrt(2) * 50
+        {100, 0, 50, 75, true},                   //
+        {25, 0, 50, 70, false},                   // the ratio is taken >= 1 either way
+        {25, 0, 50, 71, true},                    //
+        {100, 0, 50, std::sqrt(2.0) * 50, true},  // equality passes
+        {50, 0, 50, 50, true},                    // RL = Z0: any Z1 >= Z0
+        {50, 0, 50, 49.9, false},
+        {30, 40, 50, 75, false},  // SWR 3 on 50 ohms, above (75 / 50)^2 = 2.25
+        {30, 40, 50, 90, true},   // (90 / 50)^2 = 3.24
+        {30, -40, 50, 75, false},
+        {100, 50, 50, 75, false},
+        {50, 10, 50, 50, false},  // a section of the line's own impedance does nothing
     };
     for (const Case& c : cases)
-        EXPECT_EQ(matchingSectionAdmissible(c.rl, c.z0, c.z1), c.admitted) << c.rl << " " << c.z0 << " " << c.z1;
+        EXPECT_EQ(matchingSectionAdmissible(c.rl, c.xl, c.z0, c.z1), c.admitted)
+            << c.rl << " + j" << c.xl << " " << c.z0 << " " << c.z1;
 }
 
 TEST(Swr, FromEachPairOfMeasurements) {

@@ -82,20 +82,57 @@ TEST(LineReferences, MatchingSectionTransformsTheLoadToTheLineImpedance) {
         double rl, xl, z0, z1;
     };
     const Case cases[] = {
-        {100, 0, 50, 75},      {25, 0, 50, 75},       // the worked loads; the second has theta1 < 0
+        {100, 0, 50, 75},      {25, 0, 50, 75},       // the worked loads; the second's atan is < 0
         {30, 20, 50, 75},      {80, 35, 50, 75},      // reactive loads
-        {40, -15, 50, 75},     {70, -25, 50, 100},    // capacitive; the first has theta1 < 0
-        {200, 80, 300, 450},   {400, 200, 300, 450},  // twin lead; the first has theta1 near -90
+        {40, -15, 50, 75},     {70, -25, 50, 100},    // capacitive; the first's atan is < 0
+        {200, 80, 300, 450},   {400, 200, 300, 450},  // twin lead; the first's atan is near -90
         {600, -150, 300, 450},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(matchingSectionAdmissible(c.rl, c.z0, c.z1));
+        ASSERT_TRUE(matchingSectionAdmissible(c.rl, c.xl, c.z0, c.z1));
         const LineMatchingSection s = computeMatchingSection(c.rl, c.xl, c.z0, 14, c.z1, 0.66);
+        // A distance from the load: never negative, less than half a wave.
+        EXPECT_GE(s.theta1Deg, 0);
+        EXPECT_LT(s.theta1Deg, 180);
+        EXPECT_GE(s.l1Feet, 0);
         // From the load: theta1 of the main line, then theta2 of the section.
         const auto zin = lineInput(lineInput({c.rl, c.xl}, c.z0, s.theta1Deg), c.z1, s.theta2Deg);
         EXPECT_LT(std::abs(zin - std::complex<long double>(c.z0, 0)) / c.z0, 0.001L)
             << c.rl << " + j" << c.xl << ": " << zin.real() << " + j" << zin.imag();
     }
+}
+
+// A section of Z1 on a line of Z0 matches exactly the loads whose SWR on Z0 is at most
+// (Z1 / Z0)^2; beyond it the lengths have no real solution (F. A. Regier, "Series-section
+// transmission-line impedance matching", QST, July 1978). Every admitted load of the grid
+// is matched through both sections.
+TEST(LineReferences, SectionMatchesExactlyTheLoadsWithinItsSwr) {
+    const long double z0 = 50;
+    int admitted = 0, refused = 0;
+    for (const long double z1 : {60.0L, 75.0L, 100.0L}) {
+        for (const long double rl : {5.0L, 12.5L, 20.0L, 35.0L, 50.0L, 70.0L, 100.0L, 150.0L, 250.0L}) {
+            for (const long double xl : {-150.0L, -80.0L, -40.0L, -10.0L, 0.0L, 10.0L, 40.0L, 80.0L, 150.0L}) {
+                const long double gamma =
+                    std::abs((std::complex<long double>(rl, xl) - z0) / (std::complex<long double>(rl, xl) + z0));
+                const long double swr = (1 + gamma) / (1 - gamma), limit = (z1 / z0) * (z1 / z0);
+                if (std::fabs(swr / limit - 1) < 1e-9L) continue;  // on the boundary rounding decides
+                if (gamma == 0) continue;                          // a matched load needs no section: theta1 is 0 / 0
+                const bool admits = matchingSectionAdmissible(rl, xl, z0, z1);
+                EXPECT_EQ(admits, swr <= limit) << rl << " + j" << xl << " on " << z1 << ": SWR " << swr;
+                if (!admits) {
+                    ++refused;
+                    continue;
+                }
+                ++admitted;
+                const LineMatchingSection s = computeMatchingSection(rl, xl, z0, 14, z1, 0.66);
+                const auto zin = lineInput(lineInput({rl, xl}, z0, s.theta1Deg), z1, s.theta2Deg);
+                EXPECT_LT(std::abs(zin - std::complex<long double>(z0, 0)) / z0, 0.001L)
+                    << rl << " + j" << xl << " on " << z1 << ": " << zin.real() << " + j" << zin.imag();
+            }
+        }
+    }
+    EXPECT_GT(admitted, 20);
+    EXPECT_GT(refused, 20);
 }
 
 // Microstrip of zero strip thickness (E. Hammerstad, O. Jensen, "Accurate Models for

@@ -227,22 +227,25 @@ TEST(LineMatchingFrame, DesignsTheWorkedSections) {
     out = drive("Transmission Line Matching", {polyethylene, tlmInputs("100", "75"), calc});
     EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.928", "7.480", "14.96", "58.05"}));
     out = drive("Transmission Line Matching", {polyethylene, tlmInputs("25", "75"), calc});
-    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "-9.669", "7.480", "-75.04", "58.05"}));
-    // A reactive load beyond the section's reach: computed through, not refused.
-    out = drive("Transmission Line Matching", {polyethylene, tlmInputs("100", "75", "50"), calc});
-    EXPECT_TRUE(messageTexts(out).isEmpty());
-    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "NAN", "NAN", "NAN", "NAN"}));
+    // A load below Z0: the section sits half a wave further on than the negative principal value.
+    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "13.525", "7.480", "104.96", "58.05"}));
 }
 
 TEST(LineMatchingFrame, RefusesASectionThatCannotMatch) {
-    const auto out =
-        drive("Transmission Line Matching",
-              {QJsonObject{{"select", QJsonObject{{"rgtlm_linetype", 1}}}}, tlmInputs("100", "75"),
-               QJsonObject{{"click", "tlm_btnCalc"}}, tlmInputs("100", "60"), QJsonObject{{"click", "tlm_btnCalc"}}});
-    EXPECT_EQ(messageTexts(out), QStringList{"Select another value of surge impeadence for this matching section"});
-    EXPECT_EQ(focusName(out), "edtlm_z1");
-    EXPECT_EQ(controlText(out, "edtlm_z1"), "");
-    EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.928", "7.480", "14.96", "58.05"}));
+    // Z1 below sqrt(rho) Z0, and reactive loads whose SWR on Z0 exceeds (Z1 / Z0)^2 (30 + j40
+    // has SWR 3 on 50 ohms, above 2.25), which showed NAN in every result.
+    const struct { const char *rl, *xl, *z1; } cases[] = {{"100", "0", "60"}, {"30", "40", "75"}, {"100", "50", "75"}};
+    for (const auto& c : cases) {
+        const auto out =
+            drive("Transmission Line Matching", {QJsonObject{{"select", QJsonObject{{"rgtlm_linetype", 1}}}},
+                                                 tlmInputs("100", "75"), QJsonObject{{"click", "tlm_btnCalc"}},
+                                                 tlmInputs(c.rl, c.z1, c.xl), QJsonObject{{"click", "tlm_btnCalc"}}});
+        EXPECT_EQ(messageTexts(out), QStringList{"Select another value of surge impeadence for this matching section"})
+            << c.rl << " + j" << c.xl;
+        EXPECT_EQ(focusName(out), "edtlm_z1");
+        EXPECT_EQ(controlText(out, "edtlm_z1"), "");
+        EXPECT_EQ(texts(out, kTlmResults), QStringList({"14.00", "1.928", "7.480", "14.96", "58.05"}));
+    }
 }
 
 TEST(LineMatchingFrame, OtherShowsAndTakesTheVelocityFactor) {

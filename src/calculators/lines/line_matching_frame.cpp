@@ -98,7 +98,7 @@ void TUserTLM::tlm_btnCalcClick() {
     if (!read("edtlm_rl", rl) || !read("edtlm_zx", xl) || !read("edtlm_zo", z0) || !read("edtlm_freq", f) ||
         !read("edtlm_z1", z1))
         return;
-    if (!matchingSectionAdmissible(rl, z0, z1)) {
+    if (!matchingSectionAdmissible(rl, xl, z0, z1)) {
         edit("edtlm_z1")->clear();
         ShowMessage("Select another value of surge impeadence for this matching section");
         edit("edtlm_z1")->setFocus();
