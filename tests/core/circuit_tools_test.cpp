@@ -72,9 +72,12 @@ TEST(ClassE, DesignAtSevenMegahertz) {
     EXPECT_EQ(d2.l1, d.l1);
 }
 
-// C2 has a pole at QL = 1.7879 and turns negative below it: only a loaded Q above it designs.
+// Sokal's fitted C2 ("Class-E RF Power Amplifiers", QEX Jan/Feb 2001) has a pole at
+// QL = 1.7879 and turns negative below it; the refusal says "greater than 1.79", so 1.79
+// itself is refused (it gave C2 = 685995.128 pF).
 TEST(ClassE, LoadedQMustLieAboveThePoleOfC2) {
-    for (const double q : {1.5, 1.7879, std::nan("")}) EXPECT_FALSE(classELoadedQValid(q)) << q;
+    for (const double q : {1.5, 1.7879, 1.79, std::nan("")}) EXPECT_FALSE(classELoadedQValid(q)) << q;
+    EXPECT_TRUE(classELoadedQValid(1.7901));
     EXPECT_TRUE(classELoadedQValid(1.8));
     ClassEInputs in{5, 12, 1.8, 0.5, 7, 100, 1};
     EXPECT_GT(designClassE(in).c2, 0);

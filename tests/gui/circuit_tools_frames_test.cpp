@@ -111,7 +111,7 @@ TEST(ClassEFrame, DesignAtSevenMegahertz) {
 TEST(ClassEFrame, ALoadedQAtOrBelowThePoleOfC2IsRefused) {
     const QJsonObject designed = drive(
         "Class E Amplifier", QJsonArray{QJsonObject{{"set", classEInputs("1")}}, QJsonObject{{"click", "btnCalc"}}});
-    for (const char* q : {"1.5", "1.7879"}) {
+    for (const char* q : {"1.5", "1.7879", "1.79"}) {
         QJsonObject inputs = classEInputs("1");
         inputs["txtQ"] = q;
         const QJsonObject r = drive(

@@ -8,7 +8,7 @@
 
 namespace tx {
 
-bool classELoadedQValid(double loadedQ) { return loadedQ > kClassEPoleLoadedQ; }
+bool classELoadedQValid(double loadedQ) { return loadedQ > kClassEMinLoadedQ; }
 
 ClassEDesign designClassE(const ClassEInputs& in) {
     using LD = long double;

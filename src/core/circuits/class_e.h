@@ -32,10 +32,11 @@ struct ClassEDesign {
 
 ClassEDesign designClassE(const ClassEInputs& in);
 
-// C2's fitted formula has a pole at this loaded Q and turns negative below it.
-inline constexpr double kClassEPoleLoadedQ = 1.7879;
+// C2's fitted formula has a pole at QL = 1.7879 and turns negative below it; the refusal
+// names 1.79, so the design starts above that.
+inline constexpr double kClassEMinLoadedQ = 1.79;
 
-// A design exists only above the pole (a NaN Q is refused too).
+// A design exists only above 1.79 (a NaN Q is refused too).
 bool classELoadedQValid(double loadedQ);
 
 // A whole decimal number (optional sign, digits, blanks around); nothing else.
