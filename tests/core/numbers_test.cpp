@@ -112,6 +112,40 @@ TEST(FormatGeneral, UsesFifteenSignificantDigits) {
     for (const auto& c : cases) EXPECT_EQ(formatGeneral(c.value), c.expected);
 }
 
+// Component values keep three significant digits where the two-decimal pattern would show
+// fewer, and their exact text where it shows three or more.
+TEST(FormatFixedShowingDigits, AddsDecimalsUntilThreeDigitsShow) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const struct {
+        long double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {0.4547L, 2, "0.455"},
+        {0.023809L, 2, "0.0238"},
+        {-0.0238L, 2, "-0.0238"},
+        {0.0999L, 2, "0.100"},
+        {0.0099996L, 2, "0.0100"},  // rounding up ends it
+        {5.351L, 2, "5.35"},
+        {1.0L, 2, "1.00"},
+        {196.896L, 2, "196.90"},  // three already
+        {0.995L, 2, "1.00"},
+        {0.9996L, 2, "1.00"},  // the pattern rounds up to three
+        {0.0061403L, 5, "0.00614"},
+        {0.00079577L, 5, "0.000796"},
+        {1.5e-9L, 2, "0.00000000150"},
+        {0, 2, "0.00"},
+        {inf, 2, "INF"},
+        {-inf, 2, "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixedShowingDigits(c.value, c.decimals, 3), c.expected) << static_cast<double>(c.value);
+    EXPECT_EQ(formatFixedShowingDigits(std::numeric_limits<long double>::quiet_NaN(), 2, 3), "NAN");
+    EXPECT_EQ(formatFixedShowingDigits(0.004L, 2, 1), "0.004");
+    CommaLocale comma;
+    EXPECT_EQ(formatFixedShowingDigits(0.4547L, 2, 3), "0,455");
+}
+
 TEST(Format, MixesArgumentsAndRejectsMismatches) {
     EXPECT_EQ(format("%s [%s<?>%s]", {std::string("abc"), std::string("a"), std::string("bc")}), "abc [a<?>bc]");
     EXPECT_EQ(format("%d turns, %.2f uh", {12LL, 3.456L}), "12 turns, 3.46 uh");

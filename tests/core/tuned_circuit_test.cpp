@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <regex>
 #include <string>
 
@@ -37,6 +38,13 @@ TEST(TunedCircuit, AnswersTheSixQuestions) {
         {lcForImpedanceAnswer(7.25, 50.5),
          "To resonate a circuit at 7.2500 Mhz with 50.5 Ohms impedance will require: \nInductance = 1.10860 uh\n"
          "Capicatance = 434.70111 pf"},
+        // At 10 GHz the small values keep three significant digits ("0.00080 uh" had two).
+        {lcForImpedanceAnswer(10000, 50),
+         "To resonate a circuit at 10000.0000 Mhz with 50 Ohms impedance will require: \nInductance = 0.000796 uh\n"
+         "Capicatance = 0.31831 pf"},
+        {inductanceForResonanceAnswer(0.5, 10000),
+         "The inductance required to resonate a circuit at 10000.000000 Mhz with\n0.50000 pf of capacitance is "
+         "0.000507 uh\nresulting in a circuit impedeance of 31.83099 ohms"},
         // F = 0: an infinite inductance times a zero frequency.
         {inductanceForResonanceAnswer(100, 0),
          "The inductance required to resonate a circuit at 0.000000 Mhz with\n100.00000 pf of capacitance is "
@@ -94,6 +102,17 @@ TEST(TunedCircuit, AnswersResonateInSimulation) {
         EXPECT_TRUE(crossed) << "no resonance within 1 % of " << mhz << " MHz";
         EXPECT_NEAR(quantities(inductiveReactanceAnswer(uh, mhz)).at("ohms"), ohms, 2e-5 * ohms) << mhz;
         EXPECT_NEAR(quantities(capacitiveReactanceAnswer(pf, mhz)).at("ohms"), ohms, 2e-5 * ohms) << mhz;
+    }
+}
+
+// A tank built from the printed values of a microwave answer resonates where it should:
+// f = 1 / (2 pi sqrt(LC)) within 0.1 % (Terman, the parallel resonant circuit). With five
+// decimals alone 10 GHz at 50 ohms printed "0.00080 uh", 0.26 % off.
+TEST(TunedCircuit, PrintedMicrowaveValuesResonateAtTheirFrequency) {
+    for (const double mhz : {2400.0, 5760.0, 10000.0}) {
+        const auto a = quantities(lcForImpedanceAnswer(mhz, 50));
+        const double f = 1 / (2 * std::numbers::pi * std::sqrt(a.at("uh") * 1e-6 * a.at("pf") * 1e-12));
+        EXPECT_NEAR(f, mhz * 1e6, 1e-3 * mhz * 1e6) << mhz;
     }
 }
 

@@ -255,6 +255,11 @@ TEST_F(ComponentFrames, ToroidMatchingNetworksWorkedExample) {
         {"lblxc_cl", "86.60Ω"},
     };
     for (const auto& [name, text] : expected) EXPECT_EQ(controlText(r, name), QString::fromUtf8(text)) << name;
+    // At 146 MHz the inductances keep three significant digits, not "0.09" and "0.13".
+    const QJsonObject vhf = drive("RF Toroids", steps(R"([{"select": {"cboCores": 0}},
+        {"set": {"edf1_lc": "146", "edz1_lc": "50", "edz2_lc": "200"}}, {"click": "btnCalc_LC"}])"));
+    EXPECT_EQ(texts(vhf, {"edl1_lc", "edC1_LC", "edL1_cl", "edc1_cl"}),
+              QStringList({"0.0944", "9.44", "0.126", "12.59"}));
 
     const QJsonObject cleared = drive("RF Toroids", steps(R"([{"select": {"cboCores": 0}},
         {"set": {"edf1_lc": "7", "edz1_lc": "50", "edz2_lc": "200"}}, {"click": "btnCalc_LC"}, {"click": "btnClear_LC"}])"));

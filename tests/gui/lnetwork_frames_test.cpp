@@ -46,6 +46,11 @@ TEST(LNetworkFrames, ComputeTheWorkedExamples) {
     EXPECT_EQ(results(out, kFrames[1]), (QStringList{"262.54 pf", "2.63 uh", "86.60 ohms", "115.47 ohms"}));
     out = drive("Inverted L Network", {inputs(kFrames[2], "200", "50", "7"), click(kFrames[2])});
     EXPECT_EQ(results(out, kFrames[2]), lowPass);
+    // At 1296 MHz the inductance keeps three significant digits, not "0.01 uh".
+    out = drive("L Network", {inputs(kFrames[0], "50", "200", "1296"), click(kFrames[0])});
+    EXPECT_EQ(results(out, kFrames[0]), (QStringList{"1.06 pf", "0.0106 uh", "115.47 ohms", "86.60 ohms"}));
+    out = drive("Reverse L Network", {inputs(kFrames[1], "50", "200", "1296"), click(kFrames[1])});
+    EXPECT_EQ(results(out, kFrames[1]), (QStringList{"1.42 pf", "0.0142 uh", "86.60 ohms", "115.47 ohms"}));
 }
 
 TEST(LNetworkFrames, ReportOnlyTheFirstBadInputAndFocusIt) {

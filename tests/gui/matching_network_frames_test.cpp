@@ -50,14 +50,18 @@ TEST(MatchingNetworkFrames, ComputeTheWorkedExamples) {
          {"619.01 pf", "1173.72 pf", "1.19 uh", "36.73 ohms", "19.37 ohms", "52.38 ohms"}},
         {kSplit,
          {"50", "200", "7", "10"},
-         {"2262.19 pf", "2239.28 pf", "0.45 uh", "10.05 ohms", "10.15 ohms", "20.00 ohms"}},
+         {"2262.19 pf", "2239.28 pf", "0.455 uh", "10.05 ohms", "10.15 ohms", "20.00 ohms"}},
+        // At VHF the element values keep three significant digits ("0.02 uh" gave SWR 2.4).
+        {kSplit,
+         {"50", "200", "146", "10"},
+         {"108.46 pf", "107.36 pf", "0.0218 uh", "10.05 ohms", "10.15 ohms", "20.00 ohms"}},
         {kThree,
          {"50", "200", "7", "5"},
          {"90.95 pf", "196.90 pf", "7.65 uh", "250.00 ohms", "115.47 ohms", "336.60 ohms"}},
         // Equal impedances: no top capacitor (the formula as written leaves 1.5e-15 ohms at Q 3.3).
         {kSplit,
          {"50", "50", "7", "3.3"},
-         {"INF pf", "1500.60 pf", "0.34 uh", "0.00 ohms", "15.15 ohms", "15.15 ohms"}},
+         {"INF pf", "1500.60 pf", "0.344 uh", "0.00 ohms", "15.15 ohms", "15.15 ohms"}},
         // Three element with R1 > R2: not refused, computed through.
         {kThree, {"200", "50", "7", "5"}, {"22.74 pf", "NAN pf", "NAN uh", "1000.00 ohms", "NAN ohms", "NAN ohms"}},
     };

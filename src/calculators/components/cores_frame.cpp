@@ -3,6 +3,7 @@
 #include "calculators/components/component_lookup.h"
 #include "calculators/kit/frame_controls.h"
 #include "calculators/kit/frame_kit.h"
+#include "core/numbers/numbers.h"
 #include "data/component_queries.h"
 #include "shell/services/dialogs.h"
 #include "widgets/calculator_layout.h"
@@ -277,9 +278,9 @@ void TUserCores::btnCalc_LCClick() {
 }
 
 void TUserCores::showNetwork(NetworkArea& area, const LMatch& match) {
-    showNumber(area.edits[3], "%.2f", match.l);
+    area.edits[3]->setText(qs(formatElementValue(match.l, 2)));
     showNumber(area.edits[4], "%.2f", match.turns);
-    showNumber(area.edits[5], "%.2f", match.c);
+    area.edits[5]->setText(qs(formatElementValue(match.c, 2)));
     showNumber(area.xl, "%.2f", match.xl, "Ω");
     showNumber(area.xc, "%.2f", match.xc, "Ω");
 }

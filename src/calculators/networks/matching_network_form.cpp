@@ -1,6 +1,9 @@
 #include "calculators/networks/matching_network_form.h"
 
+#include "core/numbers/numbers.h"
 #include "shell/services/dialogs.h"
+
+#include <QLabel>
 
 namespace tx {
 namespace {
@@ -121,9 +124,14 @@ void MatchingNetworkFrame::computeClick() {
     }
     const std::optional<MatchingNetwork> n = layout_.design(values[0], values[1], values[2], values[3]);
     if (!n) return;
-    show(c.c1, "%.2f", n->c1, " pf");
-    if (!c.c2.isEmpty()) show(c.c2, "%.2f", n->c2, " pf");
-    show(c.l, "%.2f", n->l, " uh");
+    // Element values with three significant digits at least, so that they can be built from
+    // the text (at VHF "%.2f" leaves "0.00 uh").
+    const auto showElement = [this](const QString& name, long double value, const char* unit) {
+        label(name)->setText(qs(formatElementValue(value, 2)) + unit);
+    };
+    showElement(c.c1, n->c1, " pf");
+    if (!c.c2.isEmpty()) showElement(c.c2, n->c2, " pf");
+    showElement(c.l, n->l, " uh");
     show(c.xc1, "%.2f", n->xc1, " ohms");
     if (!c.xc2.isEmpty()) show(c.xc2, "%.2f", n->xc2, " ohms");
     show(c.xl, "%.2f", n->xl, " ohms");

@@ -13,6 +13,9 @@ const long double kFourPiSquared = std::pow(kPi, 2.0L) * 4;
 
 std::string f5(double value) { return formatFloat("%.5f", value); }
 
+// Inductances and capacitances: at least three significant digits ("0.000796 uh" at 10 GHz).
+std::string lc5(double value) { return formatElementValue(value, 5); }
+
 }  // namespace
 
 std::string resonantFrequencyAnswer(double capacitancePf, double inductanceUh) {
@@ -22,8 +25,8 @@ std::string resonantFrequencyAnswer(double capacitancePf, double inductanceUh) {
     const double fMHz = f * 1e-6;
     const double x = static_cast<double>(1 / (kTwoPi * f * c));  // either element at resonance
     return "The resonant frequency of this circuit is " + formatFloat("%.6f", fMHz) +
-           " Mhz\nwith an impedeance of: " + f5(x) + " ohms\nGiven a capacitance of: " + f5(c * 1e12) +
-           " pf\n  and an inductance of: " + f5(l * 1e6) + " uH";
+           " Mhz\nwith an impedeance of: " + f5(x) + " ohms\nGiven a capacitance of: " + lc5(c * 1e12) +
+           " pf\n  and an inductance of: " + lc5(l * 1e6) + " uH";
 }
 
 std::string inductanceForResonanceAnswer(double capacitancePf, double frequencyMHz) {
@@ -31,7 +34,7 @@ std::string inductanceForResonanceAnswer(double capacitancePf, double frequencyM
         static_cast<double>(1 / (kFourPiSquared * frequencyMHz * frequencyMHz * capacitancePf) * 1000000);
     const double x = static_cast<double>(kTwoPi * lUh * frequencyMHz);
     return "The inductance required to resonate a circuit at " + formatFloat("%.6f", frequencyMHz) + " Mhz with\n" +
-           f5(capacitancePf) + " pf of capacitance is " + f5(lUh) + " uh\nresulting in a circuit impedeance of " +
+           lc5(capacitancePf) + " pf of capacitance is " + lc5(lUh) + " uh\nresulting in a circuit impedeance of " +
            f5(x) + " ohms";
 }
 
@@ -39,8 +42,8 @@ std::string capacitanceForResonanceAnswer(double inductanceUh, double frequencyM
     const double cPf = static_cast<double>(1 / (kFourPiSquared * frequencyMHz * frequencyMHz * inductanceUh) * 1000000);
     const double x = static_cast<double>(1 / (kTwoPi * frequencyMHz * cPf) * 1000000);
     return "The capacitance required to resonate a circuit at " + formatFloat("%.6f", frequencyMHz) + " Mhz with\n" +
-           f5(inductanceUh) + " uh of inductance is " + f5(cPf) + " pf\nresulting in a circuit impedeance of " + f5(x) +
-           " ohms";
+           lc5(inductanceUh) + " uh of inductance is " + lc5(cPf) + " pf\nresulting in a circuit impedeance of " +
+           f5(x) + " ohms";
 }
 
 std::string inductiveReactanceAnswer(double inductanceUh, double frequencyMHz) {
@@ -59,7 +62,8 @@ std::string lcForImpedanceAnswer(double frequencyMHz, double impedanceOhms) {
     const double c = 1 / (omega * impedanceOhms);  // farads
     const double l = impedanceOhms / omega;        // henries
     return "To resonate a circuit at " + formatFloat("%.4f", f / 1e6) + " Mhz with " + formatGeneral(impedanceOhms) +
-           " Ohms impedance will require: \nInductance = " + f5(l * 1e6) + " uh\nCapicatance = " + f5(c * 1e12) + " pf";
+           " Ohms impedance will require: \nInductance = " + lc5(l * 1e6) + " uh\nCapicatance = " + lc5(c * 1e12) +
+           " pf";
 }
 
 }  // namespace tx

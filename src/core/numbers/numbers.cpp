@@ -2,6 +2,7 @@
 
 #include "core/numbers/format_settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <charconv>
@@ -299,6 +300,23 @@ std::string format(std::string_view pattern, const std::vector<FormatArg>& args)
 std::string formatFloat(std::string_view pattern, long double value) { return format(pattern, {value}); }
 
 std::string formatFixed(long double value, int decimals) { return floatText('f', value, decimals); }
+
+std::string formatFixedShowingDigits(long double value, int decimals, int significant) {
+    if (!std::isfinite(value) || value == 0) return formatFixed(value, decimals);
+    // The digits from the first non-zero one on; the separators and the sign are no digits.
+    const auto shown = [](const std::string& text) {
+        const size_t first = text.find_first_of("123456789");
+        if (first == std::string::npos) return 0;
+        return static_cast<int>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                                              [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
+    };
+    // The first digit stands `exponent` places before the point; rounding up may add one in
+    // front, so start one place short of the count and add while too few show.
+    int places = std::max(decimals, significant - toDecimal(value).exponent - 1);
+    std::string text = formatFixed(value, places);
+    while (shown(text) < significant) text = formatFixed(value, ++places);
+    return text;
+}
 
 std::string formatGeneral(long double value) { return floatText('g', value, 15); }
 

@@ -38,6 +38,18 @@ std::string formatFloat(std::string_view pattern, long double value);
 // Fixed-point with the given number of decimals ("%.Nf").
 std::string formatFixed(long double value, int decimals);
 
+// Fixed-point with `decimals`, or with as many more as it takes to show `significant`
+// significant digits where fewer would show: a component value must be buildable from its
+// text (0.455 at two decimals is "0.455", 0.02381 "0.0238", 5.351 stays "5.35"). Zero and
+// non-finite values print as formatFixed() prints them.
+std::string formatFixedShowingDigits(long double value, int decimals, int significant);
+
+// An inductance or capacitance of a matching network or tuned circuit: its calculator's
+// decimals, or three significant digits where those would show fewer.
+inline std::string formatElementValue(long double value, int decimals) {
+    return formatFixedShowingDigits(value, decimals, 3);
+}
+
 // General form: up to 15 significant digits, no trailing zeros, exponent notation
 // ("1.5E-7", "1E20") for very large or very small magnitudes.
 std::string formatGeneral(long double value);
