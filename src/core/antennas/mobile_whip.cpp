@@ -16,7 +16,8 @@ LoadingCoil loadingCoil(const MobileWhipInputs& in) {
     // A thin monopole is an open line of average impedance 60 (ln(h / a) - 1): the natural
     // logarithm, with h / a = 24 h / d for h in feet and d in inches.
     coil.capacitance = 17 * h / ((std::log(24 * h / in.radiatorDiameter) - 1) * (1 - shortening * shortening));
-    // The short monopole's 40 pi^2 (h / lambda)^2 over ground, h in feet and f in MHz.
+    // 380 (h / lambda)^2, h in feet and f in MHz: within 4 % of the short monopole's
+    // 40 pi^2 (h / lambda)^2 over ground.
     const double electricalHeight = 12 * h * f;
     coil.radiationResistance = 0.00000273 * (electricalHeight * electricalHeight);
     coil.reactance = 1000000 / (kTwoPi * f * coil.capacitance);
