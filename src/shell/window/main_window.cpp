@@ -24,7 +24,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,19 +31,6 @@
 
 namespace tx {
 namespace {
-
-// A stored place as far as any desktop reaches: beyond it a value is no place, and clamping
-// keeps the window geometry's arithmetic within int.
-constexpr int kFarthestPlace = 1 << 20;
-
-// `stored` when the window there would show on an available screen, else `designPlace`.
-QPoint placeOnAScreen(QPoint stored, QSize size, QPoint designPlace) {
-    stored = {std::clamp(stored.x(), -kFarthestPlace, kFarthestPlace),
-              std::clamp(stored.y(), -kFarthestPlace, kFarthestPlace)};
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(QRect(stored, size))) return stored;
-    return designPlace;
-}
 
 QLabel* statusText(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -200,7 +186,7 @@ void TMainForm::FormCreate() {
         createDataFolder(state.paths.dataFolder);
         openSettings(state);
         const QPoint stored(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
-        move(placeOnAScreen(stored, size(), pos()));
+        placeKeeper_.place(placeOnAScreen(stored, size(), pos()));
         SolarTimer->start();
         state.standardCapacitorValues.clear();
         loadStandardCapacitorValues("scv.csv", state.standardCapacitorValues);

@@ -3,6 +3,7 @@
 // right, the update banner on top and the status bar below.
 #include "shell/services/config.h"
 #include "shell/window/catalogue.h"
+#include "shell/window/window_place.h"
 
 #include <QMainWindow>
 
@@ -68,6 +69,9 @@ private:
     Catalogue catalogue_;
     bool shown_ = false;
     bool closed_ = false;
+    // The place the window was put at start, put again once the window manager has framed
+    // the window (until then Qt cannot tell the frame from the client area).
+    WindowPlaceKeeper placeKeeper_{this};
     bool hostedOnThisPress_ = false;
 
     QWidget* CurrentFrame = nullptr;
