@@ -43,24 +43,23 @@ const Tables& tables() {
     return t;
 }
 
-// figure * 10^exponent, correctly rounded: by one operation where the power of ten is exact in a
-// double, else read from its decimal text (INF or 0 beyond the normal doubles).
-double scaled(int figure, int exponent) {
+int leadingFigure(ESeries series) { return eSeriesDigits(series) == 2 ? 10 : 100; }
+
+}  // namespace
+
+double decimalValue(long long figure, int exponent) {
     static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (exponent >= 0 && exponent < 23) return figure * kPowers[exponent];
-    if (exponent < 0 && exponent > -23) return figure / kPowers[-exponent];
+    // One correctly rounded operation where the power of ten is exact in a double.
+    if (exponent >= 0 && exponent < 23) return static_cast<double>(figure) * kPowers[exponent];
+    if (exponent < 0 && exponent > -23) return static_cast<double>(figure) / kPowers[-exponent];
     const std::string text = std::to_string(figure) + "e" + std::to_string(exponent);
     double value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
         return exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return value;
 }
-
-int leadingFigure(ESeries series) { return eSeriesDigits(series) == 2 ? 10 : 100; }
-
-}  // namespace
 
 std::string_view eSeriesName(ESeries series) {
     switch (series) {
@@ -109,7 +108,7 @@ std::vector<double> eSeriesValues(ESeries series, int firstDecade, int decades) 
     const int shift = 1 - eSeriesDigits(series);
     std::vector<double> values;
     for (int k = firstDecade; k < firstDecade + decades; ++k)
-        for (int figure : eSeriesFigures(series)) values.push_back(scaled(figure, k + shift));
+        for (int figure : eSeriesFigures(series)) values.push_back(decimalValue(figure, k + shift));
     return values;
 }
 
@@ -120,15 +119,15 @@ ESeriesNeighbours eSeriesNeighbours(double target, ESeries series) {
     const int lead = leadingFigure(series);
     // The decade k with 10^k <= target < 10^(k+1); log10 may be off by one at a power of ten.
     int k = static_cast<int>(std::floor(std::log10(target)));
-    if (scaled(lead, k + shift) > target) --k;
-    if (scaled(lead, k + 1 + shift) <= target) ++k;
+    if (decimalValue(lead, k + shift) > target) --k;
+    if (decimalValue(lead, k + 1 + shift) <= target) ++k;
 
     const std::span<const int> figures = eSeriesFigures(series);
     ESeriesNeighbours n;
-    n.below = scaled(figures.front(), k + shift);
-    n.above = scaled(lead, k + 1 + shift);
+    n.below = decimalValue(figures.front(), k + shift);
+    n.above = decimalValue(lead, k + 1 + shift);
     for (int figure : figures) {
-        const double v = scaled(figure, k + shift);
+        const double v = decimalValue(figure, k + shift);
         if (v <= target) n.below = v;
         if (v >= target) {
             n.above = v;

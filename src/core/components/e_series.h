@@ -10,6 +10,10 @@ namespace tx {
 
 enum class ESeries { E6, E12, E24, E48, E96, E192 };
 
+// figure * 10^exponent, the double nearest it for figures below 2^53 (INF or 0 beyond the
+// range of doubles).
+double decimalValue(long long figure, int exponent);
+
 // "E6" ... "E192".
 std::string_view eSeriesName(ESeries series);
 
