@@ -185,6 +185,7 @@ TEST(AttenuatorPad, RefusesWhatNoPadCanDo) {
         {PadType::Pi, nan, 50, 50, "The attenuation must be a finite number greater than 0"},
         {PadType::BridgedTee, inf, 50, 50, "The attenuation must be a finite number greater than 0"},
         {PadType::Pi, 4000, 50, 50, "The attenuation is too large for a pad"},
+        {PadType::Pi, 3080, 50, 50, "A resistance of this pad is beyond the range of numbers"},
         {PadType::Pi, 10, 0, 50, "The input impedance must be a finite number greater than 0"},
         {PadType::Tee, 10, 50, -50, "The output impedance must be a finite number greater than 0"},
         {PadType::MinimumLossL, 0, 50, nan, "The output impedance must be a finite number greater than 0"},
@@ -205,6 +206,8 @@ TEST(AttenuatorPad, RefusesWhatNoPadCanDo) {
     EXPECT_NO_THROW(designPad(PadType::Pi, 5.72, 75, 50));
     const Pad pad = designPad(PadType::Pi, 10, 50, 50);
     for (double pin : {0.0, -1.0, inf, nan}) EXPECT_THROW(analysePad(pad, pin), std::invalid_argument) << pin;
+    // 2000 dB below 1e-200 W leaves a load power no double holds.
+    EXPECT_THROW(analysePad(designPad(PadType::Tee, 2000, 50, 50), 1e-200), std::range_error);
 }
 
 }  // namespace

@@ -95,21 +95,7 @@ Pad bridgedTeePad(const Ratio& r, double z0) {
              {4, z0 / r.km1, PadNode::Middle, PadNode::Ground}}};
 }
 
-}  // namespace
-
-const PadResistor* Pad::resistor(int number) const {
-    for (const PadResistor& r : resistors)
-        if (r.number == number) return &r;
-    return nullptr;
-}
-
-double minimumLossDb(double z1, double z2) {
-    requireImpedances(z1, z2);
-    const double r = std::max(z1, z2) / std::min(z1, z2);
-    return 20 * std::log10(std::sqrt(r) + std::sqrt(r - 1));
-}
-
-Pad designPad(PadType type, double attenuationDb, double z1, double z2) {
+Pad designed(PadType type, double attenuationDb, double z1, double z2) {
     requireImpedances(z1, z2);
     if (type == PadType::MinimumLossL) {
         if (z1 == z2) throw std::invalid_argument("A minimum loss L pad joins unequal impedances");
@@ -131,6 +117,29 @@ Pad designPad(PadType type, double attenuationDb, double z1, double z2) {
         if (attenuationDb <= least + kAtMinimumDb) return minimumLossPad(type, z1, z2);
     }
     return type == PadType::Pi ? piPad(r, z1, z2) : teePad(r, z1, z2);
+}
+
+}  // namespace
+
+const PadResistor* Pad::resistor(int number) const {
+    for (const PadResistor& r : resistors)
+        if (r.number == number) return &r;
+    return nullptr;
+}
+
+double minimumLossDb(double z1, double z2) {
+    requireImpedances(z1, z2);
+    const double r = std::max(z1, z2) / std::min(z1, z2);
+    return 20 * std::log10(std::sqrt(r) + std::sqrt(r - 1));
+}
+
+Pad designPad(PadType type, double attenuationDb, double z1, double z2) {
+    Pad pad = designed(type, attenuationDb, z1, z2);
+    // Impedances near the ends of the doubles can still overflow a product on the way.
+    for (const PadResistor& r : pad.resistors)
+        if (!std::isnormal(r.ohms) || r.ohms < 0)
+            throw std::invalid_argument("A resistance of this pad is beyond the range of numbers");
+    return pad;
 }
 
 Pad snapPad(const Pad& pad, ESeries series) {

@@ -39,7 +39,8 @@ double minimumLossDb(double z1, double z2);
 // The pad of the given type. The L pad takes no attenuation (its loss is minimumLossDb).
 // Throws std::invalid_argument with the message to show for: an attenuation or impedance that
 // is not a finite number above 0; a bridged Tee between unequal impedances; an L pad between
-// equal ones; a Pi or Tee below the minimum loss; an attenuation whose power ratio overflows.
+// equal ones; a Pi or Tee below the minimum loss; an attenuation whose power ratio overflows;
+// a resistance that overflows or underflows.
 Pad designPad(PadType type, double attenuationDb, double z1, double z2);
 
 // Every resistor replaced by the nearest value of the series by ratio.

@@ -111,6 +111,9 @@ PadAnalysis analysePad(const Pad& pad, double inputWatts) {
     a.gammaOut = (a.zout - pad.z2) / (a.zout + pad.z2);
     a.returnLossInDb = returnLoss(a.gammaIn);
     a.returnLossOutDb = returnLoss(a.gammaOut);
+    // A load power that underflows (thousands of dB, or a power near the smallest double).
+    if (!std::isfinite(a.attenuationDb) || !std::isfinite(a.zin) || !std::isfinite(a.zout))
+        throw std::range_error("The pad's figures are beyond the range of numbers");
     return a;
 }
 
