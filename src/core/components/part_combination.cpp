@@ -11,9 +11,13 @@ namespace {
 
 double parallel(double x, double y) { return 1 / (1 / x + 1 / y); }
 
-void requireSearch(double target, std::span<const double> parts) {
+void requireTarget(double target) {
     if (!(target > 0) || !std::isfinite(target))
         throw std::invalid_argument("The target value must be a finite number greater than 0");
+}
+
+void requireSearch(double target, std::span<const double> parts) {
+    requireTarget(target);
     if (parts.empty()) throw std::invalid_argument("There are no parts to combine");
 }
 
@@ -134,7 +138,7 @@ Combination bestOfThree(double target, std::span<const double> parts) {
 }
 
 std::vector<double> partsAround(double target, ESeries series) {
-    requireSearch(target, std::span<const double>(&target, 1));
+    requireTarget(target);
     return eSeriesValues(series, static_cast<int>(std::floor(std::log10(target))) - 1, 3);
 }
 
