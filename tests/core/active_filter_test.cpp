@@ -105,7 +105,7 @@ TEST(ActiveFilter, BandPassNeedsABesselOrButterworthPrototype) {
     for (std::optional<ActiveTopology> t :
          {std::optional<ActiveTopology>{}, std::optional{ActiveTopology::Chebyshev1}}) {
         FilterCircuit c = before;
-        EXPECT_FALSE(designActiveBandPass(c, 1e-8, 1000, 1000, t, test::e24Values()));
+        EXPECT_EQ(designActiveBandPass(c, 1e-8, 1000, 1000, t, test::e24Values()), BandPassOutcome::NoPrototype);
         for (size_t i = 0; i < c.elements.size(); ++i) EXPECT_EQ(c.elements[i].value, before.elements[i].value);
     }
 }
