@@ -6,7 +6,9 @@
 #include "core/filters/bandpass_design.h"
 #include "core/filters/elliptic_design.h"
 #include "core/filters/lowpass_design.h"
+#include "core/filters/ltspice_template.h"
 
+#include "support/ltspice_netlist.h"
 #include "support/ngspice.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 namespace tx {
 namespace {
@@ -393,6 +397,34 @@ TEST(LadderResponse, EllipticAgreesWithNgspice) {
 TEST(LadderResponse, BandPassAgreesWithNgspice) {
     const FilterCircuit c = designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6, 2e6);
     expectAgreement(c, "bandpass", bandPassNetlist(c));
+}
+
+// The exported band-pass schematic, read back and simulated, loses at the centre what the design
+// loses: two-digit inductances ("0.03u" for 0.0251 uH) put the 14/1 MHz design 12.6 dB down.
+TEST(LadderResponse, ExportedBandPassKeepsItsLossAtTheCentre) {
+    std::ifstream in("PassiveBP.asc");
+    ASSERT_TRUE(in) << "PassiveBP.asc is not in the working folder";
+    std::ostringstream schematic;
+    schematic << in.rdbuf();
+    const struct {
+        const char* name;
+        FilterCircuit circuit;
+    } designs[] = {
+        {"Butterworth 14/1", butterworthBandPass()},
+        {"Chebyshev 0.2 dB 28.5/2", designBandPass(bandPassChebyshevCoefficients(2), 50, 28.5e6, 2e6)},
+        {"Chebyshev 0.044 dB 7.1/0.3", designBandPass(bandPassChebyshevCoefficients(1), 50, 7.1e6, 0.3e6)},
+    };
+    for (const auto& d : designs) {
+        const std::string netlist =
+            test::netlistFromSchematic(fillTemplate(schematic.str(), ltspiceReplacements(d.circuit)));
+        const std::string hz = test::spiceValue(d.circuit.frequency);
+        const auto rows = test::runNgspice("exported_bandpass", netlist, "ac lin 1 " + hz + " " + hz, "vdb(out)");
+        if (!rows) GTEST_SKIP() << "ngspice is not installed";
+        ResponseList list;
+        analyseLadder(d.circuit, list);
+        // The source is 2 V behind RS: vdb(out) is the transducer gain.
+        EXPECT_NEAR(rows->at(0).at(1), at(list, static_cast<double>(d.circuit.frequency / 1e6)).loss, 0.05) << d.name;
+    }
 }
 
 // ---- The elliptic table, each row as a 1-ohm prototype (cut-off 1 rad/s). ----
