@@ -4,6 +4,7 @@
 #include "core/filters/ladder_response.h"
 #include "core/complex/complex.h"
 #include "core/filters/bandpass_design.h"
+#include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
 #include "core/filters/lowpass_design.h"
 #include "core/filters/ltspice_template.h"
@@ -397,6 +398,34 @@ TEST(LadderResponse, EllipticAgreesWithNgspice) {
 TEST(LadderResponse, BandPassAgreesWithNgspice) {
     const FilterCircuit c = designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6, 2e6);
     expectAgreement(c, "bandpass", bandPassNetlist(c));
+}
+
+// A band-pass built from the texts of its edits responds as designed: with two or three digits
+// ("0.27 uH", "5.33 uH") the 1.9/0.2 MHz Butterworth was 4.3 dB down at its band edge and the
+// 0.2 dB Chebyshev at 28.5/2 MHz rippled by 0.27 dB.
+TEST(LadderResponse, ABandPassBuiltFromItsEditTextsKeepsItsPassBand) {
+    const FilterCircuit designs[] = {
+        designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 1.9e6, 0.2e6),
+        designBandPass(bandPassChebyshevCoefficients(2), 50, 28.5e6, 2e6),
+    };
+    for (const FilterCircuit& designed : designs) {
+        FilterCircuit built = designed;
+        for (FilterElement& e : built.elements)
+            e.value = parseComponentValue(componentValueText(built.topology, e) +
+                                          (e.kind == ElementKind::Inductor ? " uH" : " pF"));
+        ResponseList want, got;
+        analyseLadder(designed, want);
+        analyseLadder(built, got);
+        // Over the pass band, its edges geometric about the centre.
+        const double fc = static_cast<double>(designed.frequency / 1e6),
+                     bw = static_cast<double>(designed.bandwidth / 1e6);
+        const double lower = std::sqrt(fc * fc + bw * bw / 4) - bw / 2;
+        double worst = 0;
+        for (size_t i = 0; i < want.size(); ++i)
+            if (want[i].Frequency >= lower && want[i].Frequency <= lower + bw)
+                worst = std::max(worst, std::fabs(got[i].loss - want[i].loss));
+        EXPECT_LT(worst, 0.05) << fc << " MHz";
+    }
 }
 
 // The exported band-pass schematic, read back and simulated, loses at the centre what the design
