@@ -38,7 +38,7 @@ private:
 };
 
 // The topology coefficients belong to the program, not to a frame; tests start
-// from fresh ones (both 0).
+// from fresh ones (all 0).
 void resetActiveFilterUnitState();
 
 }  // namespace tx
