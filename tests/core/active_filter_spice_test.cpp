@@ -222,8 +222,8 @@ TEST(ActiveFilterSpice, ShippedSchematicsAreWiredAsDesigned) {
     }
 }
 
-// The exported narrow band pass, read back from its schematic, keeps its centre: three-digit
-// resistors ("33.3K") moved the narrow stages off it.
+// The exported narrow band pass, read back from its schematic and simulated in ngspice, keeps its
+// centre: three-digit resistors ("33.3K") moved the narrow stages off it.
 TEST(ActiveFilterSpice, ExportedBandPassKeepsItsLossAtTheCentre) {
     std::ifstream in("activebp.asc");
     ASSERT_TRUE(in) << "activebp.asc is not in the working folder";

@@ -110,7 +110,9 @@ TEST(ActiveFilter, BandPassNeedsABesselOrButterworthPrototypeAndABandTheStagesCa
     } cases[] = {
         {std::nullopt, 1000, BandPassOutcome::NoPrototype},
         {ActiveTopology::Chebyshev1, 1000, BandPassOutcome::NoPrototype},
-        // Q = 0.5: 2 Qi^2 <= Ai, the resistors to ground would be negative.
+        // Q = 0.5: 2 Qi^2 <= Ai, and the multiple-feedback stage's resistor to ground,
+        // Ai R1 / (2 Qi^2 - Ai) (T. Kugelstadt, "Active filter design techniques", Op Amps For
+        // Everyone, Texas Instruments 2002), would be negative.
         {ActiveTopology::Butterworth, 2000, BandPassOutcome::TooWide},
         {ActiveTopology::Bessel, 2000, BandPassOutcome::TooWide},
     };

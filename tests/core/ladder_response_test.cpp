@@ -400,9 +400,10 @@ TEST(LadderResponse, BandPassAgreesWithNgspice) {
     expectAgreement(c, "bandpass", bandPassNetlist(c));
 }
 
-// A band-pass built from the texts of its edits responds as designed: with two or three digits
-// ("0.27 uH", "5.33 uH") the 1.9/0.2 MHz Butterworth was 4.3 dB down at its band edge and the
-// 0.2 dB Chebyshev at 28.5/2 MHz rippled by 0.27 dB.
+// A band-pass built from the texts of its edits responds as designed (the design's sweep, itself
+// checked against ngspice above): with two or three digits ("0.27 uH", "5.33 uH") the 1.9/0.2 MHz
+// Butterworth was 4.3 dB down at its band edge and the 0.2 dB Chebyshev at 28.5/2 MHz rippled by
+// 0.27 dB.
 TEST(LadderResponse, ABandPassBuiltFromItsEditTextsKeepsItsPassBand) {
     const FilterCircuit designs[] = {
         designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 1.9e6, 0.2e6),
@@ -428,8 +429,9 @@ TEST(LadderResponse, ABandPassBuiltFromItsEditTextsKeepsItsPassBand) {
     }
 }
 
-// The exported band-pass schematic, read back and simulated, loses at the centre what the design
-// loses: two-digit inductances ("0.03u" for 0.0251 uH) put the 14/1 MHz design 12.6 dB down.
+// The exported band-pass schematic, read back and simulated in ngspice, loses at the centre what
+// the design loses: two-digit inductances ("0.03u" for 0.0251 uH) put the 14/1 MHz design 12.6 dB
+// down.
 TEST(LadderResponse, ExportedBandPassKeepsItsLossAtTheCentre) {
     std::ifstream in("PassiveBP.asc");
     ASSERT_TRUE(in) << "PassiveBP.asc is not in the working folder";
