@@ -4,7 +4,6 @@
 #include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tx {
@@ -33,7 +32,7 @@ std::string spiceFixed(const char* pattern, long double value) { return pointDec
 
 // A value in its unit with at least four significant digits and at least `shownDecimals`.
 std::string spiceDigits(long double valueInUnit, int shownDecimals) {
-    return pointDecimal(formatFixed(valueInUnit, std::max(shownDecimals, decimalsForDigits(valueInUnit, 4))));
+    return pointDecimal(formatFixedShowingDigits(valueInUnit, shownDecimals, 4));
 }
 
 // The active filters' frame shows every value with two decimals in its unit.
