@@ -47,7 +47,7 @@ struct ReferencePoint {
 };
 
 // The reference sweep: source resistance, ladder and load as analyseLadder() takes them, the
-// voltage ratio by the continuant, the input impedance folded from the load, and the same
+// voltage ratio by the continuant, the input admittance folded from the load, and the same
 // figures per point (transducer gain, SWR from the reflection, the ratio).
 void referenceSweep(const FilterCircuit& circuit, std::vector<ReferencePoint>& list) {
     list.clear();
@@ -71,17 +71,16 @@ void referenceSweep(const FilterCircuit& circuit, std::vector<ReferencePoint>& l
         }
         Complex k = before + last * (pendingIsSeries ? pending : pending + 1.0 / r);
         if (pendingIsSeries) k = last + k / r;
-        // Input impedance, folded from the load.
-        Complex folded = 1.0 / r;
-        bool isAdmittance = true;
+        // The reflection from the input admittance I / V, folding V and I from the load.
+        Complex voltage = 1, current = 1.0 / r;
         for (size_t i = terms.size(); i-- > 0;) {
-            const bool shunt = circuit.ladder[i].placement == Placement::Shunt;
-            if (shunt != isAdmittance) folded = 1.0 / folded, isAdmittance = shunt;
-            folded += terms[i];
+            if (circuit.ladder[i].placement == Placement::Shunt)
+                current += terms[i] * voltage;
+            else
+                voltage += terms[i] * current;
         }
-        const Complex zin = isAdmittance ? 1.0 / folded : folded;
         const double loss = -20 * std::log10(std::abs(k) / 2);
-        const double gamma = std::abs((zin - r) / (zin + r));
+        const double gamma = std::abs((voltage - r * current) / (voltage + r * current));
         const double swr = gamma >= 1 ? 10 : std::min((1 + gamma) / (1 - gamma), 10.0);
         list.push_back({static_cast<double>(f / 1000000), loss, swr, k, gamma});
     }

@@ -46,16 +46,17 @@ TEST(ActiveFilter, WorkedExamplesAtOneKilohertz) {
         Type type;
         std::map<std::string, std::string> texts;
     } cases[] = {
-        // C12 snaps from 8.536 nF, C22 from 1.465 nF; the resistors keep the unsnapped ratios.
+        // C12 snaps down from 8.536 nF, C22 from 1.465 nF (1.5 nF would leave no real resistors),
+        // and the resistors follow the snapped pair.
         {Type::LowPass,
          {{"C11", "10.00 nF"},
           {"C12", "8.20 nF"},
           {"C21", "10.00 nF"},
-          {"C22", "1.50 nF"},
-          {"R11", "17.23" + k},
-          {"R12", "17.23" + k},
-          {"R21", "41.59" + k},
-          {"R22", "41.59" + k},
+          {"C22", "1.30 nF"},
+          {"R11", "21.49" + k},
+          {"R12", "14.37" + k},
+          {"R21", "62.56" + k},
+          {"R22", "31.15" + k},
           {"R13", "0.00 \u03A9"}}},
         {Type::HighPass,
          {{"C11", "10.00 nF"},
@@ -100,13 +101,31 @@ TEST(ActiveFilter, OnlyTheBandPassDesignsTheThirdResistors) {
     EXPECT_EQ(c.value("R23"), r23);
 }
 
-TEST(ActiveFilter, BandPassNeedsABesselOrButterworthPrototype) {
+TEST(ActiveFilter, BandPassNeedsABesselOrButterworthPrototypeAndABandTheStagesCanMake) {
     const FilterCircuit before = designed(Type::LowPass, ActiveTopology::Butterworth);
-    for (std::optional<ActiveTopology> t :
-         {std::optional<ActiveTopology>{}, std::optional{ActiveTopology::Chebyshev1}}) {
-        FilterCircuit c = before;
-        EXPECT_FALSE(designActiveBandPass(c, 1e-8, 1000, 1000, t, test::e24Values()));
-        for (size_t i = 0; i < c.elements.size(); ++i) EXPECT_EQ(c.elements[i].value, before.elements[i].value);
+    struct Case {
+        std::optional<ActiveTopology> topology;
+        double bandwidth;
+        BandPassOutcome outcome;
+    } cases[] = {
+        {std::nullopt, 1000, BandPassOutcome::NoPrototype},
+        {ActiveTopology::Chebyshev1, 1000, BandPassOutcome::NoPrototype},
+        // Q = 0.5: 2 Qi^2 <= Ai, and the multiple-feedback stage's resistor to ground,
+        // Ai R1 / (2 Qi^2 - Ai) (T. Kugelstadt, "Active filter design techniques", Op Amps For
+        // Everyone, Texas Instruments 2002), would be negative.
+        {ActiveTopology::Butterworth, 2000, BandPassOutcome::TooWide},
+        {ActiveTopology::Bessel, 2000, BandPassOutcome::TooWide},
+    };
+    for (const Case& c : cases) {
+        FilterCircuit circuit = before;
+        EXPECT_EQ(designActiveBandPass(circuit, 1e-8, 1000, c.bandwidth, c.topology, test::e24Values()), c.outcome);
+        for (size_t i = 0; i < circuit.elements.size(); ++i)
+            EXPECT_EQ(circuit.elements[i].value, before.elements[i].value);
+    }
+    // Just inside the limit every resistor is positive.
+    for (ActiveTopology t : {ActiveTopology::Butterworth, ActiveTopology::Bessel}) {
+        const FilterCircuit c = designed(Type::BandPass, t, 1000, 1250);
+        for (const FilterElement& e : c.elements) EXPECT_GT(e.value, 0) << e.name;
     }
 }
 
@@ -137,22 +156,18 @@ TEST(ActiveFilter, StaggerFactorMeetsTheTableAnchors) {
 
 TEST(ActiveFilter, BandPassIsCentredForEveryBandwidth) {
     // Between the table's anchors too: a straight line through them would put the centre of
-    // Q = 5 15.5 dB down. Band edges geometric about the centre, -3.01 dB.
-    for (const double q : {0.5, 2.0, 5.0, 20.0, 55.0, 300.0}) {
-        const double fc = 10000, bw = fc / q;
-        const FilterCircuit bp = designed(Type::BandPass, ActiveTopology::Butterworth, fc, bw);
-        const double lower = std::sqrt(fc * fc + bw * bw / 4) - bw / 2;
-        EXPECT_NEAR(activeGainDb(bp, Type::BandPass, fc), 0, 0.05) << q;
-        EXPECT_NEAR(activeGainDb(bp, Type::BandPass, lower), -3.01, 0.1) << q;
-        EXPECT_NEAR(activeGainDb(bp, Type::BandPass, lower + bw), -3.01, 0.1) << q;
-        // Bessel: geometrically symmetric about the centre, where it peaks (its prototype's
-        // gain 1/b lifts the pass band by about 3 dB).
-        const FilterCircuit bessel = designed(Type::BandPass, ActiveTopology::Bessel, fc, bw);
-        const double peak = activeGainDb(bessel, Type::BandPass, fc);
-        for (const double k : {1.001, 1.1, 2.0}) {
-            EXPECT_NEAR(activeGainDb(bessel, Type::BandPass, fc * k), activeGainDb(bessel, Type::BandPass, fc / k),
-                        1e-6);
-            EXPECT_LT(activeGainDb(bessel, Type::BandPass, fc * k), peak) << q;
+    // Q = 5 15.5 dB down. 0 dB at the centre, -3.01 dB at band edges geometric about it, for
+    // Bessel as for Butterworth: the stage quality Q (1 + alpha^2) b / (alpha a) (T. Kugelstadt,
+    // "Active filter design techniques", Op Amps For Everyone, Texas Instruments 2002); the
+    // form (alpha^2 b + 1) left the Bessel pair 3 dB high and 8 % narrow.
+    for (ActiveTopology topology : {ActiveTopology::Butterworth, ActiveTopology::Bessel}) {
+        for (const double q : {0.8, 2.0, 5.0, 20.0, 55.0, 300.0}) {
+            const double fc = 10000, bw = fc / q;
+            const FilterCircuit bp = designed(Type::BandPass, topology, fc, bw);
+            const double lower = std::sqrt(fc * fc + bw * bw / 4) - bw / 2;
+            EXPECT_NEAR(activeGainDb(bp, Type::BandPass, fc), 0, 0.05) << int(topology) << " Q " << q;
+            EXPECT_NEAR(activeGainDb(bp, Type::BandPass, lower), -3.01, 0.1) << int(topology) << " Q " << q;
+            EXPECT_NEAR(activeGainDb(bp, Type::BandPass, lower + bw), -3.01, 0.1) << int(topology) << " Q " << q;
         }
     }
 }
@@ -174,8 +189,7 @@ TEST(ActiveResponse, SamplePointsAndTheDesignedCircuitsGain) {
         int xmax;
         double atCorner;  // dB at 1000 Hz
     } cases[] = {
-        // The low pass's snapped C12 and C22 shift its corner slightly.
-        {Type::LowPass, 30000, 0, 299990, "4th Order Sallen-Key Low Pass Filter", 300000, -2.88},
+        {Type::LowPass, 30000, 0, 299990, "4th Order Sallen-Key Low Pass Filter", 300000, -3.0103},
         {Type::HighPass, 10000, 1, 99991, "4th Order Sallen-Key High Pass Filter", 10000, -3.0103},
         {Type::BandPass, 10000, 1, 99991, "4th Order Sallen-Key Band Pass Filter", 10000, 0},
     };

@@ -165,22 +165,35 @@ TEST(ComponentValue, FixedWithSignificantDigits) {
     for (const Case& c : cases) EXPECT_EQ(formatFixedSignificant(c.value, c.precision, c.decimals), c.expected);
 }
 
-// Below 0.1 a value keeps three significant digits, so that reading the text back stays
-// within 0.5 % of the value; otherwise the designers' fixed decimals.
+// The elliptic keeps three significant digits below 0.1, so that reading the text back stays
+// within 0.5 % of the value; otherwise its fixed decimals (two for pF, four for uH). The
+// band-pass keeps four at every magnitude: its resonators are narrow, and three digits below 1
+// (or "5.33 uH") leave a built filter visibly detuned.
 TEST(ComponentValue, ComponentTexts) {
+    constexpr auto elliptic = FilterTopology::EllipticLadder, bandPass = FilterTopology::BandPassLadder;
+    constexpr auto C = ElementKind::Capacitor, L = ElementKind::Inductor;
     struct Case {
-        long double value;
-        int decimals;
+        FilterTopology topology;
+        ElementKind kind;
+        long double valueInUnit;  // pF or uH
         const char* expected;
     } cases[] = {
-        {0.025093L, 2, "0.0251"},   {0.0099337L, 2, "0.00993"},
-        {-0.025093L, 2, "-0.0251"}, {0.0999996L, 2, "0.100"},
-        {0.74294L, 4, "0.7429"},    {0.050012L, 4, "0.0500"},
-        {0.0099337L, 4, "0.00993"}, {0.92L, 2, "0.92"},
-        {140.511L, 2, "140.51"},    {0, 2, "0.00"},
-        {HUGE_VALL, 2, "INF"},      {0.1L, 2, "0.10"},
+        {elliptic, C, 0.025093L, "0.0251"},      {elliptic, C, 0.0099337L, "0.00993"},
+        {elliptic, C, -0.025093L, "-0.0251"},    {elliptic, C, 0.0999996L, "0.100"},
+        {elliptic, L, 0.74294L, "0.7429"},       {elliptic, L, 0.050012L, "0.0500"},
+        {elliptic, L, 0.0099337L, "0.00993"},    {elliptic, C, 0.92L, "0.92"},
+        {elliptic, C, 140.511L, "140.51"},       {elliptic, C, 0, "0.00"},
+        {elliptic, C, HUGE_VALL, "INF"},         {elliptic, C, 0.1L, "0.10"},
+        {bandPass, L, 16.3944L, "16.39"},        {bandPass, C, 17167.5023L, "17167.50"},
+        {bandPass, L, 0.272464L, "0.2725"},      {bandPass, L, 0.025093L, "0.02509"},
+        {bandPass, L, 5.32641L, "5.326"},        {bandPass, C, 8.12024L, "8.120"},
+        {bandPass, C, 9.99996L, "10.00"},        {bandPass, C, 0, "0.00"},
+        {bandPass, C, 123456.789L, "123457.00"}, {bandPass, C, HUGE_VALL, "INF"},
     };
-    for (const Case& c : cases) EXPECT_EQ(formatComponentValue(c.value, c.decimals), c.expected) << c.expected;
+    for (const Case& c : cases) {
+        const FilterElement e{"X", c.kind, c.valueInUnit * (c.kind == L ? 1e-6L : 1e-12L)};
+        EXPECT_EQ(componentValueText(c.topology, e), c.expected) << c.expected;
+    }
 }
 
 }  // namespace

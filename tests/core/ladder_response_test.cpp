@@ -4,9 +4,12 @@
 #include "core/filters/ladder_response.h"
 #include "core/complex/complex.h"
 #include "core/filters/bandpass_design.h"
+#include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
 #include "core/filters/lowpass_design.h"
+#include "core/filters/ltspice_template.h"
 
+#include "support/ltspice_netlist.h"
 #include "support/ngspice.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +19,21 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 namespace tx {
 namespace {
 
-FilterCircuit lowPassAt14MHz(LowPassType type, int ripple = 1) {
+FilterCircuit lowPassAt(LowPassType type, long double megahertz, int ripple = 1) {
     LowPassDesign d;
     d.g = lowPassCoefficients(type, ripple);
-    setLowPassFrequency(d, 14);
+    setLowPassFrequency(d, megahertz);
     designLowPass(d);
     return d.circuit;
 }
+
+FilterCircuit lowPassAt14MHz(LowPassType type, int ripple = 1) { return lowPassAt(type, 14, ripple); }
 
 FilterCircuit ellipticAt(long double hz, long double ohms) {
     return designElliptic(ellipticCoefficients(1, 2), hz, ohms);
@@ -165,17 +172,18 @@ ResponseList pointByPoint(const FilterCircuit& c, std::mt19937_64* random = null
             step(pending), step(y);
         else
             step(pending + y);
-        TComplex folded = y;
-        bool admittance = true;
+        // The reflection from the input admittance I / V, folding V and I from a load voltage of 1:
+        // Gamma = (1 - R Yin) / (1 + R Yin) = (V - R I) / (V + R I).
+        TComplex voltage = TComplex::From(1, 0), current = y;
         for (size_t i = x.size(); i-- > 0;) {
-            const bool shunt = c.ladder[i].placement == Placement::Shunt;
-            if (shunt != admittance) folded = TComplex::Inverse(folded), admittance = shunt;
-            folded = folded + x[i];
+            if (c.ladder[i].placement == Placement::Shunt)
+                current = current + x[i] * voltage;
+            else
+                voltage = voltage + x[i] * current;
         }
-        const TComplex zin = admittance ? TComplex::Inverse(folded) : folded;
         double loss = -20 * std::log10(last.Z / 2);
         if (bandPass && loss > 0) loss = -loss;
-        const double gamma = ((zin - r) / (zin + r)).Z, cap = bandPass ? 15 : 10;
+        const double gamma = ((voltage - r * current) / (voltage + r * current)).Z, cap = bandPass ? 15 : 10;
         const double swr = gamma >= 1 ? cap : std::min((1 + gamma) / (1 - gamma), cap);
         const double reflection = bandPass ? 0 : (gamma >= 1 || gamma <= 0) ? 0.99 : gamma;
         list.push_back({static_cast<double>(f / 1000000), loss, swr, 0, last, reflection});
@@ -250,12 +258,12 @@ TEST(LadderResponse, DivisionByZeroStopsTheSweep) {
     EXPECT_EQ(list.size(), 900u);
 }
 
-// A shunt 50-ohm resistor between negative 50-ohm terminations: the voltage ratio is 1 at every
-// point, but folding the ladder from the load meets an admittance of exactly 0.
-FilterCircuit zeroInputAdmittance() {
+// A shunt 50-ohm resistor between negative 100-ohm terminations: the voltage ratio is 0 at every
+// point (an infinite gain, no division), and so is the divisor of the input reflection.
+FilterCircuit zeroSourceVoltage() {
     FilterCircuit c;
     c.topology = FilterTopology::LowPassLadder;
-    c.termination = -50;
+    c.termination = -100;
     c.elements = {{"R1", ElementKind::Resistor, 50}};
     c.ladder = {{LadderBranch::Placement::Shunt, LadderBranch::Form::Single, 0, -1}};
     return c;
@@ -281,7 +289,7 @@ TEST(LadderResponse, TheCallerSeesEveryLossBeforeTheReflectionsAreDone) {
     EXPECT_THROW(analyseLadder(trap, list, nullptr, keepLosses), ComplexDivisionByZero);
     EXPECT_TRUE(seen.empty());
 
-    EXPECT_THROW(analyseLadder(zeroInputAdmittance(), list, nullptr, keepLosses), ComplexDivisionByZero);
+    EXPECT_THROW(analyseLadder(zeroSourceVoltage(), list, nullptr, keepLosses), ComplexDivisionByZero);
     EXPECT_EQ(seen.size(), static_cast<size_t>(kSweepPoints));
     EXPECT_TRUE(list.empty());
 }
@@ -294,6 +302,22 @@ TEST(LadderResponse, AShuntResonatorAtResonanceIsNoDivisionByZero) {
     ASSERT_NO_THROW(analyseLadder(bandPass, list));
     EXPECT_TRUE(std::isfinite(at(list, 14).loss));
     EXPECT_TRUE(std::isfinite(at(list, 14).swr));
+}
+
+// The Bessel low-pass at 4.3 MHz has a stop-band anti-resonance where |Zin| exceeds 1 Mohm
+// (|Yin|^2 below 1e-12): inverting Yin there used to stop the sweep with "Division by zero". From
+// the admittance, Gamma = (1 - R Yin) / (1 + R Yin) (D. M. Pozar, Microwave Engineering, 4th ed.,
+// 2012, section 2.3) is merely near 1, and a lossless ladder still passes what it does not reflect.
+TEST(LadderResponse, AHighInputImpedanceIsNoDivisionByZero) {
+    ResponseList list;
+    ASSERT_NO_THROW(analyseLadder(lowPassAt(LowPassType::Bessel, 4.3L), list));
+    ASSERT_EQ(list.size(), static_cast<size_t>(kSweepPoints));
+    double highest = 0;
+    for (const TFrec& r : list) {
+        ASSERT_NEAR(std::pow(10.0, r.loss / 10) + r.reflection * r.reflection, 1, 1e-6) << r.Frequency;
+        highest = std::max(highest, r.reflection);
+    }
+    EXPECT_GT(highest, 0.999999);
 }
 
 // ---- Independent check with ngspice: the same ladder between its terminations. ----
@@ -374,6 +398,64 @@ TEST(LadderResponse, EllipticAgreesWithNgspice) {
 TEST(LadderResponse, BandPassAgreesWithNgspice) {
     const FilterCircuit c = designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6, 2e6);
     expectAgreement(c, "bandpass", bandPassNetlist(c));
+}
+
+// A band-pass built from the texts of its edits responds as designed (the design's sweep, itself
+// checked against ngspice above): with two or three digits ("0.27 uH", "5.33 uH") the 1.9/0.2 MHz
+// Butterworth was 4.3 dB down at its band edge and the 0.2 dB Chebyshev at 28.5/2 MHz rippled by
+// 0.27 dB.
+TEST(LadderResponse, ABandPassBuiltFromItsEditTextsKeepsItsPassBand) {
+    const FilterCircuit designs[] = {
+        designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 1.9e6, 0.2e6),
+        designBandPass(bandPassChebyshevCoefficients(2), 50, 28.5e6, 2e6),
+    };
+    for (const FilterCircuit& designed : designs) {
+        FilterCircuit built = designed;
+        for (FilterElement& e : built.elements)
+            e.value = parseComponentValue(componentValueText(built.topology, e) +
+                                          (e.kind == ElementKind::Inductor ? " uH" : " pF"));
+        ResponseList want, got;
+        analyseLadder(designed, want);
+        analyseLadder(built, got);
+        // Over the pass band, its edges geometric about the centre.
+        const double fc = static_cast<double>(designed.frequency / 1e6),
+                     bw = static_cast<double>(designed.bandwidth / 1e6);
+        const double lower = std::sqrt(fc * fc + bw * bw / 4) - bw / 2;
+        double worst = 0;
+        for (size_t i = 0; i < want.size(); ++i)
+            if (want[i].Frequency >= lower && want[i].Frequency <= lower + bw)
+                worst = std::max(worst, std::fabs(got[i].loss - want[i].loss));
+        EXPECT_LT(worst, 0.05) << fc << " MHz";
+    }
+}
+
+// The exported band-pass schematic, read back and simulated in ngspice, loses at the centre what
+// the design loses: two-digit inductances ("0.03u" for 0.0251 uH) put the 14/1 MHz design 12.6 dB
+// down.
+TEST(LadderResponse, ExportedBandPassKeepsItsLossAtTheCentre) {
+    std::ifstream in("PassiveBP.asc");
+    ASSERT_TRUE(in) << "PassiveBP.asc is not in the working folder";
+    std::ostringstream schematic;
+    schematic << in.rdbuf();
+    const struct {
+        const char* name;
+        FilterCircuit circuit;
+    } designs[] = {
+        {"Butterworth 14/1", butterworthBandPass()},
+        {"Chebyshev 0.2 dB 28.5/2", designBandPass(bandPassChebyshevCoefficients(2), 50, 28.5e6, 2e6)},
+        {"Chebyshev 0.044 dB 7.1/0.3", designBandPass(bandPassChebyshevCoefficients(1), 50, 7.1e6, 0.3e6)},
+    };
+    for (const auto& d : designs) {
+        const std::string netlist =
+            test::netlistFromSchematic(fillTemplate(schematic.str(), ltspiceReplacements(d.circuit)));
+        const std::string hz = test::spiceValue(d.circuit.frequency);
+        const auto rows = test::runNgspice("exported_bandpass", netlist, "ac lin 1 " + hz + " " + hz, "vdb(out)");
+        if (!rows) GTEST_SKIP() << "ngspice is not installed";
+        ResponseList list;
+        analyseLadder(d.circuit, list);
+        // The source is 2 V behind RS: vdb(out) is the transducer gain.
+        EXPECT_NEAR(rows->at(0).at(1), at(list, static_cast<double>(d.circuit.frequency / 1e6)).loss, 0.05) << d.name;
+    }
 }
 
 // ---- The elliptic table, each row as a 1-ohm prototype (cut-off 1 rad/s). ----

@@ -11,17 +11,24 @@
 namespace tx {
 namespace {
 
+// Element values keep four significant digits and every decimal their frame shows: two-digit
+// values such as "0.03u" for 0.0251 uH put a 14/1 MHz band-pass 12.6 dB down at its centre.
 TEST(LtspiceTemplate, ValueTexts) {
     EXPECT_EQ(spiceInteger(50), "50");
     EXPECT_EQ(spiceInteger(14000000.0L / 2), "7000000");
     EXPECT_EQ(spiceInteger(75.9L), "75");
-    EXPECT_EQ(spiceCapacitance(140.511e-12L), "140.5p");
-    EXPECT_EQ(spiceInductance(0.9197e-6L), "0.92u");
-    EXPECT_EQ(spiceActiveResistance(999.9), "999");
-    EXPECT_EQ(spiceActiveResistance(1500), "1.5K");
+    EXPECT_EQ(spiceCapacitance(140.511e-12L), "140.51p");
+    EXPECT_EQ(spiceCapacitance(8.12024e-12L), "8.120p");
+    EXPECT_EQ(spiceInductance(0.9197e-6L), "0.9197u");
+    EXPECT_EQ(spiceInductance(0.025093e-6L), "0.02509u");
+    EXPECT_EQ(spiceInductance(1.11443e-6L, 4), "1.1144u");  // the elliptic shows four decimals
+    EXPECT_EQ(spiceActiveResistance(999.9), "999.90");
+    EXPECT_EQ(spiceActiveResistance(1500), "1.500K");
+    EXPECT_EQ(spiceActiveResistance(1224.3), "1.224K");
+    EXPECT_EQ(spiceActiveResistance(169324), "169.32K");
     EXPECT_EQ(spiceActiveCapacitance(47e-12), "47.00p");
     EXPECT_EQ(spiceActiveCapacitance(10e-9), "10.00n");
-    EXPECT_EQ(spiceActiveCapacitance(1e-6), "1.00u");
+    EXPECT_EQ(spiceActiveCapacitance(1e-6), "1.000u");
 }
 
 // LTspice reads only "." as the decimal separator, whatever the user's locale.
@@ -30,11 +37,11 @@ TEST(LtspiceTemplate, ValueTextsAlwaysUseAPoint) {
     FormatSettings comma = previous;
     comma.decimalSeparator = ',';
     setFormatSettings(comma);
-    EXPECT_EQ(spiceCapacitance(140.511e-12L), "140.5p");
-    EXPECT_EQ(spiceInductance(0.9197e-6L), "0.92u");
+    EXPECT_EQ(spiceCapacitance(140.511e-12L), "140.51p");
+    EXPECT_EQ(spiceInductance(0.9197e-6L), "0.9197u");
     EXPECT_EQ(spiceMegahertz(11.5e6L), "11.50E6");
-    EXPECT_EQ(spiceActiveCapacitance(2.2e-9), "2.20n");
-    EXPECT_EQ(spiceActiveResistance(1500), "1.5K");
+    EXPECT_EQ(spiceActiveCapacitance(2.2e-9), "2.200n");
+    EXPECT_EQ(spiceActiveResistance(1500), "1.500K");
     setFormatSettings(previous);
 }
 
@@ -58,7 +65,8 @@ TEST(LtspiceTemplate, LowPassExport) {
         fillTemplate("%IMP% %START% %C1% %C2% %C3% [%C4%][%C5%] %L1% %L2% %NAME% %STOP% %L3%", ltspiceReplacements(c));
     EXPECT_EQ(
         text,
-        "50 7000000 140.5p 454.7p 140.5p [][] 0.92u 0.92u 5th Order Buterworth Lowpass Filter for 14 MHz %STOP% %L3%");
+        "50 7000000 140.51p 454.73p 140.51p [][] 0.9197u 0.9197u 5th Order Buterworth Lowpass Filter for 14 MHz %STOP% "
+        "%L3%");
 }
 
 TEST(LtspiceTemplate, EllipticExport) {
@@ -68,7 +76,7 @@ TEST(LtspiceTemplate, EllipticExport) {
     c.find("L2")->value = 0.6662e-6L;
     c.description = "elliptic";
     EXPECT_EQ(fillTemplate("%IMP% %START% %C1% %C4% %C5% %L2% %NAME% %STOP%", ltspiceReplacements(c)),
-              "75 7000000 0.0p 36.7p 0.0p 0.67u elliptic %STOP%");
+              "75 7000000 0.00p 36.67p 0.00p 0.6662u elliptic %STOP%");
 }
 
 TEST(LtspiceTemplate, BandPassSweepLimits) {
@@ -76,7 +84,7 @@ TEST(LtspiceTemplate, BandPassSweepLimits) {
     c.frequency = 14e6;
     c.bandwidth = 1e6;
     c.find("L5")->value = 4.918e-6L;
-    EXPECT_EQ(fillTemplate("%START% %STOP% %IMP% %L5%", ltspiceReplacements(c)), "11.50E6 16.50E6 50 4.92u");
+    EXPECT_EQ(fillTemplate("%START% %STOP% %IMP% %L5%", ltspiceReplacements(c)), "11.50E6 16.50E6 50 4.918u");
     c.frequency = 1e6;  // the start would be negative
     EXPECT_EQ(fillTemplate("%START% %STOP%", ltspiceReplacements(c)), "0.00E6 3.50E6");
 }
@@ -96,7 +104,7 @@ TEST(LtspiceTemplate, OnlyAFiniteDesignIsExported) {
 TEST(LtspiceTemplate, ActiveFilterExport) {
     ActiveFilterExport v{47e-12, 10e-9, 1e-6, 2.2e-9, 999.9, 1500, 0, 10000, 220, 4700};
     EXPECT_EQ(fillTemplate("%C11% %C12% %C21% %C22% %R11% %R12% %R13% %R21% %R22% %R23%", activeFilterReplacements(v)),
-              "47.00p 10.00n 1.00u 2.20n 999 1.5K 0 10.0K 220 4.7K");
+              "47.00p 10.00n 1.000u 2.200n 999.90 1.500K 0.00 10.00K 220.00 4.700K");
 }
 
 }  // namespace

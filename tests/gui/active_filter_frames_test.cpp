@@ -67,12 +67,12 @@ TEST(ActiveFilterFrame, WorkedExamplesAsPrinted) {
         int csvLines;
     } cases[] = {
         {R"([{"select": {"rgft": 1}}, {"set": {"edfreq": "1000"}}, {"click": "btnlp_calculate"}])",
-         {"10.00 nF", "8.20 nF", "17.23" + k, "17.23" + k, "   0.0", "10.00 nF", "1.50 nF", "41.59" + k, "41.59" + k,
+         {"10.00 nF", "8.20 nF", "21.49" + k, "14.37" + k, "   0.0", "10.00 nF", "1.30 nF", "62.56" + k, "31.15" + k,
           "   0.0"},
          30000},
         // 1 kHz is 1000 Hz.
         {R"([{"select": {"rgft": 1}}, {"click": "rblkhz"}, {"set": {"edfreq": "1"}}, {"click": "btnlp_calculate"}])",
-         {"10.00 nF", "8.20 nF", "17.23" + k, "17.23" + k, "   0.0", "10.00 nF", "1.50 nF", "41.59" + k, "41.59" + k,
+         {"10.00 nF", "8.20 nF", "21.49" + k, "14.37" + k, "   0.0", "10.00 nF", "1.30 nF", "62.56" + k, "31.15" + k,
           "   0.0"},
          30000},
         // Choosing a type shows "0.0" for R13 and R23.
@@ -130,11 +130,11 @@ TEST(ActiveFilterFrame, CoefficientsOutliveTheFrame) {
     const QJsonObject r = active(R"([{"select": {"rgft": 1}}, {"new": true}, {"set": {"edfreq": "1000"}},
         {"click": "btnlp_calculate"}])");
     EXPECT_EQ(control(r, "rgft")["index"].toInt(), -1);
-    EXPECT_EQ(controlText(r, "lblR11"), "17.23" + kKiloOhm);
-    // Before any topology: a1 = a2 = 0 give infinite resistors, printed as such.
+    EXPECT_EQ(controlText(r, "lblR11"), "21.49" + kKiloOhm);
+    // Before any topology every coefficient is 0: undefined resistors, printed as such.
     resetActiveFilterUnitState();
     const QJsonObject none = active(R"([{"set": {"edfreq": "1000"}}, {"click": "btnlp_calculate"}])");
-    EXPECT_EQ(controlText(none, "lblR11"), "INF" + kKiloOhm);
+    EXPECT_EQ(controlText(none, "lblR11"), "NAN" + kKiloOhm);
     EXPECT_TRUE(shownTexts(none).isEmpty());
 }
 
@@ -170,13 +170,25 @@ TEST(ActiveFilterFrame, BadNumbersAreReportedAndChangeNothing) {
         {"click": "btnlp_calculate"}, {"set": {"edfreq": "1,000x"}}, {"click": "btnlp_calculate"}])");
     EXPECT_EQ(shownTexts(freq), QStringList{"Frequency is not a numerical value, try again"});
     EXPECT_EQ(focusName(freq), "edfreq");
-    EXPECT_EQ(controlText(freq, "lblR11"), "17.23" + kKiloOhm);
+    EXPECT_EQ(controlText(freq, "lblR11"), "21.49" + kKiloOhm);
 
     const QJsonObject bw = active(R"([{"select": {"cboType": 2}}, {"set": {"edfreq": "1000", "edBW": "wide"}},
         {"click": "btnlp_calculate"}])");
     EXPECT_EQ(shownTexts(bw), QStringList{"Bandwidth is not a numericl value, try again"});
     EXPECT_EQ(focusName(bw), "edBW");
     EXPECT_EQ(controlText(bw, "lblR11"), "   0.0");
+
+    // A band wider than the two stages can make (Q = 0.5: their resistors to ground would be
+    // negative) is refused, and the last design stays shown.
+    const QJsonObject wide = active(R"([{"select": {"cboType": 2}}, {"set": {"edfreq": "1000"}},
+        {"click": "btnlp_calculate"}, {"set": {"edBW": "2000"}}, {"click": "btnlp_calculate"}])");
+    EXPECT_EQ(shownTexts(wide),
+              QStringList{"The bandwidth is too wide for this band pass filter, try a narrower bandwidth"});
+    EXPECT_EQ(focusName(wide), "edBW");
+    EXPECT_EQ(texts(wide, kGrid),
+              (QStringList{"10.00 nF", "10.00 nF", "22.96" + kKiloOhm, "11.36" + kKiloOhm, "69.35" + kKiloOhm,
+                           "10.00 nF", "10.00 nF", "11.03" + kKiloOhm, "5.46" + kKiloOhm, "33.32" + kKiloOhm}));
+    EXPECT_EQ(chartDataLines().size(), 10000);
 }
 
 // ---- The chart and its data file, on a frame built here ----
@@ -212,7 +224,7 @@ TEST_F(ActiveFilterChart, PlotsDrawablePointsOnTheLogAxisAndEveryPointToTheFile)
     for (const QPointF& p : points) ASSERT_GT(p.x(), 0);
     EXPECT_EQ(chart()->frequencyAxis()->min(), 10);
     EXPECT_EQ(chart()->frequencyAxis()->max(), 299990);
-    EXPECT_NEAR(chart()->responseAxis()->max(), 0.15, 0.01);  // the snapped capacitors' small peak
+    EXPECT_NEAR(chart()->responseAxis()->max(), 0, 0.01);  // Butterworth: no peak
     EXPECT_LT(chart()->responseAxis()->min(), -150);
     const QStringList lines = chartDataLines();
     ASSERT_EQ(lines.size(), 30000);
@@ -277,9 +289,19 @@ TEST_F(ActiveFilterExport, EachTypeFillsItsTemplate) {
         QStringList values;
         const char* plot;
     } cases[] = {
-        {0, "alp", {"SYMATTR Value 8.20n\r\n", "SYMATTR Value 17.2K\r\n", "SYMATTR Value 1.50n\r\n"}, "activelp.plt"},
-        {1, "ahp", {"SYMATTR Value 10.00n\r\n", "SYMATTR Value 14.7K\r\n", "SYMATTR Value 6.1K\r\n"}, "activehp.plt"},
-        {2, "abp", {"SYMATTR Value 69.3K\r\n", "SYMATTR Value 11.4K\r\n", "SYMATTR Value 33.3K\r\n"}, "activebp.plt"},
+        // Four significant digits, and every decimal the grid shows.
+        {0,
+         "alp",
+         {"SYMATTR Value 8.200n\r\n", "SYMATTR Value 21.49K\r\n", "SYMATTR Value 1.300n\r\n"},
+         "activelp.plt"},
+        {1,
+         "ahp",
+         {"SYMATTR Value 10.00n\r\n", "SYMATTR Value 14.70K\r\n", "SYMATTR Value 6.091K\r\n"},
+         "activehp.plt"},
+        {2,
+         "abp",
+         {"SYMATTR Value 69.35K\r\n", "SYMATTR Value 11.36K\r\n", "SYMATTR Value 33.32K\r\n"},
+         "activebp.plt"},
     };
     for (const Case& c : cases) {
         const std::string steps = R"([{"select": {"cboType": )" + std::to_string(c.type) +

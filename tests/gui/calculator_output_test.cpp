@@ -128,7 +128,7 @@ TEST_F(CalculatorOutput, AFilterPrintsAndExportsOnOnePageWithItsInputsAndResults
         const QString text = pdfText(pdf).simplified();
         EXPECT_EQ(pdfPages(pdf), 1) << pdf.toStdString();
         for (const char* expected : {"Band Pass Filter", "Center Frequency MHz 14", "Bandwifth (MHz) 1", "Impedance 50",
-                                     "4.92 uH", "26.28 pF", "14.000 MHz", "Frequency (MHZ)"})
+                                     "4.918 uH", "26.28 pF", "14.000 MHz", "Frequency (MHZ)"})
             EXPECT_TRUE(text.contains(expected))
                 << pdf.toStdString() << ": " << expected << " in " << text.toStdString();
     }

@@ -94,8 +94,8 @@ TEST_F(FilterFrames, ASweepThatThrowsLeavesTheChartAsItWas) {
     ResponseChart chart({10, 11});
     const QList<QPointF> loss{{1, -1}, {2, -2}}, swr{{1, 1.5}, {2, 2.5}};
     chart.plot(loss, swr);
-    FilterCircuit c;  // a shunt 50-ohm resistor in -50 ohms: folding from the load meets admittance 0
-    c.termination = -50;
+    FilterCircuit c;  // a shunt 50-ohm resistor in -100 ohms: the source voltage and the reflection's divisor are 0
+    c.termination = -100;
     c.elements = {{"R1", ElementKind::Resistor, 50}};
     c.ladder = {{LadderBranch::Placement::Shunt, LadderBranch::Form::Single, 0, -1}};
     ResponseList list;
@@ -140,10 +140,11 @@ TEST_F(FilterFrames, BandPassWorkedExamples) {
     const QJsonObject b = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
         {"select": {"rgFamily": 0}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}]})");
     EXPECT_TRUE(messageTexts(b).isEmpty());
-    EXPECT_EQ(controlText(b, "edL1"), "4.92 uH");
+    // At least four significant digits, two decimals where they already give four.
+    EXPECT_EQ(controlText(b, "edL1"), "4.918 uH");
     EXPECT_EQ(controlText(b, "edC1"), "26.28 pF");
     EXPECT_EQ(controlText(b, "edC2"), "5150.25 pF");
-    EXPECT_EQ(controlText(b, "edL2"), "0.0251 uH");  // below 0.1: three significant digits
+    EXPECT_EQ(controlText(b, "edL2"), "0.02509 uH");
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(controlText(b, QString("lblFO%1").arg(k)), "14.000 MHz") << k;
     EXPECT_EQ(controlText(b, "lblZimpIn"), "50");
     EXPECT_EQ(controlText(b, "lblZimpOut"), "50");
@@ -151,9 +152,9 @@ TEST_F(FilterFrames, BandPassWorkedExamples) {
     const QJsonObject k = driveJson(R"({"calculator": "Band Pass Filter", "steps": [
         {"select": {"rgFamily": 3}}, {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}]})");
     EXPECT_EQ(controlText(k, "edL3"), "15.92 uH");
-    EXPECT_EQ(controlText(k, "edC3"), "8.12 pF");
+    EXPECT_EQ(controlText(k, "edC3"), "8.120 pF");
     EXPECT_EQ(controlText(k, "edC2"), "6366.20 pF");
-    EXPECT_EQ(controlText(k, "edL1"), "7.96 uH");
+    EXPECT_EQ(controlText(k, "edL1"), "7.958 uH");
     EXPECT_EQ(controlText(k, "edC1"), "16.24 pF");
     EXPECT_EQ(controlText(k, "edL5"), controlText(k, "edL1"));
     EXPECT_EQ(controlText(k, "edC4"), controlText(k, "edC2"));
@@ -168,7 +169,7 @@ TEST_F(FilterFrames, BandPassComponentEditsFollowTheLetterRule) {
         {"set": {"edC2": "abc"}}, {"leave": "edC2"}]})");
     EXPECT_EQ(controlText(r, "edC1"), "150.00 pF");
     EXPECT_EQ(controlText(r, "lblFO1"), "5.860 MHz");
-    EXPECT_EQ(controlText(r, "edL1"), "4.92 uH");  // untouched
+    EXPECT_EQ(controlText(r, "edL1"), "4.918 uH");  // untouched
     EXPECT_EQ(controlText(r, "edL3"), "2200.00 uH");
     EXPECT_EQ(controlText(r, "edC5"), "1E18 pF");  // 1e6 F, too many digits for fixed notation
     EXPECT_EQ(controlText(r, "edC2"), "abc");      // kept as typed; the value stays
@@ -215,7 +216,7 @@ TEST_F(FilterFrames, BandPassStandardCapsAndCoefficientsKeptBetweenFrames) {
         {"set": {"edFC": "14", "edBW": "1", "edZimp": "50"}}, {"click": "btnCompute"}, {"click": "btnStdCaps"}]})");
     EXPECT_EQ(controlText(r, "edC1"), "27.00 pF");
     EXPECT_EQ(controlText(r, "edC2"), "5100.00 pF");
-    EXPECT_EQ(controlText(r, "edL1"), "4.92 uH");
+    EXPECT_EQ(controlText(r, "edL1"), "4.918 uH");
     EXPECT_EQ(controlText(r, "lblFO1"), "13.812 MHz");
 }
 
@@ -331,7 +332,7 @@ TEST_F(FilterExport, LowPassWritesSchematicAndPlotAndOpensIt) {
     EXPECT_TRUE(shownTexts(r).isEmpty());
     const QString asc = read("my lp.asc");
     EXPECT_FALSE(asc.contains('%')) << asc.toStdString();
-    for (const char* text : {"SYMATTR Value 50\r\n", "140.5p\r\n", "454.7p\r\n", "0.92u\r\n", " 7000000 ",
+    for (const char* text : {"SYMATTR Value 50\r\n", "140.51p\r\n", "454.73p\r\n", "0.9197u\r\n", " 7000000 ",
                              ";5th Order Buterworth Lowpass Filter for 14 MHz\r\n"})
         EXPECT_TRUE(asc.contains(text)) << text;
     QFile plot("Elliptical.plt");
@@ -416,8 +417,8 @@ TEST_F(FilterExport, NumbersAreWrittenWithAPointUnderADecimalCommaLocale) {
           "de_DE");
     const QString bp = read("bp.asc");
     EXPECT_TRUE(bp.contains("11.50E6 16.50E6"));
-    EXPECT_TRUE(bp.contains("26.3p\r\n")) << bp.toStdString();
-    EXPECT_TRUE(bp.contains("4.92u\r\n"));
+    EXPECT_TRUE(bp.contains("26.28p\r\n")) << bp.toStdString();
+    EXPECT_TRUE(bp.contains("4.918u\r\n"));
     EXPECT_FALSE(bp.contains(QRegularExpression("\\d,\\d")));
 }
 

@@ -24,6 +24,7 @@ struct Symbol {
 const std::map<std::string, std::vector<Point>>& pinTable() {
     static const std::map<std::string, std::vector<Point>> kPins = {
         {"res", {{16, 16}, {16, 96}}},
+        {"ind", {{16, 16}, {16, 96}}},
         {"cap", {{16, 0}, {16, 64}}},
         {"voltage", {{0, 16}, {0, 96}}},
         {"OpAmps\\\\opamp", {{-32, 48}, {-32, 80}, {32, 64}}},  // in-, in+, out

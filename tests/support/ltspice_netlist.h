@@ -1,7 +1,7 @@
 #pragma once
 // Reads an LTspice schematic (.asc) and writes the circuit it draws as an ngspice netlist,
 // so tests can simulate the schematics the program ships. Knows the symbols those use:
-// res, cap, voltage and the ideal OpAmps\opamp (written as a voltage source of very high gain).
+// res, ind, cap, voltage and the ideal OpAmps\opamp (written as a voltage source of very high gain).
 #include <string>
 
 namespace tx::test {

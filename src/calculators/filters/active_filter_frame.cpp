@@ -30,7 +30,7 @@ namespace tx {
 namespace {
 
 StageCoefficients& unitCoefficients() {
-    static StageCoefficients a;  // a1, a2: 0 until a topology is chosen
+    static StageCoefficients a;  // 0 until a topology is chosen
     return a;
 }
 
@@ -210,7 +210,12 @@ void TUserActiveFilter::Design(double capacitance) {
             if (!read("edBW", bandwidth)) return;
             const int topology = selectedIndex(radios("rgft"));
             const auto chosen = topology >= 0 ? std::optional{static_cast<ActiveTopology>(topology)} : std::nullopt;
-            if (!designActiveBandPass(circuit_, capacitance, FC, bandwidth, chosen, values)) return;
+            const BandPassOutcome outcome = designActiveBandPass(circuit_, capacitance, FC, bandwidth, chosen, values);
+            if (outcome == BandPassOutcome::TooWide) {
+                ShowMessage("The bandwidth is too wide for this band pass filter, try a narrower bandwidth");
+                edit("edBW")->setFocus();
+            }
+            if (outcome != BandPassOutcome::Designed) return;
             ShowValues({"C11", "C12", "C21", "C22", "R13", "R11", "R12", "R23", "R21", "R22"});
             break;
         }

@@ -71,7 +71,7 @@ void resetBandPassUnitState() { unitState() = {}; }
 
 // The ladder's elements, C1, L1, C2, L2, ..., stand in edC1, edL1, edC2, ...; its impedance
 // is the source's and the load's.
-TUserBandPass::TUserBandPass(QWidget* parent) : EditableLadderFrame(bandPassLadder(0), 2, parent) {
+TUserBandPass::TUserBandPass(QWidget* parent) : EditableLadderFrame(bandPassLadder(0), parent) {
     QVBoxLayout* page = openFilterFrame(this, "TUserBandPass", 13, 2);
 
     auto* groupBox1 = new QGroupBox("Selection Parameters", this);

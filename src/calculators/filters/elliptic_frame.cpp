@@ -43,7 +43,6 @@ struct ElementField {
 const ElementField kFields[] = {{"Edc1", {190, 120}}, {"edL1", {300, 90}}, {"edC2", {300, 2}},  {"edC3", {520, 120}},
                                 {"edL2", {620, 90}},  {"edC4", {620, 2}},  {"edC5", {705, 150}}};
 const QPointF kNotchPlaces[] = {{300, 116}, {620, 116}};
-constexpr int kInductorDecimals = 4;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void resetEllipticalUnitState() { unitState() = {}; }
 
 // The ladder's elements, C1, L1, C2, C3, L2, C4, C5, stand in Edc1, edL1, edC2, edC3, edL2,
 // edC4, edC5.
-TUserElliptical::TUserElliptical(QWidget* parent) : EditableLadderFrame(ellipticLadder(0), kInductorDecimals, parent) {
+TUserElliptical::TUserElliptical(QWidget* parent) : EditableLadderFrame(ellipticLadder(0), parent) {
     QVBoxLayout* page = openFilterFrame(this, "TUserElliptical", 16, 0);
 
     auto* panel1 = new QWidget(this);

@@ -36,16 +36,11 @@ namespace {
 
 constexpr const char* kShownText = "tellurixShownText";
 
-QString elementText(const FilterElement& element, int inductorDecimals) {
-    if (element.kind == ElementKind::Inductor)
-        return qs(formatComponentValue(element.value * 1e6L, inductorDecimals)) + " uH";
-    return qs(formatComponentValue(element.value * 1e12L, 2)) + " pF";
-}
-
 }  // namespace
 
-void showElement(QLineEdit* edit, const FilterElement& element, int inductorDecimals) {
-    const QString text = elementText(element, inductorDecimals);
+void showElement(QLineEdit* edit, const FilterElement& element, FilterTopology topology) {
+    const QString text =
+        qs(componentValueText(topology, element)) + (element.kind == ElementKind::Inductor ? " uH" : " pF");
     edit->setText(text);
     edit->setProperty(kShownText, text);
 }

@@ -19,10 +19,9 @@ class ResponseChart;
 // An edit with its caption above it, in a small container to lay over a picture.
 QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineEdit** edit, QWidget* parent);
 
-// Writes an element's value into its edit: "140.51 pF" (two decimals), "0.92 uH" with
-// `inductorDecimals`; values below 0.1 keep three significant digits ("0.0251 uH"). The edit
-// remembers the text.
-void showElement(QLineEdit* edit, const FilterElement& element, int inductorDecimals);
+// Writes an element's value into its edit as the designer of `topology` shows it ("140.51 pF",
+// "0.02509 uH", see shownDecimals). The edit remembers the text.
+void showElement(QLineEdit* edit, const FilterElement& element, FilterTopology topology);
 
 // The value the user typed into a component edit, by the letter rule (throws when it is no
 // number); nothing when the edit still holds what showElement() wrote, since reading that

@@ -28,11 +28,8 @@ QFont boldFont(const QString& family, int pixelSize) {
     return font;
 }
 
-EditableLadderFrame::EditableLadderFrame(FilterCircuit shape, int inductorDecimals, QWidget* parent)
-    : QWidget(parent),
-      circuit_(std::move(shape)),
-      edits_(circuit_.elements.size(), nullptr),
-      inductorDecimals_(inductorDecimals) {}
+EditableLadderFrame::EditableLadderFrame(FilterCircuit shape, QWidget* parent)
+    : QWidget(parent), circuit_(std::move(shape)), edits_(circuit_.elements.size(), nullptr) {}
 
 void EditableLadderFrame::bindComponentEdits() {
     for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
@@ -49,13 +46,13 @@ void EditableLadderFrame::componentExit(size_t i) {
 
 void EditableLadderFrame::SetElement(size_t i, long double value) {
     circuit_.elements[i].value = value;
-    showElement(edits_[i], circuit_.elements[i], inductorDecimals_);
+    showElement(edits_[i], circuit_.elements[i], circuit_.topology);
     if (const auto k = resonatorToRetune(circuit_, i))
         SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }
 
 void EditableLadderFrame::showElements() {
-    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], inductorDecimals_);
+    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], circuit_.topology);
 }
 
 void EditableLadderFrame::showResonators() {

@@ -29,7 +29,7 @@ class EditableLadderFrame : public QWidget {
     Q_OBJECT
 protected:
     // `shape`: the ladder before any design; its elements give the edits their order.
-    EditableLadderFrame(FilterCircuit shape, int inductorDecimals, QWidget* parent);
+    EditableLadderFrame(FilterCircuit shape, QWidget* parent);
 
     // Runs componentExit when the user leaves an edit; once every edit exists.
     void bindComponentEdits();
@@ -55,8 +55,6 @@ protected:
 
 private:
     void componentExit(size_t i);
-
-    int inductorDecimals_;
 };
 
 }  // namespace tx

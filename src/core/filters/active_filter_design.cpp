@@ -15,7 +15,8 @@ const std::array<std::string, kActiveTopologyCount>& activeTopologyNames() {
 
 StageCoefficients stageCoefficients(ActiveTopology topology) {
     static constexpr StageCoefficients kRows[kActiveTopologyCount] = {
-        {1.916, 1.2414}, {1.8478, 0.7654}, {2.6282, 0.3648}, {2.5904, 0.3039}, {2.4025, 0.2374}, {2.1853, 0.1964}};
+        {1.3397, 0.4889, 0.7743, 0.3890}, {1.8478, 1, 0.7654, 1},           {2.6282, 3.4342, 0.3648, 1.1509},
+        {2.5904, 4.1303, 0.3039, 1.1698}, {2.4025, 4.9862, 0.2374, 1.1896}, {2.1853, 5.5341, 0.1964, 1.2010}};
     return kRows[static_cast<int>(topology)];
 }
 
@@ -34,26 +35,41 @@ void set(FilterCircuit& circuit, const char* name, double value) {
         if (e.name == name) e.value = value;
 }
 
+// A unity-gain Sallen-Key low-pass stage, R1 and R2 in series into the + input, Cf from their
+// junction to the output, Cg from + to ground: 1 / (1 + s Cg (R1 + R2) + s^2 R1 R2 Cf Cg). With
+// Q = sqrt(b) / a and w0 = 2 pi fc / sqrt(b), R1,2 = (1 +- sqrt(1 - 4 Q^2 Cg / Cf)) / (2 Q w0 Cg),
+// real for Cg / Cf <= a^2 / (4b): so Cg is snapped down, and the resistors follow it.
+struct LowPassStage {
+    double cGround, rIn, rOut;
+};
+
+LowPassStage lowPassStage(double cFeedback, double fc, double a, double b, const std::vector<long double>& values) {
+    LowPassStage s{};
+    s.cGround = StandardCapacitorAtOrBelow(cFeedback * a * a / (4 * b), values);
+    const double q = std::sqrt(b) / a, w0 = static_cast<double>(kTwoPi) * fc / std::sqrt(b);
+    const double d = 1 - 4 * q * q * s.cGround / cFeedback;  // >= 0 but for rounding at equality
+    const double root = d < 0 ? 0 : std::sqrt(d), scale = 2 * q * w0 * s.cGround;
+    s.rIn = (1 + root) / scale;
+    s.rOut = (1 - root) / scale;
+    return s;
+}
+
 }  // namespace
 
 void designActiveLowPass(FilterCircuit& circuit, double capacitance, double fc, StageCoefficients k,
                          const std::vector<long double>& standardValues) {
     const double c11 = NearestStandardCapacitor(capacitance, standardValues);
     const double c21 = c11;
-    // A unity-gain stage with equal resistors needs C(ground) / C(feedback) = a^2 / 4.
-    const double a = k.a1 * k.a1 / 4, b = k.a2 * k.a2 / 4;
-    const double c12 = NearestStandardCapacitor(c11 * a, standardValues);
-    const double c22 = NearestStandardCapacitor(c21 * b, standardValues);
-    const double twoPi = static_cast<double>(kTwoPi);
-    const double w1 = twoPi * fc * c11, w2 = twoPi * fc * c21;
+    const LowPassStage s1 = lowPassStage(c11, fc, k.a1, k.b1, standardValues);
+    const LowPassStage s2 = lowPassStage(c21, fc, k.a2, k.b2, standardValues);
     set(circuit, "C11", c11);
     set(circuit, "C21", c21);
-    set(circuit, "C12", c12);
-    set(circuit, "C22", c22);
-    set(circuit, "R11", 2 / (k.a1 * w1));
-    set(circuit, "R21", 2 / (k.a2 * w2));
-    set(circuit, "R12", k.a1 / (2 * a * w1));
-    set(circuit, "R22", k.a2 / (2 * b * w2));
+    set(circuit, "C12", s1.cGround);
+    set(circuit, "C22", s2.cGround);
+    set(circuit, "R11", s1.rIn);
+    set(circuit, "R21", s2.rIn);
+    set(circuit, "R12", s1.rOut);
+    set(circuit, "R22", s2.rOut);
     circuit.frequency = fc;
     circuit.description = "4th Order Sallen-Key Low Pass Filter";
 }
@@ -62,13 +78,13 @@ void designActiveHighPass(FilterCircuit& circuit, double capacitance, double fc,
                           const std::vector<long double>& standardValues) {
     const double c = NearestStandardCapacitor(capacitance, standardValues);
     for (const char* name : {"C12", "C22", "C11", "C21"}) set(circuit, name, c);
+    // Equal capacitors, R1 from their junction to the output, R2 from + to ground:
+    // s^2 C^2 R1 R2 / (1 + 2 s C R1 + s^2 C^2 R1 R2), the low-pass polynomial with p -> 1/p.
     const double w = static_cast<double>(kTwoPi) * fc * c;
-    // |a| as the square root of a^2, as the designer has always computed it.
-    const double s1 = std::sqrt(k.a1 * k.a1) + k.a1, s2 = std::sqrt(k.a2 * k.a2) + k.a2;
-    set(circuit, "R11", s1 / (4 * w));
-    set(circuit, "R12", 4 / s1 / w);
-    set(circuit, "R21", s2 / (4 * w));
-    set(circuit, "R22", 4 / s2 / w);
+    set(circuit, "R11", k.a1 / (2 * k.b1 * w));
+    set(circuit, "R12", 2 / (k.a1 * w));
+    set(circuit, "R21", k.a2 / (2 * k.b2 * w));
+    set(circuit, "R22", 2 / (k.a2 * w));
     circuit.frequency = fc;
     circuit.description = "4th Order Sallen-Key High Pass Filter";
 }
@@ -98,16 +114,20 @@ std::optional<BandPassStagger> bandPassStagger(ActiveTopology topology, double f
     const double root = std::sqrt((4 + k) * (4 + k) - 4 * n);
     const double uSquaredLess4 = (k + (k * (8 + k) - 4 * n) / (root + 4)) / 2;
     s.alpha = (std::sqrt(4 + uSquaredLess4) + std::sqrt(uSquaredLess4)) / 2;
-    s.qi = (s.alpha * s.alpha * b + 1) / (s.alpha * a) * s.q;
+    // Each stage's quality and its gain at its own centre for a mid-band gain of 1 (T. Kugelstadt,
+    // "Active filter design techniques", Op Amps For Everyone, Texas Instruments 2002).
+    s.qi = s.q * (1 + s.alpha * s.alpha) * b / (s.alpha * a);
     s.ai = std::sqrt(1 / b) * s.qi / s.q;
     return s;
 }
 
-bool designActiveBandPass(FilterCircuit& circuit, double capacitance, double fc, double bandwidth,
-                          std::optional<ActiveTopology> topology, const std::vector<long double>& standardValues) {
-    if (!topology) return false;
+BandPassOutcome designActiveBandPass(FilterCircuit& circuit, double capacitance, double fc, double bandwidth,
+                                     std::optional<ActiveTopology> topology,
+                                     const std::vector<long double>& standardValues) {
+    if (!topology) return BandPassOutcome::NoPrototype;
     const std::optional<BandPassStagger> s = bandPassStagger(*topology, fc, bandwidth);
-    if (!s) return false;
+    if (!s) return BandPassOutcome::NoPrototype;
+    if (2 * s->qi * s->qi <= s->ai) return BandPassOutcome::TooWide;
     const double fm1 = fc / s->alpha, fm2 = fc * s->alpha;
     const double c = NearestStandardCapacitor(capacitance, standardValues);
     for (const char* name : {"C11", "C12", "C21", "C22"}) set(circuit, name, c);
@@ -125,7 +145,7 @@ bool designActiveBandPass(FilterCircuit& circuit, double capacitance, double fc,
     circuit.frequency = fc;
     circuit.bandwidth = bandwidth;
     circuit.description = "4th Order Sallen-Key Band Pass Filter";
-    return true;
+    return BandPassOutcome::Designed;
 }
 
 }  // namespace tx

@@ -1,8 +1,8 @@
 #pragma once
 // Fourth-order op-amp filters of two second-order stages, designed from a starting
-// capacitance and the two stage coefficients of a topology (a1 for the first stage, a2 for
-// the second). Low and high pass: unity-gain Sallen-Key stages; band pass: two staggered
-// multiple-feedback stages. Element values in farads and ohms, double precision.
+// capacitance and the two stages of a topology's polynomial. Low and high pass: unity-gain
+// Sallen-Key stages; band pass: two staggered multiple-feedback stages. Element values in farads
+// and ohms, double precision.
 #include "core/filters/filter_circuit.h"
 
 #include <array>
@@ -19,8 +19,12 @@ enum class ActiveTopology { Bessel, Butterworth, Chebyshev05, Chebyshev1, Chebys
 inline constexpr int kActiveTopologyCount = 6;
 const std::array<std::string, kActiveTopologyCount>& activeTopologyNames();
 
+// The two stages 1 / (1 + a p + b p^2), p = s / (2 pi FC), of a topology's low-pass polynomial,
+// normalised so that the whole filter is 3 dB down at FC (T. Kugelstadt, "Active filter design
+// techniques", Op Amps For Everyone, Texas Instruments 2002). Stage i has its own corner
+// FC / sqrt(bi) (high pass FC sqrt(bi)) and quality sqrt(bi) / ai.
 struct StageCoefficients {
-    double a1 = 0, a2 = 0;  // 0 until a topology is chosen
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;  // 0 until a topology is chosen
 };
 StageCoefficients stageCoefficients(ActiveTopology topology);
 
@@ -28,15 +32,15 @@ StageCoefficients stageCoefficients(ActiveTopology topology);
 // (the first digit is the stage). R13 and R23 belong to the band pass only.
 FilterCircuit activeStages();
 
-// Low pass: C11 = C21 = the standard value nearest to `capacitance`, C12 and C22 the
-// standard values nearest to C11 a1^2/4 and C21 a2^2/4, then the resistors for the corner
-// `fc` (Hz). Exact for Butterworth; the other topologies take only a1 and a2 from their
-// polynomial. R13 and R23 keep their values.
+// Low pass (C11, C21 feedback, C12, C22 to ground): C11 = C21 = the standard value nearest to
+// `capacitance`; C12 the standard value at or below C11 a1^2 / (4 b1) (above it no real
+// resistors make the stage), C22 likewise; then the resistors that give each stage exactly its
+// polynomial with the snapped pair, for the corner `fc` (Hz). R13 and R23 keep their values.
 void designActiveLowPass(FilterCircuit& circuit, double capacitance, double fc, StageCoefficients k,
                          const std::vector<long double>& standardValues);
 
-// High pass: all four capacitors the standard value nearest to `capacitance`; R13 and R23
-// keep their values.
+// High pass: all four capacitors the standard value nearest to `capacitance`, each stage's
+// resistors from its polynomial; R13 and R23 keep their values.
 void designActiveHighPass(FilterCircuit& circuit, double capacitance, double fc, StageCoefficients k,
                           const std::vector<long double>& standardValues);
 
@@ -50,9 +54,12 @@ struct BandPassStagger {
 std::optional<BandPassStagger> bandPassStagger(ActiveTopology topology, double fc, double bandwidth);
 
 // Band pass centred on `fc` with the given bandwidth (Hz): all four capacitors the standard
-// value nearest to `capacitance`. Designs nothing (false) for a topology other than Bessel
-// or Butterworth.
-bool designActiveBandPass(FilterCircuit& circuit, double capacitance, double fc, double bandwidth,
-                          std::optional<ActiveTopology> topology, const std::vector<long double>& standardValues);
+// value nearest to `capacitance`. Designs nothing for a topology other than Bessel or
+// Butterworth, nor for a band wider than the stages can make (2 Qi^2 <= Ai: the resistors to
+// ground would be negative or infinite).
+enum class BandPassOutcome { Designed, NoPrototype, TooWide };
+BandPassOutcome designActiveBandPass(FilterCircuit& circuit, double capacitance, double fc, double bandwidth,
+                                     std::optional<ActiveTopology> topology,
+                                     const std::vector<long double>& standardValues);
 
 }  // namespace tx

@@ -39,14 +39,38 @@ std::string formatFixedSignificant(long double value, int precision, int decimal
     return formatFixed(*parseExtended(rounded), decimals);
 }
 
-std::string formatComponentValue(long double value, int decimals) {
-    if (std::isfinite(value) && value != 0 && std::fabs(value) < 0.1L) {
-        // The decimal exponent after rounding to three digits (0.0999996 counts as 0.100).
-        const std::string rounded = format("%.3e", {value});
-        const int exponent = std::stoi(rounded.substr(rounded.find('E') + 1));
-        decimals = std::max(decimals, 2 - exponent);
+int decimalsForDigits(long double value, int digits) {
+    if (!std::isfinite(value) || value == 0) return 0;
+    // The decimal exponent after rounding to `digits` (0.0999996 with 3 counts as 0.100).
+    const std::string rounded = format("%." + std::to_string(digits - 1) + "e", {value});
+    const int exponent = std::stoi(rounded.substr(rounded.find('E') + 1));
+    return std::max(0, digits - 1 - exponent);
+}
+
+long double valueInDisplayUnit(const FilterElement& element) {
+    return element.value * (element.kind == ElementKind::Inductor ? 1e6L : 1e12L);
+}
+
+int shownDecimals(FilterTopology topology, const FilterElement& element) {
+    const long double v = valueInDisplayUnit(element);
+    const bool inductor = element.kind == ElementKind::Inductor;
+    switch (topology) {
+        case FilterTopology::EllipticLadder: {
+            const int decimals = inductor ? 4 : 2;
+            return std::fabs(v) < 0.1L ? std::max(decimals, decimalsForDigits(v, 3)) : decimals;
+        }
+        case FilterTopology::BandPassLadder:
+            return std::max(2, decimalsForDigits(v, 4));
+        case FilterTopology::LowPassLadder:
+        case FilterTopology::ActiveStages:
+        case FilterTopology::Diplexer:
+            break;
     }
-    return formatFixedSignificant(value, 6, decimals);
+    return 2;
+}
+
+std::string componentValueText(FilterTopology topology, const FilterElement& element) {
+    return formatFixedSignificant(valueInDisplayUnit(element), 6, shownDecimals(topology, element));
 }
 
 }  // namespace tx

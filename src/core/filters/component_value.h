@@ -2,6 +2,8 @@
 // Texts of component values in the filter designers: reading a value typed with a unit
 // letter ("150p", "2.2 mH", "1 Meg") and writing values with a limited number of
 // significant digits.
+#include "core/filters/filter_circuit.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,9 +23,19 @@ long double parseComponentValue(std::string_view text);
 // ("1.23457E7"). Non-finite values read "INF", "-INF", "NAN".
 std::string formatFixedSignificant(long double value, int precision, int decimals);
 
-// A component value in its display unit (pF, uH) as the designers' edits show it:
-// formatFixedSignificant(value, 6, decimals), except that a value below 0.1 in magnitude (not
-// 0) keeps at least three significant digits ("0.0251", "0.00993").
-std::string formatComponentValue(long double valueInUnit, int decimals);
+// The decimals that show `digits` significant digits of the value once rounded to them
+// (0.025093 with 4: 5, "0.02509"; 5.3264: 3; 1224.6: 0); 0 for 0 or a value that is not finite.
+int decimalsForDigits(long double value, int digits);
+
+// An element's value in its display unit, picofarads or microhenries.
+long double valueInDisplayUnit(const FilterElement& element);
+
+// The decimals a designer's edits show an element's value with, in its display unit: two, the
+// elliptic's inductors four; the elliptic keeps three significant digits below 0.1 ("0.0251"),
+// the band-pass at least four at every magnitude ("0.02509", "5.326", "16.39", "17167.50").
+int shownDecimals(FilterTopology topology, const FilterElement& element);
+
+// The number the edits show: formatFixedSignificant(value in unit, 6, shownDecimals(...)).
+std::string componentValueText(FilterTopology topology, const FilterElement& element);
 
 }  // namespace tx

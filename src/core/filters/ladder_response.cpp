@@ -128,23 +128,36 @@ void voltageRatios(const std::vector<LadderBranch>& ladder, size_t count, const 
     }
 }
 
-// The impedance the source sees: the ladder folded from the load towards the source. Leaves
-// it in v.pending.
-void inputImpedances(const std::vector<LadderBranch>& ladder, size_t count, const Parts& loadAdmittance,
-                     SweepValues& v) {
+// The input reflection Gamma = (1 - R Yin) / (1 + R Yin) from the input admittance, never from
+// an inverted one: the ladder is folded from the load towards the source as the voltage V and
+// current I of a load voltage of 1 (a series term adds z I to V, a shunt term y V to I), so Yin
+// = I / V and Gamma = (V - R I) / (V + R I). The divisor V + R I is the source voltage, at least
+// twice the load voltage in a passive ladder: an anti-resonance with |Zin| far above R gives
+// Gamma near 1 rather than a division error. Leaves V - R I in v.last, V + R I in v.pending.
+void reflectionParts(const std::vector<LadderBranch>& ladder, size_t count, const Parts& termination,
+                     const Parts& loadAdmittance, SweepValues& v) {
     const size_t branches = ladder.size();
-    Parts* folded = v.pending;
-    for (size_t p = 0; p < count; ++p) folded[p] = loadAdmittance;
-    bool isAdmittance = true;
+    Parts* voltage = v.before;
+    Parts* current = v.pending;
+    for (size_t p = 0; p < count; ++p) {
+        voltage[p] = Parts::From(1, 0);
+        current[p] = loadAdmittance;
+    }
     for (size_t i = branches; i-- > 0;) {
         const bool shunt = ladder[i].placement == Placement::Shunt;
-        const bool inverts = shunt != isAdmittance;
-        isAdmittance = shunt;
-        for (size_t p = 0; p < count; ++p)
-            folded[p] = (inverts ? Parts::Inverse(folded[p]) : folded[p]) + v.terms[p * branches + i];
+        for (size_t p = 0; p < count; ++p) {
+            const Parts& term = v.terms[p * branches + i];
+            if (shunt)
+                current[p] = current[p] + term * voltage[p];
+            else
+                voltage[p] = voltage[p] + term * current[p];
+        }
     }
-    if (isAdmittance)
-        for (size_t p = 0; p < count; ++p) folded[p] = Parts::Inverse(folded[p]);
+    for (size_t p = 0; p < count; ++p) {
+        const Parts drop = termination * current[p];
+        v.last[p] = voltage[p] - drop;
+        v.pending[p] = voltage[p] + drop;
+    }
 }
 
 // What a sweep works on, kept by each thread that sweeps from one sweep to the next (a fresh
@@ -220,10 +233,9 @@ public:
     // As ratiosAndLosses(), for points whose first stage has run.
     void reflections(size_t first, size_t count) const {
         SweepValues v{inputs_.terms.data() + first * circuit_.ladder.size()};
-        inputImpedances(circuit_.ladder, count, loadAdmittance_, v);
+        reflectionParts(circuit_.ladder, count, termination_, loadAdmittance_, v);
         for (size_t p = 0; p < count; ++p) {
-            const Parts& zin = v.pending[p];
-            const double gamma = Parts::QuotientModulus(zin - termination_, zin + termination_);
+            const double gamma = Parts::QuotientModulus(v.last[p], v.pending[p]);
             double swr = gamma >= 1 ? rules_.swrCap : (1 + gamma) / (1 - gamma);
             if (swr > rules_.swrCap) swr = rules_.swrCap;
             TFrec& r = records_[first + p];

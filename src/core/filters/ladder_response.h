@@ -34,8 +34,10 @@ inline constexpr int kSweepPoints = 2901;
 // Fills `list` with the 2,901 points of the circuit's ladder, terminated in its termination at
 // both ends. The band-pass draws each element's loss r, uniform in [0, 0.001) ohm, from
 // `elementLoss` for each element at each frequency (no generator: no loss). A divisor of squared
-// modulus at most 1e-12 (an L || C pair in series at resonance, a zero termination) throws
-// ComplexDivisionByZero, with `list` holding the points before it.
+// modulus at most 1e-12 (an L || C pair in series at resonance, a zero element or termination)
+// throws ComplexDivisionByZero, with `list` holding the points before it. The reflection comes
+// from the input admittance without inverting it, so a high input impedance never throws; only
+// a source voltage of 0 (impossible between passive terminations) does.
 // The points are shared with the helper thread, in two stages: first every record but its SWR
 // and reflection, then those two. Between them `withLosses` runs on the calling thread while the
 // helper thread finishes the records, so a caller can draw the loss meanwhile; it is not called

@@ -1,5 +1,6 @@
 #include "core/filters/ltspice_template.h"
 
+#include "core/filters/component_value.h"
 #include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
 
@@ -29,25 +30,37 @@ std::string pointDecimal(std::string text) {
 
 std::string spiceFixed(const char* pattern, long double value) { return pointDecimal(formatFloat(pattern, value)); }
 
+// A value in its unit with at least four significant digits and at least `shownDecimals`.
+std::string spiceDigits(long double valueInUnit, int shownDecimals) {
+    return pointDecimal(formatFixedShowingDigits(valueInUnit, shownDecimals, 4));
+}
+
+// The active filters' frame shows every value with two decimals in its unit.
+constexpr int kActiveDecimals = 2;
+
 }  // namespace
 
 std::string spiceInteger(long double value) { return formatFixed(std::trunc(value), 0); }
 
-std::string spiceCapacitance(long double farads) { return spiceFixed("%.1f", farads * 1e12L) + "p"; }
-
-std::string spiceInductance(long double henries) { return spiceFixed("%.2f", henries * 1e6L) + "u"; }
-
 std::string spiceMegahertz(long double hertz) { return spiceFixed("%.2f", hertz / 1e6L) + "E6"; }
 
+std::string spiceCapacitance(long double farads, int shownDecimals) {
+    return spiceDigits(farads * 1e12L, shownDecimals) + "p";
+}
+
+std::string spiceInductance(long double henries, int shownDecimals) {
+    return spiceDigits(henries * 1e6L, shownDecimals) + "u";
+}
+
 std::string spiceActiveCapacitance(double farads) {
-    if (farads <= 1e-10) return spiceFixed("%.2f", farads * 1e12L) + "p";
-    if (farads <= 1e-7) return spiceFixed("%.2f", farads * 1e9L) + "n";
-    return spiceFixed("%.2f", farads * 1e6L) + "u";
+    if (farads <= 1e-10) return spiceDigits(farads * 1e12L, kActiveDecimals) + "p";
+    if (farads <= 1e-7) return spiceDigits(farads * 1e9L, kActiveDecimals) + "n";
+    return spiceDigits(farads * 1e6L, kActiveDecimals) + "u";
 }
 
 std::string spiceActiveResistance(double ohms) {
-    if (ohms < 1000) return spiceInteger(ohms);
-    return spiceFixed("%.1f", ohms * 0.001L) + "K";
+    if (ohms < 1000) return spiceDigits(ohms, kActiveDecimals);
+    return spiceDigits(ohms * 0.001L, kActiveDecimals) + "K";
 }
 
 namespace {
@@ -58,7 +71,8 @@ std::string token(const std::string& name) { return "%" + name + "%"; }
 std::string passiveText(const FilterCircuit& circuit, const std::string& name) {
     const FilterElement* e = circuit.find(name);
     if (!e) return "";
-    return e->kind == ElementKind::Inductor ? spiceInductance(e->value) : spiceCapacitance(e->value);
+    const int shown = shownDecimals(circuit.topology, *e);
+    return e->kind == ElementKind::Inductor ? spiceInductance(e->value, shown) : spiceCapacitance(e->value, shown);
 }
 
 // The tokens the three passive ladders share, in their order.

@@ -17,12 +17,15 @@ using TemplateReplacements = std::vector<std::pair<std::string, std::string>>;
 std::string fillTemplate(std::string text, const TemplateReplacements& replacements);
 
 // Texts of the values, always with "." as the decimal separator (LTspice reads no other).
-std::string spiceInteger(long double value);        // truncated toward zero: 50, 7000000
-std::string spiceCapacitance(long double farads);   // "%.1f" of pF + "p": 140.5p
-std::string spiceInductance(long double henries);   // "%.2f" of uH + "u": 0.92u
-std::string spiceMegahertz(long double hertz);      // "%.2f" of MHz + "E6": 11.50E6
-std::string spiceActiveCapacitance(double farads);  // 47.00p, 10.00n, 1.00u
-std::string spiceActiveResistance(double ohms);     // 999, 1.5K
+std::string spiceInteger(long double value);    // truncated toward zero: 50, 7000000
+std::string spiceMegahertz(long double hertz);  // "%.2f" of MHz + "E6": 11.50E6
+// Element values in the unit their designer shows them in, with at least four significant
+// digits and never fewer decimals than the designer shows (`shownDecimals`), so that the
+// schematic is the circuit on screen: 140.51p, 0.02509u, 4.918u, 1.224K, 999.90.
+std::string spiceCapacitance(long double farads, int shownDecimals = 2);  // in pF
+std::string spiceInductance(long double henries, int shownDecimals = 2);  // in uH
+std::string spiceActiveCapacitance(double farads);                        // 47.00p, 10.00n, 1.000u
+std::string spiceActiveResistance(double ohms);                           // 999.90, 1.500K
 
 // The placeholders of a designed circuit in the order its template takes them: "%IMP%",
 // "%START%", "%C1%" ... "%C5%" (empty for capacitors the circuit lacks), "%L1%", "%L2%",

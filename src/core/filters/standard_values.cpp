@@ -1,5 +1,6 @@
 #include "core/filters/standard_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tx {
@@ -39,6 +40,14 @@ double NearestStandardCapacitor(double capacitance, const std::vector<long doubl
     const double factor = decadeFactor(capacitance);
     const double v = capacitance * factor;
     return static_cast<double>(nearestInList(v, values)) / factor;
+}
+
+double StandardCapacitorAtOrBelow(double capacitance, const std::vector<long double>& values) {
+    const double factor = decadeFactor(capacitance);
+    // A capacitance that is a standard value but for the last bit of its product stays that value.
+    const long double v = static_cast<long double>(capacitance) * factor * (1 + 1e-12L);
+    if (values.empty() || !(v >= values.front())) return capacitance;  // also a NaN
+    return static_cast<double>(*std::prev(std::upper_bound(values.begin(), values.end(), v))) / factor;
 }
 
 }  // namespace tx

@@ -18,4 +18,8 @@ long double NearestStandardValue(long double capacitance, const std::vector<long
 // picofarads and snaps to the list's first value. Computed in double precision.
 double NearestStandardCapacitor(double capacitance, const std::vector<long double>& values);
 
+// The largest standard value at or below the capacitance (farads), the list read as for
+// NearestStandardCapacitor. A capacitance below the list's first value (under 1 pF) stays as it is.
+double StandardCapacitorAtOrBelow(double capacitance, const std::vector<long double>& values);
+
 }  // namespace tx
