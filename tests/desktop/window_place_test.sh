@@ -36,20 +36,24 @@ frame_of() {
   parent=$(xwininfo -children -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
   xwininfo -id "$parent" | sed -n 's/.*Absolute upper-left [XY]: *\(-\?[0-9]*\)/\1/p' | tr '\n' ' '
 }
-# run_once "X Y": starts the program, waits (up to 5 s) for its frame to stand at X Y, and
+# run_once "X Y": starts the program, waits (up to 10 s) for its frame to stand at X Y, and
 # closes it with the window manager's Alt+F4; $frame is where the frame stood last.
 run_once() {
   (cd "$bin_dir" && exec ./tellurix) >"$work/tellurix.log" 2>&1 &
   local pid=$! window
   pids+=("$pid")
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tellurix' | head -n 1)
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     frame=$(frame_of "$window")
     [ "$frame" = "$1 " ] && break
     sleep 0.1
   done
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not close"
+  # A busy machine may take a while to give the window the keyboard: ask again until it closes.
+  for _ in $(seq 10); do
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true
+    timeout 2 tail --pid="$pid" -f /dev/null && return 0
+  done
+  fail "the program did not close: $(cat "$work/tellurix.log")"
 }
 
 printf '[]\nLeft=300\nTop=200\n' >"$data/config.ini"

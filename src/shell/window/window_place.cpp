@@ -16,9 +16,10 @@ namespace {
 // keeps the window geometry's arithmetic within int.
 constexpr int kFarthestPlace = 1 << 20;
 // How often and how long after showing the window the frame is looked for: a window manager
-// frames a new window within a few event-loop turns; without one there is no frame to wait for.
+// frames a new window within a few event-loop turns, a busy machine's within seconds; without
+// one there is no frame to wait for.
 constexpr int kCheckMilliseconds = 25;
-constexpr int kChecks = 80;
+constexpr int kChecks = 400;
 
 }  // namespace
 
