@@ -110,8 +110,9 @@ TEST(WireGauge, VoltageDropInEveryLengthUnit) {
     EXPECT_DOUBLE_EQ(double(lengthInFeet(1, WireLengthUnit::Meters)), 1 / 0.3048);
 }
 
-TEST(WireGauge, ResistanceTextReadsInEitherDecimalStyle) {
+TEST(WireGauge, TableTextsReadInEitherDecimalStyle) {
     EXPECT_DOUBLE_EQ(double(wireResistance("0.9988")), 0.9988);
+    EXPECT_DOUBLE_EQ(wireDiameter("2.588"), 2.588e-3);  // AWG 10, millimetres to metres
     const FormatSettings previous = formatSettings();
     FormatSettings comma = previous;
     comma.decimalSeparator = ',';
@@ -121,6 +122,12 @@ TEST(WireGauge, ResistanceTextReadsInEitherDecimalStyle) {
     setFormatSettings(previous);
     EXPECT_THROW(wireResistance("n/a"), std::runtime_error);
     EXPECT_THROW(wireResistance(""), std::runtime_error);
+    try {
+        wireDiameter("-");
+        ADD_FAILURE() << "a dash was read as a diameter";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "The wire diameter \"-\" is not a numerical value");
+    }
 }
 
 TEST(CoaxDielectric, KnownCodesOnlyAndCaseSensitive) {

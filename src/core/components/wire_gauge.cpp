@@ -30,10 +30,20 @@ VoltageDrop voltageDrop(long double sourceVolts, long double amps, long double l
     return result;
 }
 
-long double wireResistance(const std::string& text) {
+namespace {
+
+long double tableNumber(const std::string& text, const std::string& what) {
     if (const auto regional = parseExtended(text)) return *regional;
     if (const auto stored = parseInvariantExtended(text)) return *stored;
-    throw std::runtime_error("The wire resistance \"" + text + "\" is not a numerical value");
+    throw std::runtime_error("The " + what + " \"" + text + "\" is not a numerical value");
+}
+
+}  // namespace
+
+long double wireResistance(const std::string& text) { return tableNumber(text, "wire resistance"); }
+
+double wireDiameter(const std::string& millimetres) {
+    return static_cast<double>(tableNumber(millimetres, "wire diameter") / 1000);
 }
 
 }  // namespace tx

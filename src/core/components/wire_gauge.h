@@ -1,5 +1,6 @@
 #pragma once
-// Voltage drop along a run of wire whose resistance per 1000 feet is known.
+// Voltage drop along a run of wire whose resistance per 1000 feet is known, and the numbers of
+// the wire table.
 #include <string>
 
 namespace tx {
@@ -22,5 +23,10 @@ VoltageDrop voltageDrop(long double sourceVolts, long double amps, long double l
 // written by the database build ('.' as decimal separator). Throws std::runtime_error
 // naming the text when it is not a number.
 long double wireResistance(const std::string& text);
+
+// The diameter of a gauge in metres from the wire table's Diameter_mm text (the air-core
+// coil's wire for an AWG), read the same way. Throws std::runtime_error naming the text when
+// it is not a number.
+double wireDiameter(const std::string& millimetres);
 
 }  // namespace tx
