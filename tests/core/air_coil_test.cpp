@@ -209,5 +209,29 @@ TEST(AirCoil, OutsideTheEmpiricalTablesIsFlagged) {
     EXPECT_TRUE(std::isfinite(flat.qEstimate));
 }
 
+// From a ring of wire barely wider than the wire to a hundred-thousand-turn solenoid: finite
+// values or a refusal, never INF or NAN.
+TEST(AirCoil, ExtremeWindingsGiveFiniteValues) {
+    for (double diameterOverWire : {1.001, 1.5, 3.0, 30.0, 1e4}) {
+        for (double turns : {1.0, 1.5, 7.0, 1e3, 1e5}) {
+            for (double pitchOverWire : {1.0, 1.05, 3.0, 100.0}) {
+                const AirCoilWinding w{diameterOverWire * kMm, CoilDiameterKind::Mean, turns,
+                                       pitchOverWire * kMm,    CoilSpacingKind::Pitch, 1 * kMm};
+                try {
+                    const AirCoil c = computeAirCoil(w, 1);
+                    for (double v : {c.inductance, c.wheeler, c.selfCapacitance, c.selfResonance, c.apparentInductance,
+                                     c.qUpperBound, c.qEstimate, c.wireLength})
+                        EXPECT_TRUE(std::isfinite(v) && v > 0)
+                            << diameterOverWire << " " << turns << " " << pitchOverWire;
+                    const CoilTurns t = turnsForInductance(w, c.inductance);
+                    EXPECT_NEAR(t.turns / turns, 1, 1e-6) << diameterOverWire << " " << turns << " " << pitchOverWire;
+                } catch (const CoilInputError& e) {
+                    EXPECT_EQ(e.field(), CoilField::Diameter) << e.what();
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tx

@@ -98,6 +98,10 @@ AirCoil computeAirCoil(const AirCoilWinding& winding, double frequency) {
     c.selfCapacitance = medhurstH(ratio) * d * 100 * 1e-12;
     c.capacitanceOutsideRange = ratio < 0.1 || ratio > 50;
     c.selfResonance = 1 / (2 * std::numbers::pi * std::sqrt(c.inductance * c.selfCapacitance));
+    // Rosa's correction exceeds the sheet's inductance only where the wire is as thick as the
+    // coil is wide: no INF or NAN leaves here.
+    if (!(c.inductance > 0) || !std::isfinite(c.selfResonance))
+        throw CoilInputError(CoilField::Diameter, "The coil formulas give no value for this coil");
     if (frequency >= c.selfResonance)
         throw CoilInputError(CoilField::Frequency, "The coil is above its self-resonance here");
     const double fr = frequency / c.selfResonance;
