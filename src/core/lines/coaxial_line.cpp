@@ -1,5 +1,7 @@
 #include "core/lines/coaxial_line.h"
 
+#include "core/numbers/numbers.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -31,7 +33,11 @@ CoaxialSynthesis synthesiseCoaxialLine(double er, double z0, CoaxKnown known, do
     requirePositive(diameter, field, "diameter");
     requirePositive(frequency, LineField::Frequency, "frequency");
     const double ratio = std::exp(2 * std::numbers::pi * std::sqrt(er) * z0 / kEta0);
-    if (!(ratio <= kLargestRatio)) refuseImpedance(0, coaxImpedance(kLargestRatio, er));
+    if (!(ratio <= kLargestRatio))
+        throw LineInputError(LineField::Impedance,
+                             format("No diameter ratio up to 1000000 reaches that impedance: this line gives at most "
+                                    "%.2f ohms with this dielectric",
+                                    {static_cast<long double>(coaxImpedance(kLargestRatio, er))}));
     CoaxialSynthesis s;
     s.ratio = ratio;
     s.inner = known == CoaxKnown::Inner ? diameter : diameter / ratio;
