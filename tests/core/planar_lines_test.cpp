@@ -177,7 +177,7 @@ TEST(LineSynthesis, RoundTripsGiveTheWantedImpedance) {
 TEST(LineSynthesis, CohnsExactInverseAgreesWithTheAnalysis) {
     // Both branches of the theta-function inverse (R <= 1 wide strips, R > 1 narrow ones).
     for (double z0 : {5.0, 20.0, 35.0, 50.0, 94.0, 95.0, 150.0, 250.0}) {
-        const StriplineSynthesis s = synthesiseStripline({1, 1 * kMm, 0, 0}, z0, kF);
+        const WidthSynthesis s = synthesiseStripline({1, 1 * kMm, 0, 0}, z0, kF);
         EXPECT_NEAR(analyseStripline({1, 1 * kMm, 0, s.w}, kF).line.z0 / z0, 1, 1e-12) << z0;
     }
 }

@@ -9,15 +9,12 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <string>
 
 namespace tx {
 namespace {
 
 constexpr double kCopperResistivity = 1.724e-8;  // ohm m, annealed copper at 20 degrees C
-
-void requirePositive(double value, CoilField field, const std::string& what) {
-    if (!(value > 0) || !std::isfinite(value)) throw CoilInputError(field, "The " + what + " must be greater than 0");
-}
 
 double meanDiameterOf(const AirCoilWinding& w) {
     requirePositive(w.diameter, CoilField::Diameter, "coil diameter");

@@ -1,8 +1,7 @@
 #pragma once
 // A single-layer air-core solenoid of round copper wire: its inductance, self-capacitance,
 // self-resonance and Q at a working frequency, and the turns for a wanted inductance. SI units.
-#include <stdexcept>
-#include <string>
+#include "core/numbers/input_error.h"
 
 namespace tx {
 
@@ -12,14 +11,7 @@ enum class CoilSpacingKind { Length, Pitch };  // winding length end to end, or 
 // The input a refusal is about, so that the caller can name it and put the focus there.
 enum class CoilField { Diameter, Turns, Spacing, Wire, Frequency, Inductance };
 
-class CoilInputError : public std::invalid_argument {
-public:
-    CoilInputError(CoilField field, const std::string& message) : std::invalid_argument(message), field_(field) {}
-    CoilField field() const { return field_; }
-
-private:
-    CoilField field_;
-};
+using CoilInputError = InputError<CoilField>;
 
 struct AirCoilWinding {
     double diameter = 0;  // m, as diameterKind says

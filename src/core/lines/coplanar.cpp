@@ -9,10 +9,8 @@ namespace tx {
 namespace {
 
 void checkCoplanar(const CoplanarGeometry& g, double frequency) {
-    requirePermittivity(g.er);
-    requirePositive(g.h, LineField::Height, "substrate height");
+    requireSubstrate(g.er, g.h, LineField::Height, "substrate height", frequency);
     requirePositive(g.s, LineField::Gap, "gap");
-    requirePositive(frequency, LineField::Frequency, "frequency");
 }
 
 // ln of sinh z and cosh z with e^z taken out: ln(sinh z) = z + lnScaledSinh(z). The moduli
@@ -59,7 +57,7 @@ LineResult analyseCoplanar(const CoplanarGeometry& g, double frequency) {
     return {lineMode(z0, eeff, frequency), false};
 }
 
-CoplanarSynthesis synthesiseCoplanar(const CoplanarGeometry& g, double z0, double frequency) {
+WidthSynthesis synthesiseCoplanar(const CoplanarGeometry& g, double z0, double frequency) {
     checkCoplanar(g, frequency);
     requirePositive(z0, LineField::Impedance, "impedance");
     const auto impedance = [&](double u) { return coplanarLine(u * g.h, g.s, g.h, g.er, g.lowerGround).first; };

@@ -20,13 +20,8 @@ struct CoplanarGeometry {
 // Throws LineInputError for h, w <= 0, s <= 0, er < 1, f <= 0.
 LineResult analyseCoplanar(const CoplanarGeometry& g, double frequency);
 
-struct CoplanarSynthesis {
-    double w = 0;  // m
-    LineResult result;
-};
-
 // The centre-strip width of the wanted impedance at the given gap (g.w is ignored), widths
 // 1e-3 h ... 1e3 h.
-CoplanarSynthesis synthesiseCoplanar(const CoplanarGeometry& g, double z0, double frequency);
+WidthSynthesis synthesiseCoplanar(const CoplanarGeometry& g, double z0, double frequency);
 
 }  // namespace tx

@@ -8,10 +8,8 @@ namespace tx {
 namespace {
 
 void checkCoupled(const CoupledMicrostripGeometry& g, double frequency) {
-    requirePermittivity(g.er);
-    requirePositive(g.h, LineField::Height, "substrate height");
+    requireSubstrate(g.er, g.h, LineField::Height, "substrate height", frequency);
     requirePositive(g.s, LineField::Gap, "gap");
-    requirePositive(frequency, LineField::Frequency, "frequency");
 }
 
 struct Modes {

@@ -15,13 +15,21 @@ LineMode lineMode(double z0, double eeff, double frequency) {
     return {z0, eeff, root / kSpeedOfLight, kSpeedOfLight / (4 * frequency * root)};
 }
 
-void requirePositive(double value, LineField field, const std::string& what) {
-    if (!(value > 0) || !std::isfinite(value)) throw LineInputError(field, "The " + what + " must be greater than 0");
-}
-
 void requirePermittivity(double er) {
     if (!(er >= 1) || !std::isfinite(er))
         throw LineInputError(LineField::Permittivity, "The relative permittivity must be at least 1");
+}
+
+void requireSubstrate(double er, double height, LineField heightField, const std::string& heightName,
+                      double frequency) {
+    requirePermittivity(er);
+    requirePositive(height, heightField, heightName);
+    requirePositive(frequency, LineField::Frequency, "frequency");
+}
+
+void requireThickness(double t, double limit, const std::string& limitName) {
+    if (!(t >= 0)) throw LineInputError(LineField::Thickness, "The conductor thickness must not be negative");
+    if (t >= limit) throw LineInputError(LineField::Thickness, "The conductor must be thinner than the " + limitName);
 }
 
 void refuseImpedance(double reachLow, double reachHigh) {

@@ -4,8 +4,9 @@
 //
 // One impedance of free space for all of them, eta0 = 376.730313668 ohms (CODATA 2018): the
 // rounded 60 ohms in place of eta0 / 2 pi moves a synthesised microstrip width by 0.1-0.3 %.
+#include "core/numbers/input_error.h"
+
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace tx {
@@ -16,14 +17,7 @@ inline constexpr double kSpeedOfLight = 299792458.0;  // m/s
 // The input a refusal is about, so that the caller can name it and put the focus there.
 enum class LineField { Permittivity, Height, Thickness, Width, Gap, GroundSpacing, Impedance, Frequency, Inner, Outer };
 
-class LineInputError : public std::invalid_argument {
-public:
-    LineInputError(LineField field, const std::string& message) : std::invalid_argument(message), field_(field) {}
-    LineField field() const { return field_; }
-
-private:
-    LineField field_;
-};
+using LineInputError = InputError<LineField>;
 
 // One mode of a quasi-static, lossless line.
 struct LineMode {
@@ -40,14 +34,22 @@ struct LineResult {
     bool outsideTestedRange = false;
 };
 
+// A synthesised strip width and the line it makes.
+struct WidthSynthesis {
+    double w = 0;  // m
+    LineResult result;
+};
+
 // Fills the delay and the quarter wave; throws LineInputError when z0 or eeff is not finite
 // and positive (the formula has left its domain), so that no INF or NAN reaches a caller.
 LineMode lineMode(double z0, double eeff, double frequency);
 
-// The refusals every line shares: a dimension, frequency or impedance that must be > 0, and a
-// relative permittivity below 1.
-void requirePositive(double value, LineField field, const std::string& what);
+// The refusals the lines share besides requirePositive(): a relative permittivity below 1; a
+// substrate's permittivity, height (on the field given) and the frequency at once; a thickness
+// below 0 or not below the limit it must stay under.
 void requirePermittivity(double er);
+void requireSubstrate(double er, double height, LineField heightField, const std::string& heightName, double frequency);
+void requireThickness(double t, double limit, const std::string& limitName);
 
 // The widths a synthesis searches, as multiples of the line's reference height.
 inline constexpr double kNarrowestRatio = 1e-3;

@@ -28,11 +28,8 @@ double airImpedance(double u) {
 namespace {
 
 void checkSubstrate(const MicrostripGeometry& g, double frequency) {
-    requirePermittivity(g.er);
-    requirePositive(g.h, LineField::Height, "substrate height");
-    if (!(g.t >= 0)) throw LineInputError(LineField::Thickness, "The conductor thickness must not be negative");
-    if (g.t >= g.h) throw LineInputError(LineField::Thickness, "The conductor must be thinner than the substrate");
-    requirePositive(frequency, LineField::Frequency, "frequency");
+    requireSubstrate(g.er, g.h, LineField::Height, "substrate height", frequency);
+    requireThickness(g.t, g.h, "substrate");
 }
 
 // Z0 and eps_eff at u with the thickness tn = t/h; tn = 0 bypasses the correction (its
@@ -69,7 +66,7 @@ LineResult analyseMicrostrip(const MicrostripGeometry& g, double frequency) {
     return {microstripMode(u, g.t / g.h, g.er, frequency), outsideRange(u, g.er)};
 }
 
-MicrostripSynthesis synthesiseMicrostrip(const MicrostripGeometry& g, double z0, double frequency) {
+WidthSynthesis synthesiseMicrostrip(const MicrostripGeometry& g, double z0, double frequency) {
     checkSubstrate(g, frequency);
     requirePositive(z0, LineField::Impedance, "impedance");
     const double tn = g.t / g.h;

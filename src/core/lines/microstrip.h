@@ -18,14 +18,9 @@ struct MicrostripGeometry {
 // result is flagged. Throws LineInputError for h, w <= 0, t < 0, t >= h, er < 1, f <= 0.
 LineResult analyseMicrostrip(const MicrostripGeometry& g, double frequency);
 
-struct MicrostripSynthesis {
-    double w = 0;  // m
-    LineResult result;
-};
-
 // The width of the wanted impedance (g.w is ignored): a safeguarded secant search in ln(w/h)
 // over 1e-3 ... 1e3 started at Wheeler's closed form (IEEE Trans. MTT 25(8), 1977).
-MicrostripSynthesis synthesiseMicrostrip(const MicrostripGeometry& g, double z0, double frequency);
+WidthSynthesis synthesiseMicrostrip(const MicrostripGeometry& g, double z0, double frequency);
 
 // The zero-thickness pieces of the model, u = w/h, which the coupled lines build on.
 namespace hammerstad {

@@ -11,11 +11,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 void checkStripline(const StriplineGeometry& g, double frequency) {
-    requirePermittivity(g.er);
-    requirePositive(g.b, LineField::GroundSpacing, "ground spacing");
-    if (!(g.t >= 0)) throw LineInputError(LineField::Thickness, "The conductor thickness must not be negative");
-    if (g.t >= g.b) throw LineInputError(LineField::Thickness, "The conductor must be thinner than the ground spacing");
-    requirePositive(frequency, LineField::Frequency, "frequency");
+    requireSubstrate(g.er, g.b, LineField::GroundSpacing, "ground spacing", frequency);
+    requireThickness(g.t, g.b, "ground spacing");
 }
 
 // Cohn: Z0 = eta0 / (4 sqrt(er)) K(k) / K(k'), k = sech(pi w / 2b), k' = tanh(pi w / 2b).
@@ -68,7 +65,7 @@ LineResult analyseStripline(const StriplineGeometry& g, double frequency) {
     return {lineMode(striplineImpedance(wb, x, g.er), g.er, frequency), outsideRange(wb, x)};
 }
 
-StriplineSynthesis synthesiseStripline(const StriplineGeometry& g, double z0, double frequency) {
+WidthSynthesis synthesiseStripline(const StriplineGeometry& g, double z0, double frequency) {
     checkStripline(g, frequency);
     requirePositive(z0, LineField::Impedance, "impedance");
     const double x = g.t / g.b;

@@ -19,13 +19,8 @@ struct StriplineGeometry {
 // accuracy ends. Throws LineInputError for b, w <= 0, t < 0, t >= b, er < 1, f <= 0.
 LineResult analyseStripline(const StriplineGeometry& g, double frequency);
 
-struct StriplineSynthesis {
-    double w = 0;  // m
-    LineResult result;
-};
-
 // The width of the wanted impedance (g.w is ignored), widths 1e-3 b ... 1e3 b: at t = 0 by the
 // theta-function inverse of Cohn's form, else by a numerical inverse of Wheeler's.
-StriplineSynthesis synthesiseStripline(const StriplineGeometry& g, double z0, double frequency);
+WidthSynthesis synthesiseStripline(const StriplineGeometry& g, double z0, double frequency);
 
 }  // namespace tx
