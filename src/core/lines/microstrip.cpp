@@ -43,10 +43,10 @@ LineMode microstripMode(double u, double tn, double er, double frequency) {
     const double du1 = tn / std::numbers::pi * std::log(1 + 4 * std::numbers::e / (tn * coth * coth));
     const double dur = (1 + 1 / std::cosh(std::sqrt(er - 1))) / 2 * du1;
     const double u1 = u + du1, ur = u + dur;
-    const double er_ur = effectivePermittivity(ur, er);
-    const double z0 = airImpedance(ur) / std::sqrt(er_ur);
+    const double eUr = effectivePermittivity(ur, er);
+    const double z0 = airImpedance(ur) / std::sqrt(eUr);
     const double ratio = airImpedance(u1) / airImpedance(ur);
-    return lineMode(z0, er_ur * ratio * ratio, frequency);
+    return lineMode(z0, eUr * ratio * ratio, frequency);
 }
 
 bool outsideRange(double u, double er) { return u < 0.01 || u > 100 || er > 128; }
