@@ -17,7 +17,9 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,38 @@ TEST_F(DarkLook, EveryCalculatorKeepsItsTextsPicturesAndChartsReadable) {
                 }
             }
         }
+    }
+}
+
+// The paper of an input, a result (read-only) and a disabled edit as the program's look draws
+// them on the desktop's palette.
+struct EditPapers {
+    QColor input, result, disabled;
+};
+EditPapers editPapers() {
+    QWidget panel;
+    auto* column = new QVBoxLayout(&panel);
+    QLineEdit* edits[3];
+    for (QLineEdit*& edit : edits) column->addWidget(edit = new QLineEdit);
+    edits[1]->setReadOnly(true);
+    edits[2]->setEnabled(false);
+    panel.show();
+    QApplication::processEvents();
+    const QImage shot = panel.grab().toImage();
+    const auto paper = [&](const QLineEdit* e) {
+        return mostCommonColour(shot.copy(QRect(e->pos(), e->size()).adjusted(3, 3, -3, -3)));
+    };
+    return {paper(edits[0]), paper(edits[1]), paper(edits[2])};
+}
+
+TEST_F(DarkLook, ResultsAndDisabledEditsLookApartFromInputsInTheLightAndDarkLooks) {
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkDesktopPalette() : icebergPalette(false));
+        applyApplicationLook(*qApp);
+        const EditPapers p = editPapers();
+        EXPECT_NE(p.result, p.input) << (dark ? "dark" : "light");
+        EXPECT_NE(p.disabled, p.input) << (dark ? "dark" : "light");
+        EXPECT_EQ(p.result, QApplication::palette().color(QPalette::Window)) << (dark ? "dark" : "light");
     }
 }
 

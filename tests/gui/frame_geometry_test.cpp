@@ -4,6 +4,7 @@
 // no two of them (nor a box's title and what the box holds) are drawn over each other. Run at
 // scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
 #include "calculators/catalogue.h"
+#include "calculators/kit/frame_controls.h"
 #include "drive/control_snapshot.h"
 #include "gui/desktop_window_fixture.h"
 #include "gui/drive_helpers.h"
@@ -87,6 +88,20 @@ QRect titleInk(const QGroupBox* box) {
     return QRect(room.left(), baseline + letters.top(), room.width(), letters.height());
 }
 
+// A short list of fixed items (a unit box, a type) shows its longest item whole; a long list
+// (a database's rows) may leave long names to its drop-down.
+constexpr int kShortList = 12;
+
+// Whether a combo box's field, where the style draws the chosen item, is narrower than its
+// longest item (the size hint of a box drawn by the style sheet does not tell).
+bool longestItemCutOff(const QComboBox* combo) {
+    if (combo->count() == 0 || combo->count() > kShortList) return false;
+    int text = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        text = std::max(text, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    return text + kComboTextInset > comboFieldWidth(combo);
+}
+
 // Whether the widget's own text needs more room than it has.
 bool textCutOff(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -101,6 +116,7 @@ bool textCutOff(const QWidget* w) {
         return button->fontMetrics().horizontalAdvance(button->text().remove('&')) + 4 > button->width();
     if (const auto* box = qobject_cast<const QGroupBox*>(w))
         return !box->title().isEmpty() && !box->rect().contains(titleRect(box));
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return longestItemCutOff(combo);
     return false;
 }
 
@@ -170,7 +186,6 @@ struct Choice {
 // Each radio button and each item of each combo box (of a long list such as a database's
 // rows, the first and the last).
 std::vector<Choice> choicesOf(QWidget* frame) {
-    constexpr int kShortList = 12;
     std::vector<Choice> choices;
     for (QWidget* w : frame->findChildren<QWidget*>()) {
         if (auto* radio = qobject_cast<QRadioButton*>(w)) {
