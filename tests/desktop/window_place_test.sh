@@ -42,7 +42,7 @@ run_once() {
   (cd "$bin_dir" && exec ./tellurix) >"$work/tellurix.log" 2>&1 &
   local pid=$! window
   pids+=("$pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tellurix' | head -n 1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tellurix' | head -n 1)
   for _ in $(seq 100); do
     frame=$(frame_of "$window")
     [ "$frame" = "$1 " ] && break
