@@ -4,6 +4,7 @@
 // its place.
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -34,6 +35,7 @@ private:
 
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> pending_;
+    QTimer deadline_;
 };
 
 }  // namespace tx
