@@ -22,6 +22,7 @@ StaticMapView::StaticMapView(QWidget* parent) : QLabel(parent), network_(new QNe
     setWordWrap(true);
     setMinimumSize(200, 200);
     deadline_.setSingleShot(true);
+    deadline_.setInterval(kTotalDeadlineMs);
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (pending_) pending_->abort();  // finishes it with an error, shown as the notice
     });
@@ -58,7 +59,7 @@ void StaticMapView::navigate(const QUrl& address) {
         if (received > kMaxImageBytes) reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { fetchFinished(reply); });
-    deadline_.start(kTotalDeadlineMs);
+    deadline_.start();
 }
 
 void StaticMapView::fetchFinished(QNetworkReply* reply) {
