@@ -10,6 +10,8 @@ namespace tx {
 namespace {
 
 constexpr int kTransferTimeoutMs = 20000;
+// A picture still coming after this long (a server sending a byte now and then) is given up.
+constexpr int kTotalDeadlineMs = 30000;
 // A static map is a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 kMaxImageBytes = 8 * 1024 * 1024;
 
@@ -19,6 +21,11 @@ StaticMapView::StaticMapView(QWidget* parent) : QLabel(parent), network_(new QNe
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setMinimumSize(200, 200);
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(kTotalDeadlineMs);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        if (pending_) pending_->abort();  // finishes it with an error, shown as the notice
+    });
 }
 
 void StaticMapView::setNetworkAccessManager(QNetworkAccessManager* manager) {
@@ -52,12 +59,14 @@ void StaticMapView::navigate(const QUrl& address) {
         if (received > kMaxImageBytes) reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { fetchFinished(reply); });
+    deadline_.start();
 }
 
 void StaticMapView::fetchFinished(QNetworkReply* reply) {
     reply->deleteLater();
     if (reply != pending_) return;
     pending_ = nullptr;
+    deadline_.stop();
     QImage image;
     if (reply->error() != QNetworkReply::NoError) {
         setPixmap(QPixmap());

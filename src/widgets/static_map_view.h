@@ -4,6 +4,7 @@
 // its place.
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -21,8 +22,10 @@ public:
     // Abandons any fetch and shows `text` instead of a picture.
     void showNotice(const QString& text);
 
-    // Lets a test route the requests (for example to a loopback server).
+    // Lets a test route the requests (for example to a loopback server) and shorten the
+    // deadline within which a picture must have arrived whole.
     void setNetworkAccessManager(QNetworkAccessManager* manager);
+    void setDeadlineMs(int ms) { deadline_.setInterval(ms); }
 
 signals:
     // A fetch ended: the picture is shown, or a notice in its place.
@@ -34,6 +37,7 @@ private:
 
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> pending_;
+    QTimer deadline_;
 };
 
 }  // namespace tx

@@ -1,4 +1,4 @@
-// Unpacking the countries archive: good archives land whole, bad ones write nothing.
+// Unpacking the countries archive: only its countries.db lands, whole; bad ones write nothing.
 #include "data/zip_extract.h"
 #include "data/fixture_zip.h"
 
@@ -38,9 +38,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(base_); }
 
-    std::string extractError() {
+    std::string extractError(ZipLimits limits = {100, 1 << 20}) {
         try {
-            extractZip(archive_.string(), folder_.string());
+            extractZipEntry(archive_.string(), "countries.db", (folder_ / "countries.db").string(), limits);
         } catch (const std::runtime_error& e) {
             return e.what();
         }
@@ -50,42 +50,64 @@ protected:
     fs::path base_, folder_, outside_, archive_;
 };
 
-TEST_F(ZipExtractTest, ExtractsEveryEntryReplacingOldFiles) {
+TEST_F(ZipExtractTest, WritesOnlyTheNamedEntryReplacingTheOldFile) {
     const std::string big(300000, 'x');
-    test::makeZip(archive_, {{"countries.db", big}, {"docs/", ""}, {"docs/readme.txt", "hello"}});
+    test::makeZip(archive_, {{"config.ini", "[]\nTop=0"},
+                             {"countries.db", big},
+                             {"docs/readme.txt", "hello"},
+                             {"../outside/evil.txt", "evil"},
+                             {"data/countries.db", "deeper"}});
     std::ofstream(folder_ / "countries.db") << "old";
 
-    EXPECT_EQ(zipEntryNames(archive_.string()), (std::vector<std::string>{"countries.db", "docs/", "docs/readme.txt"}));
-    extractZip(archive_.string(), folder_.string());
-
+    EXPECT_EQ(extractError(), "no error");
     EXPECT_EQ(readFile(folder_ / "countries.db"), big);
-    EXPECT_EQ(readFile(folder_ / "docs" / "readme.txt"), "hello");
-    EXPECT_EQ(filesUnder(folder_).size(), 3u);  // no temporary file left behind
+    EXPECT_EQ(filesUnder(folder_), std::vector<fs::path>{folder_ / "countries.db"});  // no temporary file either
+    EXPECT_TRUE(filesUnder(outside_).empty());
     EXPECT_TRUE(fs::exists(archive_));
 }
 
-TEST_F(ZipExtractTest, RefusesEntriesThatLeaveTheFolderAndWritesNothing) {
-    for (const std::string bad : {"../outside/evil.txt", "/tmp/evil.txt", "docs/../../outside/evil.txt",
-                                  "..\\outside\\evil.txt", "C:\\evil.txt", ".."}) {
-        SCOPED_TRACE(bad);
-        test::makeZip(archive_, {{"countries.db", "good"}, {bad, "evil"}});
-        EXPECT_EQ(extractError(), "The archive entry \"" + bad + "\" would be written outside the folder");
+TEST_F(ZipExtractTest, ArchivesBeyondTheLimitsWriteNothing) {
+    const ZipLimits limits{5, 1000};
+    test::ZipEntries many{{"countries.db", "good"}};
+    for (int i = 0; i < 5; ++i) many.push_back({"extra" + std::to_string(i), "x"});
+    const struct {
+        const char* name;
+        test::ZipEntries entries;
+        std::string error;
+    } cases[] = {
+        {"more entries than allowed", many, "holds more than 5 entries"},
+        {"entry larger than allowed", {{"countries.db", std::string(1001, 'x')}}, "is larger than 1000 bytes"},
+        {"entry only in a folder", {{"data/countries.db", "good"}}, "does not contain countries.db"},
+        {"entry of another case", {{"Countries.db", "good"}}, "does not contain countries.db"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::makeZip(archive_, c.entries);
+        EXPECT_NE(extractError(limits).find(c.error), std::string::npos) << extractError(limits);
         EXPECT_TRUE(filesUnder(folder_).empty());
-        EXPECT_TRUE(filesUnder(outside_).empty());
     }
+    many.pop_back();  // exactly at the limits
+    many.front().second = std::string(1000, 'x');
+    test::makeZip(archive_, many);
+    EXPECT_EQ(extractError(limits), "no error");
 }
 
-TEST_F(ZipExtractTest, RefusesToFollowASymbolicLinkOutOfTheFolder) {
-    fs::create_directory_symlink(outside_, folder_ / "link");
-    test::makeZip(archive_, {{"link/evil.txt", "evil"}});
-    EXPECT_EQ(extractError(), "The archive entry \"link/evil.txt\" would be written outside the folder");
-    EXPECT_TRUE(filesUnder(outside_).empty());
+// An entry that inflates past the size its headers declare stops at the declared size, and
+// fails its check: the limit on the declared size bounds what is written.
+TEST_F(ZipExtractTest, EntryLargerThanDeclaredIsRefusedAndRemoved) {
+    test::makeZip(archive_, {{"countries.db", std::string(5000, 'x')}});
+    std::string bytes = readFile(archive_);
+    // The declared size, 100 bytes, in the directory and in the entry's own header.
+    for (const size_t field : {bytes.find("PK\x01\x02") + 24, bytes.find("PK\x03\x04") + 22})
+        for (int i = 0; i < 4; ++i) bytes[field + i] = i == 0 ? 100 : 0;
+    std::ofstream(archive_, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(extractError({100, 1000}), "The archive entry \"countries.db\" is damaged or could not be written");
+    EXPECT_TRUE(filesUnder(folder_).empty());
 }
 
 TEST_F(ZipExtractTest, NotAZipIsReported) {
     std::ofstream(archive_) << "<html>404 Not Found</html>";
     EXPECT_EQ(extractError(), "The file \"" + archive_.string() + "\" is not a valid zip archive");
-    EXPECT_THROW(zipEntryNames(archive_.string()), std::runtime_error);
     fs::remove(archive_);
     EXPECT_EQ(extractError(), "The file \"" + archive_.string() + "\" is not a valid zip archive");
     EXPECT_TRUE(filesUnder(folder_).empty());
@@ -152,7 +174,6 @@ TEST_F(ZipExtractTest, DamagedDirectoryIsRefusedBeforeAnythingIsRead) {
         std::ofstream(archive_, std::ios::binary | std::ios::trunc) << bytes;
 
         EXPECT_EQ(extractError(), "The zip archive's directory is damaged");
-        EXPECT_THROW(zipEntryNames(archive_.string()), std::runtime_error);
         EXPECT_TRUE(filesUnder(folder_).empty());
     }
 }
@@ -170,9 +191,8 @@ TEST_F(ZipExtractTest, SoundDirectoriesStillExtract) {
         const std::string bytes = c.before + readFile(archive_);
         std::ofstream(archive_, std::ios::binary | std::ios::trunc) << bytes;
 
-        extractZip(archive_.string(), folder_.string());
+        EXPECT_EQ(extractError(), "no error");
         EXPECT_EQ(readFile(folder_ / "countries.db"), "good");
-        EXPECT_EQ(readFile(folder_ / "flags.db"), "flags");
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

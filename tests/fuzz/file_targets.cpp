@@ -46,11 +46,6 @@ fs::path writeInput(std::string_view input, const std::string& name) {
     return file;
 }
 
-bool isInside(const fs::path& path, const fs::path& folder) {
-    const fs::path relative = path.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 }  // namespace
 
 void settingsReader(std::string_view input) {
@@ -77,22 +72,19 @@ void zipReader(std::string_view input) {
     const fs::path archive = writeInput(input, "archive.zip");
     const fs::path target = scratch() / "out";
     fs::create_directories(target);
+    bool extracted = true;
     try {
-        zipEntryNames(archive.string());
+        extractZipEntry(archive.string(), "countries.db", (target / "countries.db").string(), {100, 1 << 20});
     } catch (const std::runtime_error&) {
-    }
-    bool refusedName = false;
-    try {
-        extractZip(archive.string(), target.string());
-    } catch (const std::runtime_error& error) {
-        refusedName = std::string_view(error.what()).find("would be written outside") != std::string_view::npos;
+        extracted = false;
     }
     for (const auto& entry : fs::recursive_directory_iterator(scratch())) {
-        expect(entry.path() == archive || entry.path() == target || isInside(entry.path(), target),
-               "an entry was written outside the folder: " + entry.path().string());
+        expect(entry.path() == archive || entry.path() == target || entry.path() == target / "countries.db",
+               "the archive wrote another file: " + entry.path().string());
         expect(!entry.is_symlink(), "an entry was written as a link");
     }
-    if (refusedName) expect(fs::is_empty(target), "an archive with a refused name wrote files");
+    expect(extracted == fs::exists(target / "countries.db"), "a refused archive left its entry");
+    if (extracted) expect(fs::file_size(target / "countries.db") <= 1 << 20, "an entry beyond the limit was written");
     fs::remove_all(target);
     fs::remove(archive);
 }

@@ -33,6 +33,7 @@ void versionRecord(std::string_view input);
 void ltspiceFiller(std::string_view input);
 void rtfWriter(std::string_view input);
 void necExport(std::string_view input);
+void bulletinLabel(std::string_view input);
 
 struct NamedTarget {
     const char* name;  // also the folder of its seeds and regression inputs
@@ -44,6 +45,7 @@ inline constexpr NamedTarget kTargets[] = {
     {"component_value", componentValue}, {"solar_bulletin", solarBulletin},   {"version_compare", versionCompare},
     {"settings_reader", settingsReader}, {"zip_reader", zipReader},           {"version_record", versionRecord},
     {"ltspice_filler", ltspiceFiller},   {"rtf_writer", rtfWriter},           {"nec_export", necExport},
+    {"bulletin_label", bulletinLabel},
 };
 
 }  // namespace tx::fuzz

@@ -5,9 +5,11 @@
 #include "shell/services/app_state.h"
 #include "shell/services/config.h"
 #include "shell/services/scripted_dialogs.h"
+#include "shell/window/main_window.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QWidget>
 
@@ -29,11 +31,18 @@ protected:
 
     static Config config() {
         const QString mirror = QUrl::fromLocalFile(QApplication::applicationDirPath() + "/site").toString();
-        return {mirror, "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""};
+        Config c{mirror, "http://127.0.0.1:9/wwv.txt", "127.0.0.1:9", "", ""};
+        c.archivePauseMs = 0;
+        return c;
     }
 
+    // Shows the window and, for the main window, waits for the first show's steps (provisioning
+    // in its dialog, databases, the last calculator, the version check), then activates it.
     static void activate(QWidget* window) {
         window->show();
+        if (const auto* main = qobject_cast<const TMainForm*>(window)) {
+            ASSERT_TRUE(QTest::qWaitFor([main] { return !main->requestsPending(); }, 20000));
+        }
         window->activateWindow();
         QApplication::setActiveWindow(window);
         QApplication::processEvents();

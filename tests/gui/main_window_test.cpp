@@ -146,6 +146,31 @@ TEST_F(MainWindowTest, ListClicksHostAlsoTheSelectedEntry) {
     EXPECT_NE(window.currentFrame(), nullptr);
 }
 
+// Focus entering the list makes its first row current without selecting it: nothing is
+// hosted, and nothing is kept as the calculator to reopen, until the user selects.
+TEST_F(MainWindowTest, ActivationHostsNoCalculatorUntilTheUserSelects) {
+    const auto focusList = [](TMainForm& window) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        auto* list = window.findChild<QListWidget*>("ListBox1");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);  // and the first show's steps
+        return list;
+    };
+    {
+        TMainForm window(loopbackConfig(), calculatorCatalogue());
+        ASSERT_EQ(focusList(window)->currentRow(), 0);  // the list's own doing on focus
+        EXPECT_EQ(window.currentFrame(), nullptr);
+        window.close();
+    }
+    EXPECT_EQ(TSettings(configFile().toStdString()).GetSetting(TMainForm::kLastCalculatorKey, "none"), "none");
+    app() = AppState{};
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    QTest::keyClick(focusList(window), Qt::Key_Space);  // the keyboard's selection of the current row
+    ASSERT_NE(window.currentFrame(), nullptr);
+    EXPECT_EQ(window.currentFrame()->objectName(), "TUserActiveFilter");
+}
+
 TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
     Catalogue catalogue = calculatorCatalogue();
     catalogue.push_back({"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }, {}});

@@ -40,6 +40,6 @@ grep -q '"messages":\[\]' <<<"$out" || fail "Wire AWG messages: $out"
 grep -Eq '"cboWireAWG":\{"class":"QComboBox","enabled":true,[^]]*"index":0,"items":\["0000",' <<<"$out" || fail "no wire sizes: $out"
 
 # The first start unpacks the countries database from the installed site mirror.
-out=$(drive '{"window": "main", "steps": [{"select": {"ListBox1": "Countries"}}]}')
+out=$(drive '{"window": "main", "steps": [{"settle": 20000}, {"select": {"ListBox1": "Countries"}}]}')
 [ -f "$XDG_DATA_HOME/VantoroData/countries.db" ] || fail "countries.db not provisioned: $out"
 echo "installed tree OK"

@@ -42,12 +42,13 @@ protected:
     QTemporaryDir folder;
     ScopedScriptedDialogs scripted;
     const QByteArray payload = QByteArray(100 * 1024, 'x') + "end";
+    const qint64 kCap = payload.size();
 };
 
 TEST_F(FileDownloadTest, CompleteTransferFillsTheFileAndTheCounters) {
     server.serve("/files/setup.bin", Route{200, payload, {}, Route::Mode::Chunked, 200});
     TfrmFileDownload dialog;
-    ASSERT_TRUE(dialog.DownloadFile(server.url("/files/setup.bin"), target()));
+    ASSERT_TRUE(dialog.DownloadFile(server.url("/files/setup.bin"), target(), kCap));
     EXPECT_EQ(readFile(target()), payload);
     EXPECT_EQ(folderEntries(), QStringList{"setup.bin"});
     EXPECT_EQ(dialog.findChild<QProgressBar*>("ProgressBar1")->value(), 100);
@@ -62,7 +63,7 @@ TEST_F(FileDownloadTest, RedirectIsFollowed) {
     server.serve("/old", redirect("/files/setup.bin"));
     server.serve("/files/setup.bin", ok(payload));
     TfrmFileDownload dialog;
-    EXPECT_TRUE(dialog.DownloadFile(server.url("/old"), target()));
+    EXPECT_TRUE(dialog.DownloadFile(server.url("/old"), target(), kCap));
     EXPECT_EQ(readFile(target()), payload);
 }
 
@@ -79,15 +80,19 @@ TEST_F(FileDownloadTest, FailuresKeepTheOldFileAndLeaveNoPartialFile) {
         {"server error", status(500), "500"},
         {"truncated", Route{200, payload, {}, Route::Mode::Truncated, 0}, "setup.bin"},
         {"silent", Route{200, payload, {}, Route::Mode::Silent, 0}, "No answer within 0.3 seconds"},
+        {"larger than the cap", ok(payload + "!"), "is larger than 102403 bytes"},
+        // A byte every 50 ms keeps the read time-out at bay; the deadline ends it.
+        {"dripping", Route{200, payload, {}, Route::Mode::Drip, 50}, "No complete answer within 0.6 seconds"},
     };
     networkTimeouts().requestMs = 300;
+    networkTimeouts().downloadTotalMs = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scripted->clear();
         writeFile(target(), "previous version");
         server.serve("/files/setup.bin", c.route);
         TfrmFileDownload dialog;
-        EXPECT_FALSE(dialog.DownloadFile(server.url("/files/setup.bin"), target()));
+        EXPECT_FALSE(dialog.DownloadFile(server.url("/files/setup.bin"), target(), kCap));
         EXPECT_EQ(readFile(target()), "previous version");
         EXPECT_EQ(folderEntries(), QStringList{"setup.bin"});
         ASSERT_EQ(scripted->messages().size(), 1u);
@@ -99,7 +104,7 @@ TEST_F(FileDownloadTest, FailuresKeepTheOldFileAndLeaveNoPartialFile) {
 TEST_F(FileDownloadTest, FileThatCannotBeCreatedShowsTheDownloadError) {
     server.serve("/files/setup.bin", ok(payload));
     TfrmFileDownload dialog;
-    EXPECT_FALSE(dialog.DownloadFile(server.url("/files/setup.bin"), folder.filePath("missing/setup.bin")));
+    EXPECT_FALSE(dialog.DownloadFile(server.url("/files/setup.bin"), folder.filePath("missing/setup.bin"), kCap));
     ASSERT_EQ(scripted->messages().size(), 1u);
     EXPECT_EQ(scripted->messages()[0].text, "Downoad Error");
     EXPECT_EQ(server.totalRequests(), 0);
@@ -116,7 +121,7 @@ TEST_F(FileDownloadTest, CloseDuringTheTransferIsRefused) {
         visibleAfterClose = dialog.isVisible();
         finishedDuringTransfer = dialog.finished();
     });
-    EXPECT_TRUE(dialog.DownloadFile(server.url("/files/setup.bin"), target()));
+    EXPECT_TRUE(dialog.DownloadFile(server.url("/files/setup.bin"), target(), kCap));
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_FALSE(finishedDuringTransfer);
     EXPECT_EQ(readFile(target()), payload);

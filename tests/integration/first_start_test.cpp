@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
         config.archivePauseMs = 0;
         TMainForm window(config, calculatorCatalogue());
         window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.requestsPending(); }, 20000));
         ASSERT_FALSE(dialogs->messages().empty());
         EXPECT_EQ(dialogs->messages().front().text, kFirstRunMessage);
         for (const auto& m : dialogs->messages()) EXPECT_NE(m.kind, "error") << m.text.toStdString();

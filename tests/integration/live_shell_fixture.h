@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTcpServer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -89,16 +90,29 @@ protected:
     }
     void servePublishedVersion(const QByteArray& version) { server.serve("/files/meridan.version", ok(version)); }
 
-    TMainForm& start(const Config& c) {
+    // Shows the window; start() waits for the first show's steps and the version check too.
+    TMainForm& show(const Config& c) {
         window_ = std::make_unique<TMainForm>(c, calculatorCatalogue());
         window_->show();
         return *window_;
+    }
+    TMainForm& start(const Config& c) {
+        show(c);
+        settle();
+        return *window_;
+    }
+    // Waits until the window's requests have answered.
+    void settle() const {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window_->requestsPending(); }, 10000));
     }
     TMainForm& start() { return start(config()); }
     QLabel* label(const char* name) const { return window_->findChild<QLabel*>(name); }
     QString text(const char* name) const { return label(name)->text(); }
     bool bannerVisible() const { return label("StaticText1")->isVisible(); }
-    void trigger(const char* action) { window_->findChild<QAction*>(action)->trigger(); }
+    void trigger(const char* action) {
+        window_->findChild<QAction*>(action)->trigger();
+        settle();
+    }
     QStringList messages(const QString& kind) const {
         QStringList texts;
         for (const RecordedMessage& m : scripted->messages())

@@ -15,8 +15,27 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <functional>
+#include <utility>
+
 namespace tx::test {
 namespace {
+
+// Runs `first` at the first paint of the widget it filters.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> first) : first_(std::move(first)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && first_) std::exchange(first_, nullptr)();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> first_;
+};
 
 TEST_F(LiveShellTest, RunningProgramCarriesTheProjectVersion) {
     EXPECT_EQ(runningVersion(), TELLURIX_PROJECT_VERSION);
@@ -44,10 +63,14 @@ TEST_F(LiveShellTest, BadVersionFileShowsTheErrorAndNoBanner) {
         {ok("4.1.5"), "does not have four parts"},
         {ok("4.1.x.0"), "'x' is not a valid integer value"},
         {status(404), "404"},
+        {ok("4.1.6.0" + QByteArray(64 * 1024, ' ')), "is larger than 65536 bytes"},
+        {Route{200, "4.1.6.0" + QByteArray(30, ' '), {}, Route::Mode::Drip, 50},
+         "No complete answer within 0.6 seconds"},
     };
     for (const auto& [route, messagePart] : cases) {
         SCOPED_TRACE(messagePart);
         scripted->clear();
+        networkTimeouts().totalMs = 600;
         server.serve("/files/meridan.version", route);
         start();
         EXPECT_FALSE(bannerVisible());
@@ -110,7 +133,11 @@ TEST_F(LiveShellTest, FailedBulletinRequestKeepsTheLastSummary) {
         {status(404), "404"},
         {redirect("/text/wwv-loop"), "redirect"},
         {Route{200, kSampleBulletin, {}, Route::Mode::Silent, 0}, "No answer within"},
+        {ok(kSampleBulletin + QByteArray(64 * 1024, ' ')), "is larger than 65536 bytes"},
+        // A byte every 50 ms never lets the read time-out run out; the deadline ends it.
+        {Route{200, kSampleBulletin, {}, Route::Mode::Drip, 50}, "No complete answer within 0.6 seconds"},
     };
+    networkTimeouts().totalMs = 600;
     server.serve("/text/wwv.txt", ok(kSampleBulletin));
     start();
     trigger("SolarUpdate1");
@@ -123,6 +150,122 @@ TEST_F(LiveShellTest, FailedBulletinRequestKeepsTheLastSummary) {
         ASSERT_EQ(messages("error").size(), 1);
         EXPECT_TRUE(messages("error")[0].contains(messagePart)) << messages("error")[0].toStdString();
     }
+}
+
+// A site that accepts and never answers, one that sends a byte now and then, one that refuses:
+// the window is painted before the version is asked for, reopens the last calculator at once,
+// answers a click while the request waits, and shows the failure over it when it ends.
+TEST_F(LiveShellTest, StartNeverWaitsOnTheNetwork) {
+    {
+        TMainForm& previous = start();
+        previous.selectCalculator("SWR");  // kept as the calculator to reopen
+        TearDown();
+    }
+    networkTimeouts().requestMs = 300;
+    networkTimeouts().totalMs = 600;
+    const struct {
+        const char* name;
+        Route version;
+        bool refused;
+        const char* messagePart;
+    } cases[] = {
+        {"silent", Route{200, "4.1.6.0", {}, Route::Mode::Silent, 0}, false, "No answer within 0.3 seconds"},
+        {"dripping", Route{200, "4.1.6.0" + QByteArray(30, ' '), {}, Route::Mode::Drip, 50}, false,
+         "No complete answer within 0.6 seconds"},
+        {"refusing", ok("4.1.6.0"), true, "Connection refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted->clear();
+        server.serve("/files/meridan.version", c.version);
+        Config site = config();
+        if (c.refused) site.siteUrl = "http://" + closedPort();
+        const int before = server.requests("/files/meridan.version");
+        int requestsAtFirstPaint = -1;
+        PaintWatch watch([&] { requestsAtFirstPaint = server.requests("/files/meridan.version") - before; });
+        TMainForm& window = show(site);
+        window.installEventFilter(&watch);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.currentFrame() != nullptr; }, 2000));
+        EXPECT_EQ(window.currentFrame()->objectName(), "TUserSWR");
+        if (!c.refused) {
+            EXPECT_TRUE(window.requestsPending());
+            window.selectCalculator("L Network");  // a click while the request waits
+            EXPECT_EQ(window.currentFrame()->objectName(), "TUserLNetwork");
+            EXPECT_TRUE(scripted->messages().empty());
+        }
+        settle();
+        EXPECT_EQ(requestsAtFirstPaint, 0);
+        EXPECT_FALSE(bannerVisible());
+        ASSERT_EQ(messages("error").size(), 1);
+        EXPECT_TRUE(messages("error")[0].contains(c.messagePart)) << messages("error")[0].toStdString();
+        window.selectCalculator("SWR");  // again the one to reopen
+        TearDown();
+        networkTimeouts().requestMs = 300;
+        networkTimeouts().totalMs = 600;
+    }
+}
+
+// One bulletin fetch at a time: Solar Update pressed again, and the start's timer, while a
+// fetch drips in add no request; the window answers meanwhile; the deadline ends the fetch.
+TEST_F(LiveShellTest, BulletinFetchUnderWayIsNotStartedTwice) {
+    networkTimeouts().requestMs = 300;
+    networkTimeouts().totalMs = 1500;
+    server.serve("/text/wwv.txt", Route{200, kSampleBulletin, {}, Route::Mode::Drip, 50});
+    Config c = config();
+    c.bulletinDelayMs = kBulletinDelayMs;
+    TMainForm& window = start(c);
+    auto* solarUpdate = window.findChild<QAction*>("SolarUpdate1");
+    solarUpdate->trigger();
+    QTest::qWait(2 * kBulletinDelayMs);  // the timer's tick falls inside the fetch
+    solarUpdate->trigger();
+    window.selectCalculator("SWR");
+    EXPECT_EQ(window.currentFrame()->objectName(), "TUserSWR");
+    EXPECT_TRUE(window.requestsPending());
+    settle();
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 1);
+    EXPECT_EQ(text("lblMSG"), kNotAvailable);
+    EXPECT_EQ(messages("error"),
+              QStringList{"No complete answer within 1.5 seconds from " + server.url("/text/wwv.txt") + "."});
+}
+
+// The bulletin's fields are text: tags show as they stand, and nothing they name is opened
+// (a rich-text label reads /dev/zero until memory runs out).
+TEST_F(LiveShellTest, BulletinMarkupShowsLiterallyAndOpensNothing) {
+    // A file whose name fits the issue time's 20 characters, watched for any opening.
+    const QString watched = QString("/tmp/t%1").arg(QCoreApplication::applicationPid() % 10000, 4, 10, QChar('0'));
+    {
+        QFile file(watched);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a");
+    }
+    const int events = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(inotify_add_watch(events, QFile::encodeName(watched).constData(), IN_OPEN), 0);
+    const struct {
+        QByteArray issued, flux;
+        QString shown;
+    } cases[] = {
+        {"<img src=" + watched.toUtf8() + ">", "<i>1</i>",
+         "SFI:<i>1</i>    A-Index:5   K-Index:1    <img src=" + watched + ">"},
+        {"<img src=/dev/zero>", "<b>150</b>", "SFI:<b>150</b>    A-Index:5   K-Index:1    <img src=/dev/zero>"},
+    };
+    TMainForm& window = start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        QByteArray bulletin = kSampleBulletin;
+        bulletin.replace("2024 Jan 01 1205 UTC", c.issued).replace("Solar flux 150", "Solar flux " + c.flux);
+        server.serve("/text/wwv.txt", ok(bulletin));
+        trigger("SolarUpdate1");
+        EXPECT_EQ(text("lblMSG"), c.shown);
+        // Stops before a rich-text label would read /dev/zero.
+        ASSERT_EQ(label("lblMSG")->textFormat(), Qt::PlainText);
+        window.grab();  // lays the label out and paints it
+        char buffer[4096];
+        ASSERT_LT(read(events, buffer, sizeof buffer), 0) << "the label opened " << watched.toStdString();
+    }
+    close(events);
+    QFile::remove(watched);
+    EXPECT_TRUE(scripted->messages().empty());
 }
 
 TEST_F(LiveShellTest, UnreachableProbeShowsTheFailureTextWithoutARequest) {
@@ -146,6 +289,7 @@ TEST_F(LiveShellTest, SolarBulletinIsFetchedOnceTheDelayAfterStart) {
     TMainForm& window = start(c);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests("/text/wwv.txt") > 0; }, 8000));
     EXPECT_GE(sinceStart.elapsed(), kBulletinDelayMs * 95 / 100);  // coarse timers may fire up to 5 % early
+    settle();
     EXPECT_EQ(text("lblMSG"), kSampleStatus);
     EXPECT_FALSE(window.findChild<QTimer*>("SolarTimer")->isActive());
     QTest::qWait(2 * kBulletinDelayMs);
@@ -192,8 +336,10 @@ TEST_F(LiveShellTest, DriveScriptSeesTheStatusBarBannerAndUpdateMessages) {
                     {"config", QJsonObject{{"siteUrl", server.url("")},
                                            {"bulletinUrl", server.url("/text/wwv.txt")},
                                            {"probeHost", server.hostAndPort()}}},
-                    {"steps", QJsonArray{QJsonObject{{"click", "SolarUpdate1"}}, QJsonObject{{"wait", 1500}},
-                                         QJsonObject{{"reply", "No"}}, QJsonObject{{"click", "CheckforUpdate1"}}}}});
+                    {"steps", QJsonArray{QJsonObject{{"settle", 5000}}, QJsonObject{{"click", "SolarUpdate1"}},
+                                         QJsonObject{{"settle", 5000}}, QJsonObject{{"reply", "No"}},
+                                         QJsonObject{{"click", "CheckforUpdate1"}}, QJsonObject{{"settle", 5000}},
+                                         QJsonObject{{"wait", 1100}}}}});  // the clock's first tick
     EXPECT_EQ(controlText(result, "lblMSG"), kSampleStatus);
     EXPECT_TRUE(control(result, "StaticText1")["visible"].toBool());
     EXPECT_TRUE(QRegularExpression("^[A-Z][a-z]+ \\d\\d \\d{4}$").match(controlText(result, "lblDate")).hasMatch())
@@ -222,7 +368,10 @@ protected:
     static QString downloads() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
     static QString installerFile() { return downloads() + "/tellurix_setup.exe"; }
     static QString ranMarker() { return downloads() + "/installer-ran"; }
-    void clickBanner() { QTest::mouseClick(label("StaticText1"), Qt::LeftButton); }
+    void clickBanner() {
+        QTest::mouseClick(label("StaticText1"), Qt::LeftButton);
+        settle();
+    }
 
     const QByteArray installer = "#!/bin/sh\necho ran > \"$(dirname \"$0\")/installer-ran\"\n";
     Ed25519KeyPair key;

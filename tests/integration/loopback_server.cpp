@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
 #include <numeric>
 
 namespace tx::test {
@@ -68,6 +69,19 @@ void LoopbackServer::answer(QTcpSocket* socket, const QString& path) {
                     if (i == kPieces - 1) guard->disconnectFromHost();
                 });
             }
+            break;
+        }
+        case Route::Mode::Drip: {
+            auto* drip = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body = route.body] {
+                socket->write(body.mid((*sent)++, 1));
+                if (*sent >= body.size()) {
+                    drip->stop();
+                    socket->disconnectFromHost();
+                }
+            });
+            drip->start(route.spreadMs);
             break;
         }
         case Route::Mode::Silent:

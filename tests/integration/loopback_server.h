@@ -15,6 +15,7 @@ struct Route {
         Chunked,    // the body in pieces spread over `spreadMs`
         Truncated,  // the headers announce the whole body, half of it comes, then the connection closes
         Silent,     // accepts the request and never answers
+        Drip,       // the headers, then the body one byte every `spreadMs`
     };
     int status = 200;
     QByteArray body;

@@ -12,8 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tx::test {
 namespace {
@@ -60,9 +64,19 @@ protected:
     }
     void serveArchive(const QByteArray& archive) { server_.serve("/files/countries.zip", ok(archive)); }
 
-    // Runs the start-up step as FormShow does: guarded, so a failure lands in the error box.
+    // Runs the start-up step as FormShow does, until it reports; a failure lands in the error box.
     bool start() {
-        return guarded([&] { openReferenceDatabases(nullptr, server_.url(""), state_); });
+        std::optional<bool> opened;
+        openReferenceDatabases(nullptr, server_.url(""), state_, [&](bool ok) { opened = ok; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, 10000));
+        return opened.value_or(false);
+    }
+    // The data folder's files with their contents, to show that nothing else was touched.
+    QMap<QString, QByteArray> dataFolderFiles() const {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(state_.paths.dataFolder).entryList(QDir::Files | QDir::Hidden))
+            files[name] = readFile(state_.paths.dataFolder + name);
+        return files;
     }
     QStringList messages(const QString& kind) const {
         QStringList texts;
@@ -80,7 +94,16 @@ protected:
 
 TEST_F(ProvisioningTest, FirstStartDownloadsUnpacksOpensAndLoadsTheNames) {
     serveArchive(archiveOf({{"countries.db", databaseBytes(kCountriesSql)}}));
+    // The pause after the download runs on a timer: other events are served meanwhile.
+    Config pause = activeConfig();
+    pause.archivePauseMs = 300;
+    setActiveConfig(pause);
+    bool servedDuringThePause = false;
+    QTimer::singleShot(150, [&] {
+        servedDuringThePause = QFile::exists(state_.paths.dataFolder + "countries.zip") && !countriesDbExists();
+    });
     ASSERT_TRUE(start()) << messages("error").join("\n").toStdString();
+    EXPECT_TRUE(servedDuringThePause);
 
     EXPECT_EQ(messages("message"), QStringList{kFirstRunMessage});
     EXPECT_EQ(server_.requests("/files/countries.zip"), 1);
@@ -98,37 +121,69 @@ TEST_F(ProvisioningTest, FirstStartDownloadsUnpacksOpensAndLoadsTheNames) {
     EXPECT_EQ(state_.countryNames.size(), 3);
 }
 
-TEST_F(ProvisioningTest, EveryBadArchiveEndsInAClearErrorAndTheNextStartTriesAgain) {
+// Hostile and broken archives: each ends in its message, and the data folder holds what it
+// held before (the user's settings and files untouched, no database, archive or part left).
+TEST_F(ProvisioningTest, EveryBadArchiveEndsInAClearErrorAndTouchesNothingElse) {
     const QString zipPath = state_.paths.dataFolder + "countries.zip";
+    const std::string countries = databaseBytes(kCountriesSql);
+    ZipEntries many{{"countries.db", countries}};
+    for (int i = 0; i < 100; ++i) many.push_back({"city" + std::to_string(i) + ".txt", "x"});
+    // An entry whose directory record claims 300 MiB: refused before a byte is written.
+    QByteArray huge = archiveOf({{"countries.db", countries}});
+    const qsizetype record = huge.indexOf("PK\x01\x02");
+    for (int i = 0; i < 4; ++i) huge[record + 24 + i] = static_cast<char>((300u << 20) >> (8 * i) & 0xff);
     const struct {
         const char* name;
         QByteArray archive;
         QString error;
     } cases[] = {
         {"not a zip", "<html>Not here</html>", "The file \"" + zipPath + "\" is not a valid zip archive."},
-        {"no countries.db", archiveOf({{"cities.db", "x"}}),
-         "The countries archive \"" + zipPath + "\" does not contain countries.db."},
-        {"traversal", archiveOf({{"countries.db", databaseBytes(kCountriesSql)}, {"../outside/evil", "x"}}),
-         "The archive entry \"../outside/evil\" would be written outside the folder."},
+        {"no countries.db", archiveOf({{"cities.db", "x"}, {"config.ini", "[]"}}),
+         "The archive \"" + zipPath + "\" does not contain countries.db."},
+        {"101 entries", archiveOf(many), "The archive \"" + zipPath + "\" holds more than 100 entries."},
+        {"entry over 256 MiB", huge, "The archive entry \"countries.db\" is larger than 268435456 bytes."},
         {"not SQLite", archiveOf({{"countries.db", std::string(2048, 'x')}}),
          "Cannot open database \"" + countriesDatabasePath(state_.paths) + "\": file is not a database."},
         {"no table", archiveOf({{"countries.db", databaseBytes("create table other (x text);")}}),
          "no such table: iso3166."},
     };
+    QFile settings(state_.paths.dataFolder + "config.ini");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[]\nTop=10\nLeft=20\n");
+    settings.close();
+    const QMap<QString, QByteArray> before = dataFolderFiles();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         scripted_->clear();
         serveArchive(c.archive);
         EXPECT_FALSE(start());
         EXPECT_EQ(messages("error"), QStringList{c.error});
-        EXPECT_FALSE(countriesDbExists());
+        EXPECT_EQ(dataFolderFiles(), before);
         EXPECT_FALSE(DataModule1().componentDatabase.connected());  // the later steps did not run
-        EXPECT_TRUE(QDir(root_.filePath("outside")).isEmpty());
         EXPECT_TRUE(state_.countryNames.isEmpty());
     }
     scripted_->clear();
-    serveArchive(archiveOf({{"countries.db", databaseBytes(kCountriesSql)}}));
+    serveArchive(archiveOf({{"countries.db", countries}}));
     EXPECT_TRUE(start());
+    EXPECT_EQ(state_.countryNames.size(), 3);
+}
+
+// Of a good archive only countries.db is written: an entry named like the settings, one
+// leaving the folder and one in a folder are never unpacked.
+TEST_F(ProvisioningTest, OnlyCountriesDbIsTakenFromTheArchive) {
+    QFile settings(state_.paths.dataFolder + "config.ini");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[]\nTop=10\n");
+    settings.close();
+    serveArchive(archiveOf({{"config.ini", "[]\nTop=99999\n"},
+                            {"countries.db", databaseBytes(kCountriesSql)},
+                            {"../outside/evil", "x"},
+                            {"docs/readme.txt", "x"}}));
+    ASSERT_TRUE(start()) << messages("error").join("\n").toStdString();
+    EXPECT_EQ(readFile(state_.paths.dataFolder + "config.ini"), "[]\nTop=10\n");
+    EXPECT_EQ(QDir(state_.paths.dataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"config.ini", "countries.db", "countries.zip"}));
+    EXPECT_TRUE(QDir(root_.filePath("outside")).isEmpty());
     EXPECT_EQ(state_.countryNames.size(), 3);
 }
 

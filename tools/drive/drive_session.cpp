@@ -46,6 +46,7 @@ public:
     virtual HostedFrame hosted() = 0;
     virtual void recreate() { throw ScriptError("\"new\" applies to a calculator script"); }
     virtual bool selectSpecial(const QString&, const QJsonValue&) { return false; }
+    virtual bool requestsPending() const { return false; }
 };
 
 class CalculatorTarget final : public DriveTarget {
@@ -97,6 +98,7 @@ public:
         window_.selectCalculator(value.toString());
         return true;
     }
+    bool requestsPending() const override { return window_.requestsPending(); }
 
 private:
     TMainForm window_;
@@ -268,6 +270,9 @@ void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& 
         target.recreate();
     } else if (step.contains("wait")) {
         QTest::qWait(step.value("wait").toInt());
+    } else if (step.contains("settle")) {
+        // Until the window's requests have answered (or failed), at most the given time.
+        static_cast<void>(QTest::qWaitFor([&] { return !target.requestsPending(); }, step.value("settle").toInt()));
     } else if (step.contains("shot")) {
         root->grab().save(step.value("shot").toString());
     } else {

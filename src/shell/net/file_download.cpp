@@ -77,9 +77,10 @@ void TfrmFileDownload::buildLayout() {
     grid->addWidget(ProgressBar1, 3, 0, 1, 4);
 }
 
-bool TfrmFileDownload::DownloadFile(const QString& url, const QString& fileName) {
+bool TfrmFileDownload::DownloadFile(const QString& url, const QString& fileName, qint64 maxBytes) {
     req_url = url;
     req_filename = fileName;
+    maxBytes_ = maxBytes;
     return exec() == QDialog::Accepted;
 }
 
@@ -99,6 +100,7 @@ void TfrmFileDownload::Download(const QString& url, const QString& filename) {
     TotalBytes = 0;
     LastWorkCount = 0;
     writeFailed_ = false;
+    stopped_.clear();
     file_ = std::make_unique<QSaveFile>(filename);
     if (filename.isEmpty() || !file_->open(QIODevice::WriteOnly)) {
         ShowDownloadError();
@@ -109,10 +111,23 @@ void TfrmFileDownload::Download(const QString& url, const QString& filename) {
     connect(reply_, &QNetworkReply::readyRead, this, &TfrmFileDownload::saveReceived);
     connect(reply_, &QNetworkReply::downloadProgress, this, &TfrmFileDownload::NetHTTPRequest1ReceiveData);
     connect(reply_, &QNetworkReply::finished, this, &TfrmFileDownload::transferEnded);
+    if (!deadline_) {
+        deadline_ = new QTimer(this);
+        deadline_->setSingleShot(true);
+        connect(deadline_, &QTimer::timeout, this,
+                [this] { stopTransfer(deadlineFailure(req_url, networkTimeouts().downloadTotalMs)); });
+    }
+    deadline_->start(networkTimeouts().downloadTotalMs);
+}
+
+void TfrmFileDownload::stopTransfer(const QString& failure) {
+    if (!reply_ || !stopped_.isEmpty()) return;
+    stopped_ = failure;
+    reply_->abort();  // emits finished
 }
 
 void TfrmFileDownload::saveReceived() {
-    if (!reply_->isReadable()) return;  // aborted
+    if (!reply_->isReadable() || !stopped_.isEmpty()) return;  // aborted
     const QByteArray chunk = reply_->readAll();
     if (writeFailed_ || file_->write(chunk) == chunk.size()) return;
     writeFailed_ = true;
@@ -121,6 +136,8 @@ void TfrmFileDownload::saveReceived() {
 
 void TfrmFileDownload::NetHTTPRequest1ReceiveData(qint64 contentLength, qint64 readCount) {
     const qint64 percent = contentLength > 0 ? 100 * readCount / contentLength : 0;
+    if (maxBytes_ > 0 && (contentLength > maxBytes_ || readCount > maxBytes_))
+        stopTransfer(oversizeFailure(req_url, maxBytes_));
     TotalBytes = contentLength;
     LastWorkCount = readCount;
     ProgressBar1->setValue(static_cast<int>(std::clamp<qint64>(percent, 0, 100)));
@@ -135,6 +152,11 @@ void TfrmFileDownload::transferEnded() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
+    if (deadline_) deadline_->stop();
+    if (!stopped_.isEmpty()) {
+        NetHTTPClient1RequestError(stopped_);
+        return;
+    }
     if (writeFailed_) {
         ShowDownloadError();
         return;

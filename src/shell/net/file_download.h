@@ -12,6 +12,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
 class QSaveFile;
+class QTimer;
 
 namespace tx {
 
@@ -22,9 +23,10 @@ public:
     TfrmFileDownload(QWidget* parent, const QString& aURL, const QString& aFileName);
     ~TfrmFileDownload() override;
 
-    // Shows the dialog modally and downloads `url` into `fileName`. True when the file is
-    // complete; a failure has been shown to the user and gives false.
-    bool DownloadFile(const QString& url, const QString& fileName);
+    // Shows the dialog modally and downloads `url` into `fileName`: at most `maxBytes`, within
+    // the download deadline. True when the file is complete; a failure has been shown to the
+    // user and gives false.
+    bool DownloadFile(const QString& url, const QString& fileName, qint64 maxBytes);
 
     qint64 totalBytes() const { return TotalBytes; }
     qint64 lastWorkCount() const { return LastWorkCount; }
@@ -49,6 +51,7 @@ private:
     void NetHTTPClient1RequestError(const QString& error);
     void ShowDownloadError();
     void discardTransfer();
+    void stopTransfer(const QString& failure);
 
     qint64 TotalBytes = 0;
     qint64 LastWorkCount = 0;
@@ -60,6 +63,9 @@ private:
     QNetworkReply* reply_ = nullptr;
     std::unique_ptr<QSaveFile> file_;
     bool writeFailed_ = false;
+    qint64 maxBytes_ = 0;
+    QString stopped_;  // why the transfer was stopped early (its deadline, its cap)
+    QTimer* deadline_ = nullptr;
 
     QLabel* reqFile = nullptr;
     QLabel* lclFile = nullptr;

@@ -1,32 +1,114 @@
 #include "shell/net/network.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
-#include <memory>
-#include <stdexcept>
-
 namespace tx {
+namespace {
+
+// One GET in flight: owned by the caller's context, so it ends with it, and deleted once it
+// has reported.
+class PendingGet : public QObject {
+public:
+    PendingGet(const QString& url, qint64 maxBytes, int totalMs, QObject* context, GetDone done)
+        : QObject(context), url_(url), maxBytes_(maxBytes), totalMs_(totalMs), done_(std::move(done)) {
+        reply_ = manager_.get(getRequest(url));
+        connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            if (received > maxBytes_ || total > maxBytes_) stop(oversizeFailure(url_, maxBytes_));
+        });
+        connect(reply_, &QNetworkReply::finished, this, [this] { finish(); });
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this, [this] { stop(deadlineFailure(url_, totalMs_)); });
+        deadline_.start(totalMs);
+    }
+
+private:
+    // Ends the transfer early; its failure is the one reported.
+    void stop(const QString& failure) {
+        if (!stopped_.isEmpty()) return;
+        stopped_ = failure;
+        reply_->abort();  // emits finished
+    }
+    void finish() {
+        deadline_.stop();
+        QString failure = stopped_.isEmpty() ? replyFailure(*reply_) : stopped_;
+        QByteArray body;
+        if (failure.isEmpty()) {
+            body = reply_->readAll();
+            if (body.size() > maxBytes_) {
+                failure = oversizeFailure(url_, maxBytes_);
+                body.clear();
+            }
+        }
+        const GetDone done = std::move(done_);
+        reply_->deleteLater();
+        deleteLater();
+        if (done) done(body, failure);
+    }
+
+    QString url_;
+    qint64 maxBytes_;
+    int totalMs_;
+    GetDone done_;
+    QNetworkAccessManager manager_;
+    QNetworkReply* reply_ = nullptr;
+    QTimer deadline_;
+    QString stopped_;
+};
+
+class PendingProbe : public QObject {
+public:
+    PendingProbe(const QUrl& address, QObject* context, std::function<void(bool)> done)
+        : QObject(context), done_(std::move(done)) {
+        connect(&socket_, &QTcpSocket::connected, this, [this] { finish(true); });
+        connect(&socket_, &QTcpSocket::errorOccurred, this, [this] { finish(false); });
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { finish(false); });
+        timer_.start(networkTimeouts().probeMs);
+        socket_.connectToHost(address.host(), static_cast<quint16>(address.port(80)));
+    }
+
+private:
+    void finish(bool connected) {
+        if (!done_) return;
+        timer_.stop();
+        const auto done = std::move(done_);
+        done_ = nullptr;
+        socket_.disconnect(this);
+        socket_.abort();
+        deleteLater();
+        done(connected);
+    }
+    std::function<void(bool)> done_;
+    QTcpSocket socket_;
+    QTimer timer_;
+};
+
+}  // namespace
 
 NetworkTimeouts& networkTimeouts() {
     static NetworkTimeouts timeouts;
     return timeouts;
 }
 
-bool IsInternetAvailable(const QString& hostAndPort) {
+void probeInternet(const QString& hostAndPort, QObject* context, std::function<void(bool)> done) {
     // "host:port" or "[v6-address]:port"; QUrl splits both forms.
     const QUrl address("tcp://" + hostAndPort);
-    if (!address.isValid() || address.host().isEmpty()) return false;
-    QTcpSocket socket;
-    socket.connectToHost(address.host(), static_cast<quint16>(address.port(80)));
-    const bool connected = socket.waitForConnected(networkTimeouts().probeMs);
-    socket.abort();
-    return connected;
+    if (!address.isValid() || address.host().isEmpty()) {
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(false); });
+        return;
+    }
+    new PendingProbe(address, context, std::move(done));
+}
+
+void httpGet(const QString& url, qint64 maxBytes, int totalMs, QObject* context, GetDone done) {
+    new PendingGet(url, maxBytes, totalMs, context, std::move(done));
 }
 
 QNetworkRequest getRequest(const QString& url) {
@@ -55,7 +137,7 @@ QString replyFailure(QNetworkReply& reply) {
         case QNetworkReply::NoError:
             return {};
         case QNetworkReply::OperationCanceledError:
-            // Nothing else cancels these requests: the transfer time-out ran out.
+            // Otherwise only the read time-out cancels these requests.
             return QString("No answer within %1 seconds from %2").arg(networkTimeouts().requestMs / 1000.0).arg(url);
         case QNetworkReply::TooManyRedirectsError:
             return "Too many redirects (a redirect loop?) for " + url;
@@ -64,17 +146,12 @@ QString replyFailure(QNetworkReply& reply) {
     }
 }
 
-QByteArray HttpGetBytes(const QString& url) {
-    QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.get(getRequest(url)));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const QString failure = replyFailure(*reply);
-    if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
-    return reply->readAll();
+QString deadlineFailure(const QString& url, int totalMs) {
+    return QString("No complete answer within %1 seconds from %2").arg(totalMs / 1000.0).arg(url);
 }
 
-QString HttpGetString(const QString& url) { return QString::fromUtf8(HttpGetBytes(url)); }
+QString oversizeFailure(const QString& url, qint64 maxBytes) {
+    return QString("The answer from %1 is larger than %2 bytes").arg(url).arg(maxBytes);
+}
 
 }  // namespace tx

@@ -4,14 +4,16 @@
 #include "data/data_module.h"
 #include "data/zip_extract.h"
 #include "shell/net/file_download.h"
+#include "shell/net/network.h"
 #include "shell/services/active_config.h"
 #include "shell/services/dialogs.h"
+#include "shell/services/guard.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
+#include <QTimer>
+#include <QWidget>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace tx {
@@ -19,9 +21,45 @@ namespace {
 
 std::string nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+QString archivePath(const AppPaths& paths) { return paths.dataFolder + "countries.zip"; }
+
 void openCountries(const AppPaths& paths, QStringList& names) {
     DataModule1().countriesDatabase.open(nativePath(countriesDatabasePath(paths)));
     LoadCountryNames(names);
+}
+
+// Removes what provisioning wrote, before its failure goes on to the caller.
+[[noreturn]] void discardProvisioned(const AppPaths& paths) {
+    DataModule1().countriesDatabase.close();
+    QFile::remove(countriesDatabasePath(paths));
+    QFile::remove(archivePath(paths));
+    throw;
+}
+
+// The first-run message and the download; throws when the archive did not arrive.
+void downloadCountriesArchive(QWidget* owner, const QString& siteUrl, const AppPaths& paths) {
+    ShowMessage(kFirstRunMessage);
+    const QString url = countriesArchiveUrl(siteUrl);
+    TfrmFileDownload download(owner);
+    if (!download.DownloadFile(url, archivePath(paths), kArchiveCap))
+        throw std::runtime_error("The countries data file could not be downloaded from " + url.toStdString() +
+                                 "; it will be tried again at the next start");
+}
+
+// Opening steps 2 to 4; with `provisioned`, a countries.db that cannot be used is removed.
+void openBoth(AppState& state, bool provisioned) {
+    if (provisioned) {
+        try {
+            extractZipEntry(nativePath(archivePath(state.paths)), "countries.db",
+                            nativePath(countriesDatabasePath(state.paths)), {kArchiveMaxEntries, kCountriesDbMaxBytes});
+            openCountries(state.paths, state.countryNames);
+        } catch (...) {
+            discardProvisioned(state.paths);
+        }
+    } else {
+        openCountries(state.paths, state.countryNames);
+    }
+    DataModule1().componentDatabase.open(nativePath(componentDatabasePath(state.paths)));
 }
 
 }  // namespace
@@ -36,24 +74,19 @@ QString countriesArchiveUrl(const QString& siteUrl) {
     return site + "/files/countries.zip";
 }
 
-bool provisionCountriesDatabase(QWidget* owner, const QString& siteUrl, const AppPaths& paths) {
-    if (QFileInfo::exists(countriesDatabasePath(paths))) return false;
-    ShowMessage(kFirstRunMessage);
-    const QString url = countriesArchiveUrl(siteUrl);
-    const QString archive = paths.dataFolder + "countries.zip";
-    {
-        TfrmFileDownload download(owner);
-        if (!download.DownloadFile(url, archive))
-            throw std::runtime_error("The countries data file could not be downloaded from " + url.toStdString() +
-                                     "; it will be tried again at the next start");
+void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state, std::function<void(bool)> done) {
+    if (QFileInfo::exists(countriesDatabasePath(state.paths))) {
+        done(guarded([&] { openBoth(state, false); }));
+        return;
     }
-    QThread::msleep(activeConfig().archivePauseMs);
-    const auto entries = zipEntryNames(nativePath(archive));
-    if (std::find(entries.begin(), entries.end(), "countries.db") == entries.end())
-        throw std::runtime_error("The countries archive \"" + archive.toStdString() +
-                                 "\" does not contain countries.db");
-    extractZip(nativePath(archive), nativePath(paths.dataFolder));
-    return true;
+    if (!guarded([&] { downloadCountriesArchive(owner, siteUrl, state.paths); })) {
+        QFile::remove(archivePath(state.paths));
+        done(false);
+        return;
+    }
+    // The pause waits on a timer: the window keeps answering meanwhile.
+    QTimer::singleShot(activeConfig().archivePauseMs, owner,
+                       [&state, done = std::move(done)] { done(guarded([&] { openBoth(state, true); })); });
 }
 
 void LoadCountryNames(QStringList& names) {
@@ -61,20 +94,6 @@ void LoadCountryNames(QStringList& names) {
     QStringList loaded;
     for (const std::string& name : countryNames(DataModule1().countryRows)) loaded.append(QString::fromStdString(name));
     names = std::move(loaded);
-}
-
-void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state) {
-    const bool provisioned = provisionCountriesDatabase(owner, siteUrl, state.paths);
-    try {
-        openCountries(state.paths, state.countryNames);
-    } catch (...) {
-        if (provisioned) {
-            DataModule1().countriesDatabase.close();
-            QFile::remove(countriesDatabasePath(state.paths));
-        }
-        throw;
-    }
-    DataModule1().componentDatabase.open(nativePath(componentDatabasePath(state.paths)));
 }
 
 void closeReferenceDatabases() {

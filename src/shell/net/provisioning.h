@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace tx {
@@ -14,23 +16,28 @@ inline constexpr char kFirstRunMessage[] =
     "This appears to be the first time to run the version.  We will now download the countries data file.  "
     "This make take a few moments.  Click OK to begin";
 
+// What provisioning takes from the archive: countries.db alone, from an archive of at most
+// 100 entries, inflating to at most 256 MiB.
+inline constexpr std::uint64_t kArchiveMaxEntries = 100;
+inline constexpr std::uint64_t kCountriesDbMaxBytes = 256ull * 1024 * 1024;
+
 QString countriesDatabasePath(const AppPaths& paths);  // data folder + "countries.db"
 QString componentDatabasePath(const AppPaths& paths);  // exe folder + "Vantoro.db"
 QString countriesArchiveUrl(const QString& siteUrl);   // site + "/files/countries.zip"
 
-// When countries.db is missing from the data folder: the first-run message, the download of
-// the site's countries.zip into the data folder, a 2000 ms pause and the extraction. Returns
-// true when it provisioned. Throws with a clear text on any failure.
-bool provisionCountriesDatabase(QWidget* owner, const QString& siteUrl, const AppPaths& paths);
+// What the main window does when first shown, in order: when countries.db is missing from
+// the data folder, the first-run message, the download of the site's countries.zip into the
+// data folder (in the download dialog), a pause of the active config's archivePauseMs on a
+// timer (the window stays live) and the extraction of countries.db; then countries.db, the
+// country names, Vantoro.db. `done(true)` once both are open. The first failure ends the
+// steps: it is shown in the error box, `done(false)` follows, and what provisioning wrote
+// (archive and database) is removed, so that the next start provisions again; nothing else
+// in the data folder is touched. Nothing is called when `owner` is destroyed during the pause.
+void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state, std::function<void(bool)> done);
+void closeReferenceDatabases();
 
 // All country names of the open countries database, in ascending order.
 void LoadCountryNames(QStringList& names);
-
-// What the main window does when first shown, in order: provisioning, countries.db, the
-// country names, Vantoro.db. Stops at the first failure by throwing; a countries.db just
-// extracted that cannot be used is removed, so that the next start provisions it again.
-void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state);
-void closeReferenceDatabases();
 
 // tellurix-drive's calculator mode: opens each database whose file exists and that is not
 // open yet (a test may have opened its own fixture), loading the names with countries.db.

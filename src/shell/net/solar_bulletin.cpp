@@ -5,9 +5,21 @@
 
 namespace tx {
 
-QString fetchSolarStatus(const Config& config) {
-    if (!IsInternetAvailable(config.probeHost)) return QString::fromUtf8(kSolarDataNotAvailable);
-    return QString::fromStdString(solarStatusText(HttpGetString(config.bulletinUrl).toStdString()));
+void fetchSolarStatus(const Config& config, QObject* context,
+                      std::function<void(const QString& status, const QString& failure)> done) {
+    probeInternet(config.probeHost, context, [url = config.bulletinUrl, context, done = std::move(done)](bool up) {
+        if (!up) {
+            done(QString::fromUtf8(kSolarDataNotAvailable), {});
+            return;
+        }
+        httpGet(url, kSmallFileCap, networkTimeouts().totalMs, context,
+                [done](const QByteArray& body, const QString& failure) {
+                    if (!failure.isEmpty())
+                        done({}, failure);
+                    else
+                        done(QString::fromStdString(solarStatusText(QString::fromUtf8(body).toStdString())), {});
+                });
+    });
 }
 
 }  // namespace tx

@@ -6,6 +6,7 @@
 #include "shell/net/signature.h"
 #include "shell/services/app_state.h"
 #include "shell/services/dialogs.h"
+#include "shell/services/guard.h"
 #include "shell/services/version_info.h"
 
 #include <QDir>
@@ -19,6 +20,9 @@
 namespace tx {
 namespace {
 
+// An Ed25519 signature is 64 bytes; anything near the cap is not one.
+constexpr qint64 kSignatureCap = kSmallFileCap;
+
 QString siteFileUrl(const Config& config, const QString& path) {
     QString site = config.siteUrl;
     while (site.endsWith('/')) site.chop(1);
@@ -26,14 +30,7 @@ QString siteFileUrl(const Config& config, const QString& path) {
 }
 
 // Why the downloaded installer cannot be trusted; empty when its signature verifies.
-QString signatureProblem(const QString& file, const QString& signatureUrl, const QString& publicKeyHex) {
-    if (publicKeyHex.trimmed().isEmpty()) return "this build has no update key";
-    QByteArray signature;
-    try {
-        signature = HttpGetBytes(signatureUrl);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
+QString signatureProblem(const QString& file, const QByteArray& signature, const QString& publicKeyHex) {
     QFile installer(file);
     if (!installer.open(QIODevice::ReadOnly)) return installer.errorString();
     if (!verifyEd25519(installer.readAll(), signature, publicKeyHex)) return "the signature does not match the file";
@@ -46,33 +43,8 @@ void startInstaller(const QString& file) {
         throw std::runtime_error("Cannot start the installer " + file.toStdString());
 }
 
-}  // namespace
-
-bool IsNewVersionAvailable(const Config& config) {
-    const QString published = HttpGetString(siteFileUrl(config, "/files/meridan.version"));
-    const TEXEVersionData running = GetEXEVersionData(runningExecutable());
-    return isNewerVersion(published.toStdString(), running.FileVersion);
-}
-
-void RunUpdateCheck(QWidget* form, const Config& config) {
-    if (!IsNewVersionAvailable(config)) {
-        CenteredMessageDlg(form, "You have the current version", MsgDlgType::Information, 0, MsgDlgButton::OK);
-        return;
-    }
-    if (CenteredMessageDlg(form, "A new version exists.  Would you like to download and install it?",
-                           MsgDlgType::Information, 0, MsgDlgButton::Yes | MsgDlgButton::No) == mrYes)
-        DownloadAndInstall(form, config);
-}
-
-void DownloadAndInstall(QWidget* form, const Config& config) {
-    const QString url = siteFileUrl(config, "/files/tellurix_setup.exe");
-    const QString folder = app().paths.downloadsFolder;
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath("tellurix_setup.exe");
-    if (!TfrmFileDownload(form).DownloadFile(url, file)) return;
-    CenteredMessageDlg(form, "Download is complete, Click ok to begin installation. Program will close automatically",
-                       MsgDlgType::Confirmation, 0, MsgDlgButton::OK);
-    const QString problem = signatureProblem(file, url + ".sig", config.updatePublicKey);
+// The end of the install once the signature is known: the installer started, or refused.
+void installIfTrusted(QWidget* form, const QString& file, const QString& problem) {
     if (!problem.isEmpty()) {
         QFile::remove(file);
         CenteredMessageDlg(form,
@@ -83,6 +55,60 @@ void DownloadAndInstall(QWidget* form, const Config& config) {
     }
     startInstaller(file);
     form->close();
+}
+
+}  // namespace
+
+void IsNewVersionAvailable(const Config& config, QObject* context,
+                           std::function<void(bool newer, const QString& failure)> done) {
+    httpGet(siteFileUrl(config, "/files/meridan.version"), kSmallFileCap, networkTimeouts().totalMs, context,
+            [done = std::move(done)](const QByteArray& published, const QString& failure) {
+                if (!failure.isEmpty()) return done(false, failure);
+                try {
+                    const TEXEVersionData running = GetEXEVersionData(runningExecutable());
+                    done(isNewerVersion(published.trimmed().toStdString(), running.FileVersion), {});
+                } catch (const std::exception& error) {
+                    done(false, QString::fromUtf8(error.what()));
+                }
+            });
+}
+
+void RunUpdateCheck(QWidget* form, const Config& config, std::function<void()> ended) {
+    IsNewVersionAvailable(config, form, [form, config, ended](bool newer, const QString& failure) {
+        bool handedOn = false;
+        guarded([&] {
+            if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
+            if (!newer) {
+                CenteredMessageDlg(form, "You have the current version", MsgDlgType::Information, 0, MsgDlgButton::OK);
+            } else if (CenteredMessageDlg(form, "A new version exists.  Would you like to download and install it?",
+                                          MsgDlgType::Information, 0, MsgDlgButton::Yes | MsgDlgButton::No) == mrYes) {
+                handedOn = true;
+                DownloadAndInstall(form, config, ended);
+            }
+        });
+        if (!handedOn) ended();
+    });
+}
+
+void DownloadAndInstall(QWidget* form, const Config& config, std::function<void()> ended) {
+    const QString url = siteFileUrl(config, "/files/tellurix_setup.exe");
+    const QString folder = app().paths.downloadsFolder;
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath("tellurix_setup.exe");
+    if (!TfrmFileDownload(form).DownloadFile(url, file, kInstallerCap)) return ended();
+    CenteredMessageDlg(form, "Download is complete, Click ok to begin installation. Program will close automatically",
+                       MsgDlgType::Confirmation, 0, MsgDlgButton::OK);
+    if (config.updatePublicKey.trimmed().isEmpty()) {
+        guarded([&] { installIfTrusted(form, file, "this build has no update key"); });
+        return ended();
+    }
+    httpGet(url + ".sig", kSignatureCap, networkTimeouts().totalMs, form,
+            [form, file, key = config.updatePublicKey, ended](const QByteArray& signature, const QString& failure) {
+                guarded([&] {
+                    installIfTrusted(form, file, failure.isEmpty() ? signatureProblem(file, signature, key) : failure);
+                });
+                ended();
+            });
 }
 
 }  // namespace tx

@@ -7,6 +7,7 @@
 #include "shell/services/active_config.h"
 #include "shell/services/app_state.h"
 #include "shell/services/clock.h"
+#include "shell/services/dialogs.h"
 #include "shell/services/guard.h"
 #include "shell/services/shell_service.h"
 #include "shell/window/about_box.h"
@@ -14,6 +15,7 @@
 #include "shell/window/calculator_print.h"
 #include "shell/window/calculator_report.h"
 #include "shell/window/keyboard_access.h"
+#include "shell/window/status_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,16 +32,6 @@
 #include <algorithm>
 
 namespace tx {
-namespace {
-
-QLabel* statusText(const QString& name, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return label;
-}
-
-}  // namespace
 
 TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
     : QMainWindow(parent), config_(std::move(config)), catalogue_(std::move(catalogue)) {
@@ -84,8 +76,10 @@ void TMainForm::buildLayout() {
     ListBox1->addItems(displayOrder(catalogue_));
     for (int i = 0; i < ListBox1->count(); ++i) ListBox1->item(i)->setSizeHint(QSize(0, 15));
     ListBox1->viewport()->installEventFilter(this);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    // A selection hosts, not the current row alone: activating the window makes the first
+    // row current without selecting it, and hosts nothing.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListBox1->selectedItems().isEmpty()) return;
         hostedOnThisPress_ = true;
         guarded([this] { ListBox1Click(); });
     });
@@ -111,10 +105,10 @@ void TMainForm::buildLayout() {
     auto* status = new QHBoxLayout(Panel1);
     status->setContentsMargins(2, 1, 2, 1);
     status->setSpacing(2);
-    lblDate = statusText("lblDate", "000", Panel1);
-    lblTimeUTC = statusText("lblTimeUTC", "000", Panel1);
-    lblTimeLCL = statusText("lblTimeLCL", "000", Panel1);
-    lblMSG = statusText("lblMSG", "Solar Data Not available, try again later", Panel1);
+    lblDate = makeStatusLabel("lblDate", "000", Panel1);
+    lblTimeUTC = makeStatusLabel("lblTimeUTC", "000", Panel1);
+    lblTimeLCL = makeStatusLabel("lblTimeLCL", "000", Panel1);
+    lblMSG = makeStatusLabel("lblMSG", "Solar Data Not available, try again later", Panel1);
     lblMSG->setAlignment(Qt::AlignCenter);
     LinkLabel1 = new QLabel("<a href=\"home\">Ostrella</a>", Panel1);
     LinkLabel1->setObjectName("LinkLabel1");
@@ -197,13 +191,52 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    guarded([this] { FormShow(); });
+    startupPending_ = true;
+    // From the event loop, once the window is mapped: a message or error box of the first
+    // show appears over it.
+    QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
 }
 
+void TMainForm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] { startVersionCheck(); });
+}
+
+// A failure to open the databases ends the first show there: no calculator is reopened and
+// no version check runs.
 void TMainForm::FormShow() {
-    openReferenceDatabases(this, config_.siteUrl, app());
-    StaticText1->setVisible(IsNewVersionAvailable(config_));
-    reopenLastCalculator();
+    openReferenceDatabases(this, config_.siteUrl, app(), [this](bool opened) {
+        if (!opened) {
+            startupPending_ = false;
+            return;
+        }
+        databasesOpened_ = true;
+        reopenLastCalculator();
+        startVersionCheck();
+    });
+}
+
+// After the databases and the first paint, whichever comes last: the window is complete
+// before the version file is asked for, and the banner appears when the answer comes.
+void TMainForm::startVersionCheck() {
+    if (!painted_ || !databasesOpened_ || !startupPending_) return;
+    startupPending_ = false;
+    if (versionPending_) return;
+    versionPending_ = true;
+    IsNewVersionAvailable(config_, this, [this](bool newer, const QString& failure) {
+        versionPending_ = false;
+        if (!failure.isEmpty()) {
+            dialogs().showError(errorBoxText(failure));
+            return;
+        }
+        StaticText1->setVisible(newer);
+    });
+}
+
+bool TMainForm::requestsPending() const {
+    return startupPending_ || solarPending_ || versionPending_ || installPending_;
 }
 
 // The calculator chosen last, kept beside the window's place, opens again at the next start.
@@ -228,7 +261,7 @@ void TMainForm::FormClose() {
     if (!state.settings) return;
     state.settings->SaveSetting("Top", y());
     state.settings->SaveSetting("Left", x());
-    if (const QListWidgetItem* item = ListBox1->currentItem())
+    if (const QListWidgetItem* item = ListBox1->currentItem(); item && item->isSelected())
         state.settings->SaveSetting(kLastCalculatorKey, item->text().toStdString());
     state.settings.reset();
 }
@@ -282,7 +315,11 @@ void TMainForm::ExportPDF1Click() {
     if (CurrentFrame) exportCalculatorPdf(CurrentFrame, currentReport(), app().paths.documentsFolder);
 }
 
-void TMainForm::StaticText1Click() { DownloadAndInstall(this, config_); }
+void TMainForm::StaticText1Click() {
+    if (installPending_) return;
+    installPending_ = true;
+    DownloadAndInstall(this, config_, [this] { installPending_ = false; });
+}
 
 void TMainForm::LinkLabel1Click() { shell().open(config_.siteUrl); }
 
@@ -298,7 +335,11 @@ void TMainForm::Exit1Click() { close(); }
 
 void TMainForm::SolarUpdate1Click() { UpdateSolarData(); }
 
-void TMainForm::CheckforUpdate1Click() { RunUpdateCheck(this, config_); }
+void TMainForm::CheckforUpdate1Click() {
+    if (versionPending_) return;
+    versionPending_ = true;
+    RunUpdateCheck(this, config_, [this] { versionPending_ = false; });
+}
 
 void TMainForm::Timer1Timer() {
     const StatusClockTexts texts = statusClockTexts(utcNow());
@@ -312,7 +353,18 @@ void TMainForm::SolarTimerTimer() {
     UpdateSolarData();
 }
 
-// A failed request ends here with lblMSG unchanged; the guard shows the error.
-void TMainForm::UpdateSolarData() { lblMSG->setText(fetchSolarStatus(config_)); }
+// One fetch at a time: pressed again (or the start's timer) while one is under way, the
+// answer of that one shows. A failed request leaves lblMSG unchanged and shows the error.
+void TMainForm::UpdateSolarData() {
+    if (solarPending_) return;
+    solarPending_ = true;
+    fetchSolarStatus(config_, this, [this](const QString& status, const QString& failure) {
+        solarPending_ = false;
+        if (!failure.isEmpty())
+            dialogs().showError(errorBoxText(failure));
+        else
+            lblMSG->setText(status);
+    });
+}
 
 }  // namespace tx

@@ -37,9 +37,12 @@ public:
     void selectCalculator(const QString& listText);
     QWidget* currentFrame() const { return CurrentFrame; }
     const Config& config() const { return config_; }
+    // Whether a request of the window (or the first show's steps) is still under way.
+    bool requestsPending() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +53,7 @@ private:
     void FormShow();
     void FormClose();
     void reopenLastCalculator();
+    void startVersionCheck();
     void ListBox1Click();
     CalculatorReport currentReport() const;
     void CopyResults1Click();
@@ -73,6 +77,12 @@ private:
     // the window (until then Qt cannot tell the frame from the client area).
     WindowPlaceKeeper placeKeeper_{this};
     bool hostedOnThisPress_ = false;
+    bool startupPending_ = false;  // shown, the version check not started yet
+    bool databasesOpened_ = false;
+    bool painted_ = false;
+    bool solarPending_ = false;
+    bool versionPending_ = false;
+    bool installPending_ = false;
 
     QWidget* CurrentFrame = nullptr;
     QLabel* StaticText1 = nullptr;
