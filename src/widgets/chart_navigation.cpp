@@ -41,7 +41,7 @@ double position(const QAbstractAxis* axis, double v) {
 
 }  // namespace
 
-ChartNavigation::ChartNavigation(QChartView* view) : QObject(view), view_(view) {
+ChartNavigation::ChartNavigation(QChartView* view) : QObject(view), view_(view), viewport_(view->viewport()) {
     view->viewport()->installEventFilter(this);
     view->setToolTip("Wheel: zoom. Drag: move. Shift+drag: zoom to a box. Double-click: the whole range.");
     setHome();
@@ -136,7 +136,7 @@ void ChartNavigation::zoomTo(const QRect& box) {
 }
 
 bool ChartNavigation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_->viewport()) return false;
+    if (watched != viewport_) return false;
     switch (event->type()) {
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);

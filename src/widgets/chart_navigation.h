@@ -53,6 +53,8 @@ private:
     void settle(const std::vector<AxisState>& before);
 
     QChartView* view_;
+    // Compared with, never called: events may come while the view is being destroyed.
+    const QObject* viewport_;
     std::vector<AxisState> homeStates_;
     bool home_ = true;
     QPoint dragFrom_;
