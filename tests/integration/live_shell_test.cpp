@@ -3,7 +3,9 @@
 #include "gui/drive_helpers.h"
 #include "integration/ed25519_keys.h"
 #include "integration/live_shell_fixture.h"
+#include "shell/net/update_check.h"
 #include "shell/services/clock.h"
+#include "shell/services/shell_service.h"
 #include "shell/window/about_box.h"
 
 #include <QElapsedTimer>
@@ -91,7 +93,7 @@ TEST_F(LiveShellTest, UpdateCheckTellsCurrentOrOffersTheDownload) {
     trigger("CheckforUpdate1");
     EXPECT_EQ(messages("information"),
               QStringList{"A new version exists.  Would you like to download and install it?"});
-    EXPECT_EQ(server.requests("/files/tellurix_setup.exe"), 0);
+    EXPECT_EQ(server.requests("/files/" + updateFileName("4.1.6.0")), 0);
     EXPECT_FALSE(bannerVisible());  // the check from the menu leaves the banner alone
 }
 
@@ -347,14 +349,14 @@ TEST_F(LiveShellTest, DriveScriptSeesTheStatusBarBannerAndUpdateMessages) {
     EXPECT_TRUE(controlText(result, "lblTimeUTC").endsWith(" UTC"));
     EXPECT_TRUE(controlText(result, "lblTimeLCL").endsWith(" LCL"));
     EXPECT_EQ(messageTexts(result), QStringList{"A new version exists.  Would you like to download and install it?"});
-    EXPECT_EQ(server.requests("/files/tellurix_setup.exe"), 0);
+    EXPECT_EQ(server.requests("/files/" + updateFileName("4.1.6.0")), 0);
 }
 
 class InstallerDownloadTest : public LiveShellTest {
 protected:
     InstallerDownloadTest() {
         servePublishedVersion("4.1.6.0");
-        server.serve("/files/tellurix_setup.exe", ok(installer));
+        server.serve(packagePath(), ok(installer));
     }
     void SetUp() override {
         QFile::remove(installerFile());
@@ -366,7 +368,9 @@ protected:
         return c;
     }
     static QString downloads() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
-    static QString installerFile() { return downloads() + "/tellurix_setup.exe"; }
+    // The published release of this platform (the Debian package here), and where it lands.
+    static QString packagePath() { return "/files/" + updateFileName("4.1.6.0"); }
+    static QString installerFile() { return downloads() + "/" + updateFileName("4.1.6.0"); }
     static QString ranMarker() { return downloads() + "/installer-ran"; }
     void clickBanner() {
         QTest::mouseClick(label("StaticText1"), Qt::LeftButton);
@@ -377,16 +381,38 @@ protected:
     Ed25519KeyPair key;
 };
 
-TEST_F(InstallerDownloadTest, SignedInstallerIsStartedAndTheProgramCloses) {
-    server.serve("/files/tellurix_setup.exe.sig", ok(key.sign(installer)));
+// On Linux the verified package goes to the desktop's package installer; the program never
+// runs what it downloaded, even a file that would run.
+TEST_F(InstallerDownloadTest, SignedPackageIsHandedToThePackageInstallerAndTheProgramCloses) {
+    server.serve(packagePath() + ".sig", ok(key.sign(installer)));
+    auto recording = std::make_unique<RecordingShell>();
+    RecordingShell* opened = recording.get();
+    auto previous = installShell(std::move(recording));
     TMainForm& window = start(signedConfig());
     ASSERT_TRUE(bannerVisible());
     clickBanner();
     EXPECT_EQ(messages("confirmation"),
               QStringList{"Download is complete, Click ok to begin installation. Program will close automatically"});
-    EXPECT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(ranMarker()); }, 5000));
+    EXPECT_EQ(opened->opened, QStringList{installerFile()});
+    EXPECT_EQ(updateFileName("4.1.6.0"), "tellurix_4.1.6.0_amd64.deb");
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messages("warning").isEmpty());
+    QTest::qWait(300);
+    EXPECT_FALSE(QFileInfo::exists(ranMarker()));
+    EXPECT_FALSE(QFileInfo(installerFile()).isExecutable());
+    installShell(std::move(previous));
+}
+
+// A version file that names more than a version names no other file to fetch or write.
+TEST_F(InstallerDownloadTest, ThePackageNameIsBuiltFromTheVersionNumbersAlone) {
+    servePublishedVersion("4.1.6.0.9/../../evil");
+    server.serve(packagePath() + ".sig", ok(key.sign(installer)));
+    auto previous = installShell(std::make_unique<RecordingShell>());
+    start(signedConfig());
+    ASSERT_TRUE(bannerVisible());
+    clickBanner();
+    EXPECT_EQ(server.requests(packagePath()), 1);
+    installShell(std::move(previous));
 }
 
 TEST_F(InstallerDownloadTest, UnverifiedInstallerIsDeletedAndNotStarted) {
@@ -408,7 +434,7 @@ TEST_F(InstallerDownloadTest, UnverifiedInstallerIsDeletedAndNotStarted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scripted->clear();
-        server.serve("/files/tellurix_setup.exe.sig", c.signature);
+        server.serve(packagePath() + ".sig", c.signature);
         TMainForm& window = start(c.keyConfigured ? signedConfig() : config());
         clickBanner();
         ASSERT_EQ(messages("warning").size(), 1);
@@ -423,13 +449,13 @@ TEST_F(InstallerDownloadTest, UnverifiedInstallerIsDeletedAndNotStarted) {
 }
 
 TEST_F(InstallerDownloadTest, FailedDownloadEndsTheInstall) {
-    server.serve("/files/tellurix_setup.exe", status(404));
+    server.serve(packagePath(), status(404));
     TMainForm& window = start(signedConfig());
     clickBanner();
     ASSERT_EQ(messages("error").size(), 1);
     EXPECT_TRUE(messages("error")[0].contains("404"));
     EXPECT_TRUE(messages("confirmation").isEmpty());
-    EXPECT_EQ(server.requests("/files/tellurix_setup.exe.sig"), 0);
+    EXPECT_EQ(server.requests(packagePath() + ".sig"), 0);
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -225,12 +225,13 @@ void TMainForm::startVersionCheck() {
     startupPending_ = false;
     if (versionPending_) return;
     versionPending_ = true;
-    IsNewVersionAvailable(config_, this, [this](bool newer, const QString& failure) {
+    IsNewVersionAvailable(config_, this, [this](bool newer, const QString& published, const QString& failure) {
         versionPending_ = false;
         if (!failure.isEmpty()) {
             dialogs().showError(errorBoxText(failure));
             return;
         }
+        publishedVersion_ = published;
         StaticText1->setVisible(newer);
     });
 }
@@ -318,7 +319,7 @@ void TMainForm::ExportPDF1Click() {
 void TMainForm::StaticText1Click() {
     if (installPending_) return;
     installPending_ = true;
-    DownloadAndInstall(this, config_, [this] { installPending_ = false; });
+    DownloadAndInstall(this, config_, publishedVersion_, [this] { installPending_ = false; });
 }
 
 void TMainForm::LinkLabel1Click() { shell().open(config_.siteUrl); }

@@ -83,6 +83,7 @@ private:
     bool solarPending_ = false;
     bool versionPending_ = false;
     bool installPending_ = false;
+    QString publishedVersion_;  // the newer release the banner offers
 
     QWidget* CurrentFrame = nullptr;
     QLabel* StaticText1 = nullptr;
