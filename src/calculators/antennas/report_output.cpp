@@ -3,14 +3,15 @@
 #include "core/system/atomic_file.h"
 #include "shell/services/app_state.h"
 #include "shell/services/dialogs.h"
+#include "shell/services/paged_text.h"
 #include "shell/services/shell_service.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 #include <stdexcept>
@@ -69,11 +70,12 @@ void showReportLines(QTextEdit* edit, const std::vector<std::string>& lines) {
 
 void printReportLines(const std::vector<std::string>& lines, const QString& title,
                       QPageLayout::Orientation orientation) {
-    shell().print({title, orientation, [text = joined(lines)](QPagedPaintDevice& device) {
-                       QTextDocument document;
-                       document.setDefaultFont(reportFont());
-                       document.setPlainText(text);
-                       document.print(&device);
+    std::vector<PagedRow> rows;
+    rows.reserve(lines.size());
+    for (const std::string& line : lines) rows.push_back({{}, QString::fromStdString(line)});
+    shell().print({title, orientation, [rows = std::move(rows), title](QPagedPaintDevice& device) {
+                       QPainter painter(&device);
+                       paintRows(painter, device, rows, reportFont(), title);
                    }});
 }
 

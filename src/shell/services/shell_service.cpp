@@ -29,7 +29,12 @@ public:
         printer.setPageOrientation(job.orientation);
         printer.setDocName(job.title);
         QPrintDialog dialog(&printer);
-        if (dialog.exec() == QDialog::Accepted) job.render(printer);
+        if (dialog.exec() != QDialog::Accepted) return;
+        try {
+            job.render(printer);
+        } catch (const PrintCancelled&) {
+            printer.abort();
+        }
     }
 };
 
@@ -52,12 +57,14 @@ void printToPdf(const PrintJob& job, const QString& pdfPath) {
     // leaves the old document (or none), never a torn one, and a symbolic link is replaced.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    {
+    try {
         QPdfWriter writer(&pdf);
         writer.setTitle(job.title);
         writer.setCreator("Tellurix");
         writer.setPageOrientation(job.orientation);
         job.render(writer);
+    } catch (const PrintCancelled&) {
+        return;
     }
     const QByteArray& bytes = pdf.data();
     try {
