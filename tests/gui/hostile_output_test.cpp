@@ -7,6 +7,7 @@
 #include "gui/drive_helpers.h"
 #include "shell/services/app_state.h"
 #include "shell/services/qt_dialogs.h"
+#include "shell/services/scripted_dialogs.h"
 #include "shell/services/shell_service.h"
 
 #include <QApplication>
@@ -14,10 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -338,6 +343,147 @@ TEST(HostileSaves, AFolderInTheFilesPlaceIsReportedAndLeftAlone) {
         EXPECT_TRUE(QFileInfo(file + "/inside").isDir()) << save.name;
         EXPECT_EQ(leftovers(file), QStringList()) << save.name;
     }
+}
+
+}  // namespace
+}  // namespace tx::test
+
+namespace tx::test {
+namespace {
+
+// Messages that behave as a modal box on the desktop does: while open it has the focus (the
+// window's focus widget loses it for another window), and when closed the window gives the
+// focus back to the control that had it. Stops a runaway after 20 messages.
+class ModalLikeDialogs final : public Dialogs {
+public:
+    void showMessage(const QString& text) override {
+        shown << text;
+        if (shown.size() >= 20 && endRunaway) return endRunaway();
+        QWidget* had = QApplication::focusWidget();
+        if (had) had->clearFocus();  // as the box's window takes it: not an exit
+        if (had) had->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    int messageDlg(const QString& text, MsgDlgType, MsgDlgButtons, QWidget*) override {
+        showMessage(text);
+        return mrOk;
+    }
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+    void showError(const QString& text) override { showMessage(text); }
+    bool saveFileName(const QString&, const QString&, QString&) override { return false; }
+    QStringList shown;
+    std::function<void()> endRunaway;
+};
+
+// Two LPDA edits whose exit checks both fail: the second check waits until the first has
+// passed, instead of the two handing the focus back and forth until the stack overflows.
+TEST(ExitChecks, OneAtATimeWhileAMessageIsOpen) {
+    auto* dialogs = new ModalLikeDialogs;
+    std::unique_ptr<Dialogs> previous = installDialogs(std::unique_ptr<Dialogs>(dialogs));
+    QWidget window;
+    QWidget* frame = findEntry(calculatorCatalogue(), "LPDA Design")->create(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* lowest = frame->findChild<QLineEdit*>("edF1");
+    auto* highest = frame->findChild<QLineEdit*>("edFN");
+    lowest->setText("x");
+    highest->setText("y");
+    dialogs->endRunaway = [&] {
+        lowest->setText("1");
+        highest->setText("2");
+    };
+    lowest->setFocus();
+    highest->setFocus();  // the lowest frequency's exit
+    const QStringList first = dialogs->shown;
+    QWidget* focusAfterFirst = QApplication::focusWidget();
+    // Once the lowest frequency passes, the highest one's check comes.
+    lowest->setText("14");
+    frame->findChild<QLineEdit*>("edZO")->setFocus();
+    const QStringList second = dialogs->shown;
+    QWidget* focusAfterSecond = QApplication::focusWidget();
+    installDialogs(std::move(previous));
+    EXPECT_EQ(first, QStringList{"Lowest frequency is not a numerical value, try again"});
+    EXPECT_EQ(focusAfterFirst, lowest);
+    EXPECT_EQ(second, QStringList({"Lowest frequency is not a numerical value, try again",
+                                   "Highest frequency is not a numerical value, try again"}));
+    EXPECT_EQ(focusAfterSecond, highest);
+}
+
+}  // namespace
+}  // namespace tx::test
+
+namespace tx::test {
+namespace {
+
+// NEC exports of designs no NEC engine computes: refused with the reason, nothing written.
+TEST(NecExports, RefuseWhatAnEngineCannotCompute) {
+    const SavePlaces places;
+    const QString frequency =
+        "A NEC engine cannot compute this design: its frequency must lie between 1 kHz and 300 GHz";
+    const QString radius = "A NEC engine cannot compute this design: the wire radius of ";
+    const struct {
+        const char* calculator;
+        const char* steps;
+        QString refusal;
+        const char* file;
+    } cases[] = {
+        {"Yagi Antenna", R"([{"set": {"edFreq": "1e100"}}, {"click": "Button1"}, {"click": "btnYagiNec"}])", frequency,
+         "myYagi.nec"},
+        {"Yagi Antenna", R"([{"set": {"edFreq": "1e308"}}, {"click": "Button1"}, {"click": "btnYagiNec"}])", frequency,
+         "myYagi.nec"},
+        {"Yagi Antenna", R"([{"set": {"edFreq": "0.0001"}}, {"click": "Button1"}, {"click": "btnYagiNec"}])", frequency,
+         "myYagi.nec"},
+        {"Yagi Antenna", R"([{"set": {"edFreq": "3000"}}, {"click": "Button1"}, {"click": "btnYagiNec"}])", radius,
+         "myYagi.nec"},
+        {"Hentenna", R"([{"type": {"edFreq": "1e100"}}, {"click": "btnCompute"}, {"click": "btnHentennaNec"}])",
+         frequency, "myHentenna.nec"},
+        {"Hentenna", R"([{"type": {"edFreq": "5000"}}, {"click": "btnCompute"}, {"click": "btnHentennaNec"}])", radius,
+         "myHentenna.nec"},
+    };
+    for (const auto& c : cases) {
+        const QStringList shown = messageTexts(drive(c.calculator, steps(c.steps)));
+        ASSERT_EQ(shown.size(), 1) << c.steps;
+        EXPECT_TRUE(shown[0].startsWith(c.refusal)) << shown[0].toStdString();
+        EXPECT_FALSE(QFile::exists(app().paths.documentsFolder + "/" + c.file)) << c.steps;
+    }
+}
+
+// The Moxon's export button is disabled while the design cannot be exported, and its tooltip
+// says why.
+TEST(NecExports, TheMoxonButtonTellsWhyItIsDisabled) {
+    QWidget window;
+    QWidget* frame = findEntry(calculatorCatalogue(), "Moxon Antenna")->create(&window);
+    auto* button = frame->findChild<QPushButton*>("btnMoxonNec");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), "There is no design to export yet");
+    const ScopedScriptedDialogs dialogs;
+    const struct {
+        const char *frequency, *diameter;
+        QString tooltip;  // its start; empty: enabled
+    } cases[] = {
+        {"14.15", "400", "A NEC engine cannot compute this design: the wire radius of 200.000 mm"},
+        {"0.0001", "2", "A NEC engine cannot compute this design: its frequency must lie between"},
+        {"14.15", "2", ""},
+        {"14.15", "0", "The wire diameter must be greater than 0"},
+    };
+    frame->findChild<QGroupBox*>("rgUnits")->findChildren<QRadioButton*>()[1]->click();  // millimetres
+    for (const auto& c : cases) {
+        frame->findChild<QLineEdit*>("edFreq")->setText(c.frequency);
+        frame->findChild<QLineEdit*>("edDiameter")->setText(c.diameter);
+        frame->findChild<QPushButton*>("Button1")->click();
+        EXPECT_EQ(button->isEnabled(), c.tooltip.isEmpty()) << c.diameter;
+        if (c.tooltip.isEmpty())
+            EXPECT_EQ(button->toolTip(), "");
+        else
+            EXPECT_TRUE(button->toolTip().startsWith(c.tooltip)) << button->toolTip().toStdString();
+    }
+}
+
+// Under a decimal-comma locale the LPDA shows its defaults as "0,0" and takes them.
+TEST(LocaleDefaults, TheLpdaTakesItsOwnDefaults) {
+    const QJsonObject r =
+        drive("LPDA Design", steps(R"([{"leave": "edF1"}, {"leave": "edFN"}, {"click": "btnMake"}])"), "de_DE");
+    EXPECT_EQ(texts(r, {"edF1", "edFN"}), QStringList({"0,0", "0,0"}));
+    EXPECT_EQ(messageTexts(r), QStringList{"Frequency values must be greater than 0, try again"});
 }
 
 }  // namespace
