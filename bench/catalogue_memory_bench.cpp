@@ -3,7 +3,6 @@
 // the catalogue, or between two filter frames, or two frames without charts. Goal: the process heap (glibc's mallinfo2,
 // bytes in use) grows by less than 1 MiB over the switches. Each switch is painted, as on the desktop.
 #include "calculators/catalogue.h"
-#include "shell/services/config.h"
 #include "shell/window/main_window.h"
 #include "support/bench_session.h"
 
@@ -43,12 +42,6 @@ void BM_Switches(benchmark::State& state, TMainForm& form, QStringList only) {
     state.counters["switches"] = double(rounds * only.size());
     state.counters["heap_growth_KiB"] = growth / 1024;
     state.counters["within_goal"] = growth < kMiB ? 1 : 0;
-}
-
-Config quietConfig() {
-    Config config = buildConfig();
-    config.bulletinDelayMs = 24 * 3600 * 1000;
-    return config;
 }
 
 }  // namespace

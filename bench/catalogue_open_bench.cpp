@@ -77,14 +77,6 @@ void registerEveryEntry(TMainForm& form) {
     }
 }
 
-// The program's own settings (the build's loopback addresses, the site mirror beside the
-// program), without the bulletin fetch during the run.
-Config quietConfig() {
-    Config config = buildConfig();
-    config.bulletinDelayMs = 24 * 3600 * 1000;
-    return config;
-}
-
 }  // namespace
 }  // namespace tx
 

@@ -22,6 +22,12 @@ BenchSession::BenchSession(const QString& countriesDatabase) {
     applyApplicationLook(*qApp);
 }
 
+Config quietConfig() {
+    Config config = buildConfig();
+    config.bulletinDelayMs = 24 * 3600 * 1000;
+    return config;
+}
+
 bool BenchSession::reportMessages() const {
     for (const RecordedMessage& message : dialogs_->messages())
         std::fprintf(stderr, "benchmark showed a %s: %s\n", qPrintable(message.kind), qPrintable(message.text));

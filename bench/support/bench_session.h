@@ -4,12 +4,17 @@
 // countries database copied in when given, as at any start after the first), the working
 // folder of the delivered files, the program's look, and dialogs that answer at once and
 // record what they were asked to show.
+#include "shell/services/config.h"
 #include "shell/services/scripted_dialogs.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
 namespace tx {
+
+// The program's own settings (the build's loopback addresses, the site mirror beside the
+// program), without the bulletin fetch during the run.
+Config quietConfig();
 
 class BenchSession {
 public:

@@ -40,6 +40,12 @@ QString pdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+void writeEarlierReport(QFile& file) {
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the earlier report");
+    file.close();
+}
+
 PrintJob twoPageJob(QPageLayout::Orientation orientation) {
     return {"Test Report - Ostrella", orientation, [](QPagedPaintDevice& device) {
                 QPainter painter(&device);
@@ -85,9 +91,7 @@ TEST(PrintToPdf, FailedRenderKeepsTheOldDocument) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("out.pdf");
     QFile old(pdf);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the earlier report");
-    old.close();
+    writeEarlierReport(old);
     const PrintJob failing{"Broken", QPageLayout::Portrait, [](QPagedPaintDevice& device) {
                                QPainter painter(&device);
                                painter.drawText(QPointF(100, 100), "half a page");
@@ -126,9 +130,7 @@ TEST(CalculatorPrint, CancelWritesNothing) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("out.pdf");
     QFile old(pdf);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the earlier report");
-    old.close();
+    writeEarlierReport(old);
     std::vector<PagedRow> rows(400000, PagedRow{"caption", "value"});
     QTimer canceller;
     bool cancelled = false;
