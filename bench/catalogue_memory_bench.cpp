@@ -48,13 +48,7 @@ void BM_Switches(benchmark::State& state, TMainForm& form, QStringList only) {
 }  // namespace tx
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const tx::BenchSession session(TELLURIX_COUNTRIES_DB);
-    {
-        tx::TMainForm form(tx::quietConfig(), tx::calculatorCatalogue());
-        form.show();
-        QApplication::processEvents();
+    return tx::runMainWindowBenchmarks(argc, argv, TELLURIX_COUNTRIES_DB, [](tx::TMainForm& form) {
         for (const auto& [name, entries] : {std::pair<const char*, QStringList>{"BM_Switches/AllCalculators", {}},
                                             {"BM_Switches/LowPassBandPass", {"Low Pass Filter", "Band Pass Filter"}},
                                             {"BM_Switches/LNetworkPiNetwork", {"L Network", "Pi Network"}}})
@@ -62,9 +56,5 @@ int main(int argc, char** argv) {
                 name, [&form, entries](benchmark::State& state) { tx::BM_Switches(state, form, entries); })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    return session.reportMessages() ? 0 : 1;
+    });
 }
