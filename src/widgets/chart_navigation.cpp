@@ -41,8 +41,8 @@ double position(const QAbstractAxis* axis, double v) {
 
 }  // namespace
 
-ChartNavigation::ChartNavigation(QChartView* view) : QObject(view), view_(view) {
-    view->viewport()->installEventFilter(this);
+ChartNavigation::ChartNavigation(QChartView* view) : QObject(view), view_(view), viewport_(view->viewport()) {
+    viewport_->installEventFilter(this);
     view->setToolTip("Wheel: zoom. Drag: move. Shift+drag: zoom to a box. Double-click: the whole range.");
     setHome();
 }
@@ -136,7 +136,7 @@ void ChartNavigation::zoomTo(const QRect& box) {
 }
 
 bool ChartNavigation::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_->viewport()) return false;
+    if (watched != viewport_) return false;
     switch (event->type()) {
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);

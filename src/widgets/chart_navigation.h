@@ -53,6 +53,7 @@ private:
     void settle(const std::vector<AxisState>& before);
 
     QChartView* view_;
+    QWidget* viewport_;  // kept: while the view is destroyed, its viewport still has events
     std::vector<AxisState> homeStates_;
     bool home_ = true;
     QPoint dragFrom_;
