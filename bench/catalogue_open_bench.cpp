@@ -3,7 +3,6 @@
 // each under 16 ms (one frame at 60 Hz), the median under 8 ms. The shipped databases are
 // in place, as at any start after the first.
 #include "calculators/catalogue.h"
-#include "shell/services/config.h"
 #include "shell/window/main_window.h"
 #include "support/bench_session.h"
 #include "support/process_cpu.h"
@@ -77,30 +76,10 @@ void registerEveryEntry(TMainForm& form) {
     }
 }
 
-// The program's own settings (the build's loopback addresses, the site mirror beside the
-// program), without the bulletin fetch during the run.
-Config quietConfig() {
-    Config config = buildConfig();
-    config.bulletinDelayMs = 24 * 3600 * 1000;
-    return config;
-}
-
 }  // namespace
 }  // namespace tx
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const tx::BenchSession session(TELLURIX_COUNTRIES_DB);
-    {
-        // The window, built once for every entry, goes before the application and the session.
-        tx::TMainForm form(tx::quietConfig(), tx::calculatorCatalogue());
-        form.show();
-        QApplication::processEvents();
-        tx::registerEveryEntry(form);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    return session.reportMessages() && tx::everyFramePainted ? 0 : 1;
+    const int shown = tx::runMainWindowBenchmarks(argc, argv, TELLURIX_COUNTRIES_DB, tx::registerEveryEntry);
+    return shown == 0 && tx::everyFramePainted ? 0 : 1;
 }

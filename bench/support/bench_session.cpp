@@ -1,11 +1,15 @@
 #include "support/bench_session.h"
 
+#include "calculators/catalogue.h"
 #include "shell/look/application_look.h"
 #include "shell/services/app_state.h"
+#include "shell/window/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -20,6 +24,29 @@ BenchSession::BenchSession(const QString& countriesDatabase) {
     if (!countriesDatabase.isEmpty()) QFile::copy(countriesDatabase, home_.path() + "/data/VantoroData/countries.db");
     QDir::setCurrent(runtimeFilesFolder());
     applyApplicationLook(*qApp);
+}
+
+Config quietConfig() {
+    Config config = buildConfig();
+    config.bulletinDelayMs = 24 * 3600 * 1000;
+    return config;
+}
+
+int runMainWindowBenchmarks(int argc, char** argv, const QString& countriesDatabase,
+                            const std::function<void(TMainForm&)>& registerBenchmarks) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const BenchSession session(countriesDatabase);
+    {
+        TMainForm form(quietConfig(), calculatorCatalogue());
+        form.show();
+        QApplication::processEvents();
+        registerBenchmarks(form);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return session.reportMessages() ? 0 : 1;
 }
 
 bool BenchSession::reportMessages() const {

@@ -4,12 +4,28 @@
 // countries database copied in when given, as at any start after the first), the working
 // folder of the delivered files, the program's look, and dialogs that answer at once and
 // record what they were asked to show.
+#include "shell/services/config.h"
 #include "shell/services/scripted_dialogs.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace tx {
+
+// The program's own settings (the build's loopback addresses, the site mirror beside the
+// program), without the bulletin fetch during the run.
+Config quietConfig();
+
+class TMainForm;
+
+// The whole run of a main-window benchmark program: the application on the offscreen platform
+// unless another is asked for, a session, one main window shown at its fixed size (gone before
+// the session and the application), the benchmarks `registerBenchmarks` registers for it run.
+// Returns 0, or 1 when a dialog was shown.
+int runMainWindowBenchmarks(int argc, char** argv, const QString& countriesDatabase,
+                            const std::function<void(TMainForm&)>& registerBenchmarks);
 
 class BenchSession {
 public:

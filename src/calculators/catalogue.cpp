@@ -34,13 +34,22 @@
 #include "calculators/networks/three_element_network_frame.h"
 #include "calculators/networks/tuned_circuit_frame.h"
 
+#include <QLabel>
+
 namespace tx {
 namespace {
+
+// Labels show database fields, file contents and typed values: as text, never as markup
+// (an <img> in a cable's name would make the label open that file).
+QWidget* withPlainLabels(QWidget* frame) {
+    for (QLabel* label : frame->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    return frame;
+}
 
 // `reset` forgets the calculator's values that outlive its frames.
 template <typename Frame>
 CatalogueEntry frame(const QString& listText, std::function<void()> reset = {}) {
-    return {listText, [](QWidget* parent) -> QWidget* { return new Frame(parent); }, std::move(reset)};
+    return {listText, [](QWidget* parent) { return withPlainLabels(new Frame(parent)); }, std::move(reset)};
 }
 
 }  // namespace

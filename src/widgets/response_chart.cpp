@@ -3,6 +3,7 @@
 #include "core/system/avx_state.h"
 #include "widgets/chart_axis_style.h"
 #include "widgets/chart_navigation.h"
+#include "widgets/chart_replace.h"
 #include "widgets/colour_contrast.h"
 
 #include <QChart>
@@ -74,7 +75,7 @@ ResponseChart::~ResponseChart() = default;
 
 void ResponseChart::showEvent(QShowEvent* event) {
     if (unshown_) {
-        setChart(unshown_.release());
+        replaceChart(this, unshown_.release());
         navigation_ = new ChartNavigation(this);
     }
     QChartView::showEvent(event);

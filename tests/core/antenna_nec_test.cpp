@@ -64,6 +64,47 @@ TEST(NecDeck, RefusesDesignsWithoutFinitePositiveSize) {
 }
 
 // The wire ends of the deck give back A to E.
+// What a NEC engine cannot compute is refused with the reason; what is accepted, nec2c computes
+// (at both ends of the frequency range and just inside the thin-wire limit).
+TEST(NecDeck, RefusesWhatAnEngineCannotCompute) {
+    const std::string frequency =
+        "A NEC engine cannot compute this design: its frequency must lie between 1 kHz and 300 GHz";
+    const std::string radius = "A NEC engine cannot compute this design: the wire radius of ";
+    const struct {
+        const char* design;
+        NecModel model;
+        std::string refusal;  // its start; empty: accepted
+    } cases[] = {
+        {"Yagi 14 MHz", yagiNecModel(14), ""},
+        {"Yagi 1 kHz", yagiNecModel(0.001), ""},
+        {"Yagi 200 MHz", yagiNecModel(200), ""},
+        {"Yagi 0.9 kHz", yagiNecModel(0.0009), frequency},
+        {"Yagi 1e100 MHz", yagiNecModel(1e100), frequency},
+        {"Yagi 1e308 MHz", yagiNecModel(1e308), frequency},
+        {"Yagi 300 GHz", yagiNecModel(300000), radius},
+        {"Yagi 3 GHz", yagiNecModel(3000), radius},
+        {"Hentenna 14.2 MHz", hentennaNecModel(14.2), ""},
+        {"Hentenna 5 GHz", hentennaNecModel(5000), radius},
+        {"Moxon 2 mm", moxonNecModel(designMoxon(14.15, 2, MoxonUnit::Millimeters), 0.002), ""},
+        {"Moxon 400 mm", moxonNecModel(designMoxon(14.15, 400, MoxonUnit::Millimeters), 0.4), radius},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = necRefusal(c.model);
+        if (c.refusal.empty()) {
+            EXPECT_FALSE(refusal) << c.design << ": " << *refusal;
+            const auto run = test::runNec2c("accepted", necDeck(c.model));
+            ASSERT_TRUE(run && run->feed.size() == 1) << c.design << ": nec2c did not compute it";
+            EXPECT_TRUE(std::isfinite(run->feed[0].impedance.real())) << c.design;
+        } else {
+            ASSERT_TRUE(refusal) << c.design;
+            EXPECT_EQ(refusal->rfind(c.refusal, 0), 0u) << c.design << ": " << *refusal;
+        }
+    }
+    EXPECT_EQ(*necRefusal(yagiNecModel(3000)),
+              "A NEC engine cannot compute this design: the wire radius of 6.250 mm is not small against its "
+              "segments (the shortest is 4.387 mm, and each must be at least 8 times the radius)");
+}
+
 TEST(MoxonNec, WireEndsReproduceTheDimensions) {
     const MoxonDesign m = designMoxon(14.15L, 2, MoxonUnit::Millimeters);
     const auto cards = gwCards(necDeck(moxonNecModel(m, 0.002)));

@@ -360,6 +360,10 @@ TEST_F(FilterExport, BandPassAndEllipticFillEveryPlaceholder) {
     EXPECT_EQ(recorded().opened.size(), 2);
 }
 
+const QString kRefusedCharacters =
+    "The name must not contain \"/\", \"\\\" or \"..\", nor control characters (such as tabs and line ends), "
+    "line or paragraph separators, or marks that change the direction of text, try again";
+
 // The steps that design the 14 MHz Butterworth low-pass, then exports under each name.
 QJsonArray lowPassExportedAs(const QJsonArray& names) {
     QJsonArray steps = test::steps(R"([{"select": {"gbFilter": 1}}, {"set": {"edFreq": "14"}}])");
@@ -372,7 +376,7 @@ QJsonArray lowPassExportedAs(const QJsonArray& names) {
 
 TEST_F(FilterExport, NothingIsWrittenWithoutAUsableName) {
     const QJsonObject r = drive("Low Pass Filter", lowPassExportedAs({QJsonValue(), "", "../escape", "sub/x"}));
-    EXPECT_EQ(shownTexts(r), QStringList(2, "The name must not contain \"/\", \"\\\" or \"..\", try again"));
+    EXPECT_EQ(shownTexts(r), QStringList(2, kRefusedCharacters));
     EXPECT_TRUE(QDir(folder_).isEmpty());
     EXPECT_FALSE(QFile::exists(folder_ + "../escape.asc"));
     EXPECT_TRUE(recorded().opened.isEmpty());
@@ -389,11 +393,24 @@ TEST_F(FilterExport, NamesWithControlCharactersAreRefused) {
                                QString("evil") + QChar(0x202E) + "csa.txt", QString("x") + QChar(0x2066)})
         names.append(bad);
     const QJsonObject r = drive("Low Pass Filter", lowPassExportedAs(names));
-    EXPECT_EQ(shownTexts(r), QStringList(5, "The name must not contain \"/\", \"\\\" or \"..\", try again"));
+    EXPECT_EQ(shownTexts(r), QStringList(5, kRefusedCharacters));
     EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"notes.txt"});
     ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
     EXPECT_EQ(notes.readAll(), "keep me");
     EXPECT_TRUE(recorded().opened.isEmpty());
+}
+
+// A file name holds 255 bytes: the longest names (in bytes, with ".asc") are written whole, one
+// byte more is refused with its reason.
+TEST_F(FilterExport, NamesAsLongAsTheFileSystemAllowsAreWritten) {
+    const QString longest(251, 'n'), wide(125, QChar(0xE9)), tooLong(252, 'n');
+    const QJsonObject r = drive("Low Pass Filter", lowPassExportedAs({longest, wide, tooLong}));
+    EXPECT_EQ(shownTexts(r), QStringList{"The name is too long: with \".asc\" it must fit in 255 bytes, try again"});
+    for (const QString& name : {longest, wide}) {
+        EXPECT_TRUE(read(name + ".asc").contains("7000000"));
+        EXPECT_TRUE(QFile::exists(folder_ + name + ".plt"));
+    }
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files | QDir::Hidden).size(), 4);  // no temporary file left
 }
 
 TEST_F(FilterExport, OnlyADesignWithFiniteValuesIsExported) {

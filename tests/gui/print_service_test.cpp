@@ -1,6 +1,15 @@
-// Printing into a PDF file: the document's title and page orientation reach the file, and a
-// file that cannot be written is reported with its path and the system's reason.
+// Printing into a PDF file: the document's title and page orientation reach the file, a file
+// that cannot be written is reported with its path and the system's reason, a long report
+// flows over pages, and a cancelled job writes nothing.
+#include "shell/services/paged_text.h"
 #include "shell/services/shell_service.h"
+#include "shell/window/calculator_print.h"
+#include "shell/window/calculator_report.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +38,12 @@ QString pdfText(const QString& pdf) {
     p.start("pdftotext", {"-layout", pdf, "-"});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void writeEarlierReport(QFile& file) {
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the earlier report");
+    file.close();
 }
 
 PrintJob twoPageJob(QPageLayout::Orientation orientation) {
@@ -76,9 +91,7 @@ TEST(PrintToPdf, FailedRenderKeepsTheOldDocument) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("out.pdf");
     QFile old(pdf);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("the earlier report");
-    old.close();
+    writeEarlierReport(old);
     const PrintJob failing{"Broken", QPageLayout::Portrait, [](QPagedPaintDevice& device) {
                                QPainter painter(&device);
                                painter.drawText(QPointF(100, 100), "half a page");
@@ -88,6 +101,56 @@ TEST(PrintToPdf, FailedRenderKeepsTheOldDocument) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "the earlier report");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+}
+
+// A report longer than a page flows over pages, every line once and in order.
+TEST(CalculatorPrint, ALongReportFlowsOverPagesInOrder) {
+    QTemporaryDir dir;
+    QWidget frame;
+    frame.resize(600, 800);
+    QStringList table;
+    for (int i = 1; i <= 300; ++i) table << QString("line %1").arg(i, 4, 10, QChar('0'));
+    const CalculatorReport report{"Long Report", {{"Lower Band Edge (Mhz)", "1"}}, {{"Table", table.join('\n')}}};
+    const QString pdf = dir.filePath("long.pdf");
+    printToPdf(calculatorPrintJob(&frame, report), pdf);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(pdfInfo(pdf).contains(QRegularExpression("Pages:\\s+([4-9]|\\d\\d)\\n"))) << pdfInfo(pdf).toStdString();
+    qsizetype at = text.indexOf("Lower Band Edge (Mhz)");
+    EXPECT_GE(at, 0);
+    for (const QString& line : table) {
+        const qsizetype next = text.indexOf(line, at);
+        ASSERT_GT(next, at) << line.toStdString();
+        EXPECT_EQ(text.indexOf(line, next + 1), -1) << line.toStdString();
+        at = next;
+    }
+}
+
+// A job the user cancels writes nothing and reports no error; an earlier file stays.
+TEST(CalculatorPrint, CancelWritesNothing) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("out.pdf");
+    QFile old(pdf);
+    writeEarlierReport(old);
+    std::vector<PagedRow> rows(400000, PagedRow{"caption", "value"});
+    QTimer canceller;
+    bool cancelled = false;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) {
+                progress->cancel();
+                cancelled = true;
+            }
+    });
+    canceller.start(50);
+    const PrintJob job{"Long", QPageLayout::Portrait, [&](QPagedPaintDevice& device) {
+                           QPainter painter(&device);
+                           paintRows(painter, device, rows, QFont(), "Long");
+                       }};
+    EXPECT_NO_THROW(printToPdf(job, pdf));
+    EXPECT_TRUE(cancelled);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the earlier report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
 TEST(RecordingShell, RecordsTitleAndOrientation) {

@@ -93,8 +93,6 @@ void TUserHentenna::btnComputeClick() {
     button("btnHentennaNec")->setEnabled(std::isfinite(Frequency()));
 }
 
-void TUserHentenna::btnHentennaNecClick() {
-    saveInDocuments("myHentenna.nec", QByteArray::fromStdString(necDeck(hentennaNecModel(Frequency()))));
-}
+void TUserHentenna::btnHentennaNecClick() { saveNecDeck("myHentenna.nec", hentennaNecModel(Frequency())); }
 
 }  // namespace tx

@@ -117,8 +117,9 @@ void setLpdaClock(std::function<QDateTime()> clock) { unitState.clock = std::mov
 void resetLpdaUnitState() { unitState = {}; }
 
 TUserLPDA::TUserLPDA(QWidget* parent) : CalculatorForm(lpdaForm(), parent), diameter_(10 / unitState.divisor) {
-    edit("edF1")->setText("0.0");
-    edit("edFN")->setText("0.0");
+    // In the user's own format ("0,0" under a decimal comma), so that the default parses.
+    edit("edF1")->setText(numberText("%.1f", 0));
+    edit("edFN")->setText(numberText("%.1f", 0));
     edit("edZO")->setText("50");
     edit("edDiameter")->setText("10");
     // The checked unit is the one the kept divisor converts from.

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
+#include <stdexcept>
 
 namespace tx {
 namespace {
@@ -64,7 +64,7 @@ TUserMoxon::TUserMoxon(QWidget* parent) : CalculatorForm(moxonForm(), parent) {
     // The unit group takes the focus when the user must pick a unit, but is no tab stop of its own:
     // Tab walks its radio buttons row by row like any other group's inputs.
     radios("rgUnits")->setFocusPolicy(Qt::ClickFocus);
-    button("btnMoxonNec")->setEnabled(false);
+    showNecRefusal("There is no design to export yet");
     onClick("Button1", [this] { Button1Click(); });
     onClick("btnMoxonNec", [this] { btnMoxonNecClick(); });
 }
@@ -83,21 +83,29 @@ void TUserMoxon::Button1Click() {
     if (m.warning == MoxonWarning::DiameterTooSmall) ShowMessage("Wire diameter too small:  results uncertain.");
     if (m.warning == MoxonWarning::DiameterTooLarge) ShowMessage("Wire diameter to Large:  results uncertain.");
     const std::array<long double, 5> values{m.a, m.b, m.c, m.d, m.e};
-    bool usable = true;
     for (std::size_t r = 0; r < kRows.size(); ++r)
         for (const UnitColumn& c : kColumns) {
             const long double length = moxonLength(m, values[r], c.unit);
             show(QString("lb%1_%2").arg(kRows[r]).arg(c.suffix), c.pattern, length);
-            usable = usable && std::isfinite(length) && length > 0;
         }
     design_ = m;
     wireDiameterMetres_ =
         static_cast<double>(d * moxonWavelengthConstant(MoxonUnit::Meters) / moxonWavelengthConstant(unit));
-    button("btnMoxonNec")->setEnabled(usable && wireDiameterMetres_ > 0);
+    try {
+        const auto refusal = necRefusal(moxonNecModel(design_, wireDiameterMetres_));
+        showNecRefusal(refusal ? QString::fromStdString(*refusal) : QString());
+    } catch (const std::invalid_argument& e) {
+        showNecRefusal(e.what());
+    }
 }
 
-void TUserMoxon::btnMoxonNecClick() {
-    saveInDocuments("myMoxon.nec", QByteArray::fromStdString(necDeck(moxonNecModel(design_, wireDiameterMetres_))));
+// The export button is enabled exactly when the design can be exported; when not, its tooltip
+// says why.
+void TUserMoxon::showNecRefusal(const QString& refusal) {
+    button("btnMoxonNec")->setEnabled(refusal.isEmpty());
+    button("btnMoxonNec")->setToolTip(refusal);
 }
+
+void TUserMoxon::btnMoxonNecClick() { saveNecDeck("myMoxon.nec", moxonNecModel(design_, wireDiameterMetres_)); }
 
 }  // namespace tx

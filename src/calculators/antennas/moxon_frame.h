@@ -13,6 +13,7 @@ public:
 private:
     void Button1Click();
     void btnMoxonNecClick();
+    void showNecRefusal(const QString& refusal);
 
     MoxonDesign design_;
     double wireDiameterMetres_ = 0;

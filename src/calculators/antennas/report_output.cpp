@@ -1,18 +1,21 @@
 #include "calculators/antennas/report_output.h"
 
+#include "core/system/atomic_file.h"
 #include "shell/services/app_state.h"
 #include "shell/services/dialogs.h"
+#include "shell/services/paged_text.h"
 #include "shell/services/shell_service.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
-#include <QSaveFile>
+#include <QPainter>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace tx {
 namespace {
@@ -42,11 +45,20 @@ void saveInDocuments(const QString& fileName, const QByteArray& bytes) {
     if (folder.isEmpty()) fail(fileName, "the Documents folder is not known");
     const QString path = folder + "/" + fileName;
     if (!QDir().mkpath(folder)) fail(path, "the Documents folder cannot be created");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) fail(path, file.errorString());
-    if (!file.commit()) fail(path, file.errorString());
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    } catch (const AtomicWriteError& e) {
+        fail(path, QString::fromStdString(e.what()));
+    }
     ShowMessage("File Saved to: " + QDir::toNativeSeparators(path));
+}
+
+void saveNecDeck(const QString& fileName, const NecModel& model) {
+    if (const auto refusal = necRefusal(model)) {
+        ShowMessage(QString::fromStdString(*refusal));
+        return;
+    }
+    saveInDocuments(fileName, QByteArray::fromStdString(necDeck(model)));
 }
 
 void showReportLines(QTextEdit* edit, const std::vector<std::string>& lines) {
@@ -58,11 +70,12 @@ void showReportLines(QTextEdit* edit, const std::vector<std::string>& lines) {
 
 void printReportLines(const std::vector<std::string>& lines, const QString& title,
                       QPageLayout::Orientation orientation) {
-    shell().print({title, orientation, [text = joined(lines)](QPagedPaintDevice& device) {
-                       QTextDocument document;
-                       document.setDefaultFont(reportFont());
-                       document.setPlainText(text);
-                       document.print(&device);
+    std::vector<PagedRow> rows;
+    rows.reserve(lines.size());
+    for (const std::string& line : lines) rows.push_back({{}, QString::fromStdString(line)});
+    shell().print({title, orientation, [rows = std::move(rows), title](QPagedPaintDevice& device) {
+                       QPainter painter(&device);
+                       paintRows(painter, device, rows, reportFont(), title);
                    }});
 }
 

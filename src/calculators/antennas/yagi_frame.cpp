@@ -73,8 +73,6 @@ void TUserYagi::Button1Click() {
     button("btnYagiNec")->setEnabled(std::isfinite(f) && f > 0);
 }
 
-void TUserYagi::btnYagiNecClick() {
-    saveInDocuments("myYagi.nec", QByteArray::fromStdString(necDeck(yagiNecModel(frequency_))));
-}
+void TUserYagi::btnYagiNecClick() { saveNecDeck("myYagi.nec", yagiNecModel(frequency_)); }
 
 }  // namespace tx

@@ -4,6 +4,7 @@
 #include "core/numbers/nice_scale.h"
 #include "widgets/chart_axis_style.h"
 #include "widgets/chart_navigation.h"
+#include "widgets/chart_replace.h"
 #include "widgets/colour_contrast.h"
 
 #include <QChart>
@@ -59,7 +60,7 @@ ActiveResponseChart::Parts& ActiveResponseChart::parts() {
     useRoundTicks(parts_.left, 6);
     useRoundTicks(parts_.right, 5);
     keepAxisTitlesWhole(chart);
-    setChart(chart);
+    replaceChart(this, chart);
     parts_.navigation = new ChartNavigation(this);
     // The plot area changes with the view's size and with what its axes print: thin the kept
     // curve again for the columns it now has.

@@ -13,6 +13,7 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -40,8 +41,20 @@ bool isControlCharacter(QChar c) {
     return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
-bool nameIsUsable(const QString& name) {
-    return !nameLeavesFolder(name) && std::none_of(name.begin(), name.end(), isControlCharacter);
+// A file name holds at most 255 bytes in the file system's encoding; ".asc" and ".plt" are as long.
+constexpr qsizetype kLongestFileName = 255;
+
+// Why the name cannot be used, or nothing. Every class of refused character is named, so the
+// user need not guess which one the name holds.
+std::optional<QString> nameRefusal(const QString& name) {
+    if (nameLeavesFolder(name) || std::any_of(name.begin(), name.end(), isControlCharacter))
+        return QString(
+            "The name must not contain \"/\", \"\\\" or \"..\", nor control characters (such as tabs "
+            "and line ends), line or paragraph separators, or marks that change the direction of text, "
+            "try again");
+    if (QFile::encodeName(name + ".asc").size() > kLongestFileName)
+        return QString("The name is too long: with \".asc\" it must fit in %1 bytes, try again").arg(kLongestFileName);
+    return std::nullopt;
 }
 
 // The template as text in its own encoding (by its byte-order mark, otherwise the system's).
@@ -105,8 +118,8 @@ void exportLtspice(const QString& templateFile, const QString& plotFile, const F
     QString name;
     if (!dialogs().inputQuery("LTSpice Filename", "Enter a unique name for this filter", name) || name.isEmpty())
         return;
-    if (!nameIsUsable(name)) {
-        ShowMessage("The name must not contain \"/\", \"\\\" or \"..\", try again");
+    if (const auto refusal = nameRefusal(name)) {
+        ShowMessage(*refusal);
         return;
     }
     const QString folder = app().paths.ltspiceFolder;

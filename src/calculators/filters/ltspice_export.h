@@ -10,7 +10,8 @@ namespace tx {
 
 // Nothing is written, and the user is told why, when the circuit has no design yet or holds a
 // value that is not finite (before any name is asked), or when the name would leave the
-// LTspice folder or holds a control character. Nothing is written either when the name
+// LTspice folder, holds a control character, or with ".asc" passes 255 bytes (the message
+// names every class of refused character). Nothing is written either when the name
 // dialog is cancelled or left empty. Each file is written whole to a temporary file and then
 // renamed over an earlier export of that name, which stays as it was when that fails. File
 // errors are thrown with a message naming the file.

@@ -5,9 +5,11 @@
 #include "shell/services/guard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <vector>
 
@@ -15,6 +17,11 @@ namespace tx {
 namespace {
 
 // Runs a handler when its control loses the keyboard focus (the control's exit event).
+//
+// One exit check at a time: a failing check shows its message and hands the focus back to its
+// control, which is the exit of whatever control had it. That control's check waits until the
+// running check has passed, else two failing checks would hand the focus back and forth
+// without end.
 class ExitFilter final : public QObject {
 public:
     ExitFilter(QWidget* control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {}
@@ -30,7 +37,7 @@ protected:
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             const bool leftTheWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            if (!leftTheWindow && classChain(control) == classesOnFocus_) guarded(handler_);
+            if (!leftTheWindow && classChain(control) == classesOnFocus_) check(control);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -40,6 +47,27 @@ private:
         std::vector<const QMetaObject*> chain;
         for (const QWidget* w = control; w; w = w->parentWidget()) chain.push_back(w->metaObject());
         return chain;
+    }
+
+    void check(QWidget* control) {
+        static bool running = false;
+        static QList<QPointer<ExitFilter>> waiting;
+        if (running) {
+            if (!waiting.contains(this)) waiting << this;
+            return;
+        }
+        running = true;
+        guarded(handler_);
+        running = false;
+        // A check that handed the focus back has failed; the waiting ones wait on for it. Each
+        // passing check starts the next waiting one, unless that control has the focus again
+        // (its own exit comes later).
+        if (QApplication::focusWidget() == control) return;
+        while (!waiting.isEmpty()) {
+            const QPointer<ExitFilter> next = waiting.takeFirst();
+            auto* nextControl = next ? static_cast<QWidget*>(next->parent()) : nullptr;
+            if (nextControl && QApplication::focusWidget() != nextControl) return next->check(nextControl);
+        }
     }
 
     std::function<void()> handler_;

@@ -28,6 +28,20 @@ int necSegments(double length, double wavelength, bool odd) {
     return n;
 }
 
+std::optional<std::string> necRefusal(const NecModel& m) {
+    constexpr double kLowestMHz = 0.001, kHighestMHz = 300000, kSegmentsPerRadius = 8;
+    const std::string cannot = "A NEC engine cannot compute this design: ";
+    if (!(m.frequency >= kLowestMHz && m.frequency <= kHighestMHz))
+        return cannot + "its frequency must lie between 1 kHz and 300 GHz";
+    double shortest = INFINITY;
+    for (const NecWire& w : m.wires) shortest = std::min(shortest, necDistance(w.from, w.to) / w.segments);
+    if (!(m.radius > 0) || !(shortest >= kSegmentsPerRadius * m.radius))
+        return cannot + "the wire radius of " + necNumber(m.radius * 1000, 3) +
+               " mm is not small against its segments (the shortest is " + necNumber(shortest * 1000, 3) +
+               " mm, and each must be at least 8 times the radius)";
+    return std::nullopt;
+}
+
 double necDistance(const NecPoint& a, const NecPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
 std::string necDeck(const NecModel& m) {

@@ -2,6 +2,7 @@
 // A wire antenna as an NEC-2 input deck, for simulators such as nec2c: straight wires in
 // metres in free space, one voltage source at the centre of one wire, one frequency, and
 // the far field straight ahead (+x) and straight back.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ int necSegments(double length, double wavelength, bool odd);
 std::string necNumber(double value, int decimals);
 
 double necDistance(const NecPoint& a, const NecPoint& b);
+
+// Why a NEC engine cannot compute the model, or nothing: a frequency outside 1 kHz to 300 GHz,
+// or a wire radius not small against a wire's segments (thin-wire segments must be at least
+// eight radii long, which also keeps the radius small against each wire and the wavelength).
+std::optional<std::string> necRefusal(const NecModel& model);
 
 // The deck's text, numbers with "." as decimal point in every locale.
 std::string necDeck(const NecModel& model);

@@ -43,6 +43,9 @@ QMessageBox::Icon iconFor(MsgDlgType type) {
     return QMessageBox::NoIcon;
 }
 
+// Messages often carry outside text (paths, typed values, database fields): never rich text.
+void showPlain(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 void centreOnScreen(QWidget& dialog) {
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -53,12 +56,14 @@ void centreOnScreen(QWidget& dialog) {
 
 void QtDialogs::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    showPlain(box);
     centreOnScreen(box);
     box.exec();
 }
 
 int QtDialogs::messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, QWidget* form) {
     QMessageBox box(iconFor(type), captionFor(type), text);
+    showPlain(box);
     struct Choice {
         MsgDlgButton button;
         QMessageBox::StandardButton standard;
@@ -100,6 +105,7 @@ bool QtDialogs::saveFileName(const QString& caption, const QString& filter, QStr
 
 void QtDialogs::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+    showPlain(box);
     centreOnScreen(box);
     box.exec();
 }

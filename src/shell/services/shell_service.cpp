@@ -1,15 +1,19 @@
 #include "shell/services/shell_service.h"
 
+#include "core/system/atomic_file.h"
+
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace tx {
 namespace {
@@ -25,7 +29,12 @@ public:
         printer.setPageOrientation(job.orientation);
         printer.setDocName(job.title);
         QPrintDialog dialog(&printer);
-        if (dialog.exec() == QDialog::Accepted) job.render(printer);
+        if (dialog.exec() != QDialog::Accepted) return;
+        try {
+            job.render(printer);
+        } catch (const PrintCancelled&) {
+            printer.abort();
+        }
     }
 };
 
@@ -44,21 +53,27 @@ std::unique_ptr<Shell> installShell(std::unique_ptr<Shell> replacement) {
 }
 
 void printToPdf(const PrintJob& job, const QString& pdfPath) {
-    // A save file, so a failure partway leaves the old document (or none), never a torn one.
-    QSaveFile file(pdfPath);
-    const auto fail = [&] {
-        return std::runtime_error(
-            QString("Cannot print to %1: %2").arg(QDir::toNativeSeparators(pdfPath), file.errorString()).toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw fail();
-    {
-        QPdfWriter writer(&file);
+    // Rendered whole in memory, then written through the atomic writer: a failure partway
+    // leaves the old document (or none), never a torn one, and a symbolic link is replaced.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    try {
+        QPdfWriter writer(&pdf);
         writer.setTitle(job.title);
         writer.setCreator("Tellurix");
         writer.setPageOrientation(job.orientation);
         job.render(writer);
+    } catch (const PrintCancelled&) {
+        return;
     }
-    if (!file.commit()) throw fail();
+    const QByteArray& bytes = pdf.data();
+    try {
+        writeFileAtomically(QFile::encodeName(pdfPath).toStdString(),
+                            std::string_view(bytes.constData(), bytes.size()));
+    } catch (const AtomicWriteError& e) {
+        throw std::runtime_error(
+            QString("Cannot print to %1: %2").arg(QDir::toNativeSeparators(pdfPath), e.what()).toStdString());
+    }
 }
 
 }  // namespace tx

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,13 @@ struct PrintJob {
     std::function<void(QPagedPaintDevice&)> render;
 };
 
+// Thrown by a job's painter when the user cancels it: the printer drops the job, a PDF file is
+// not written, and no error is shown.
+class PrintCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "Printing cancelled"; }
+};
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -31,7 +39,8 @@ public:
 Shell& shell();
 std::unique_ptr<Shell> installShell(std::unique_ptr<Shell> replacement);
 
-// Renders the job into a PDF file with the job's title and orientation. Throws
+// Renders the job into a PDF file with the job's title and orientation; a cancelled job writes
+// nothing. Throws
 // std::runtime_error naming the path and the system's reason when the file cannot be written.
 void printToPdf(const PrintJob& job, const QString& pdfPath);
 

@@ -2,11 +2,11 @@
 
 #include "shell/look/iceberg_palette.h"
 #include "shell/services/dialogs.h"
+#include "shell/services/paged_text.h"
 #include "shell/services/shell_service.h"
 #include "shell/window/calculator_report.h"
 #include "widgets/schematic_view.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -16,14 +16,14 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTextDocument>
 
 #include <algorithm>
 
 namespace tx {
 namespace {
 
-constexpr double kGap = 0.02;  // between the blocks of the page, as a share of its height
+constexpr double kGap = 0.02;              // between the blocks of the page, as a share of its height
+constexpr double kLeastDrawingRoom = 0.4;  // below this share of the last page, drawings start a new one
 
 // Fits `size` into `room` keeping its proportions, at the top left of the room.
 QRectF fitted(QSizeF size, const QRectF& room) {
@@ -64,25 +64,40 @@ void paintChart(QPainter& painter, QChartView* view, const QRectF& room) {
     if (dark) view->setPalette(QPalette());
 }
 
-void paintPage(QPagedPaintDevice& device, QWidget* frame, const CalculatorReport& report) {
+void addRows(std::vector<PagedRow>& rows, const QString& heading, const std::vector<ReportLine>& lines) {
+    if (lines.empty()) return;
+    rows.push_back({heading, {}, PagedRow::Look::Heading});
+    for (const ReportLine& l : lines) {
+        const QStringList valueLines = l.value.split('\n');
+        for (qsizetype i = 0; i < valueLines.size(); ++i)
+            rows.push_back({i == 0 ? l.caption : QString(), valueLines[i]});
+    }
+}
+
+std::vector<PagedRow> reportRows(const CalculatorReport& report) {
+    std::vector<PagedRow> rows{{report.title, {}, PagedRow::Look::Title}};
+    addRows(rows, "Inputs", report.inputs);
+    addRows(rows, "Results", report.results);
+    return rows;
+}
+
+// The report's rows flow over as many pages as they need; the pictures and charts follow
+// below the text, or on a page of their own when little room is left.
+void paintPages(QPagedPaintDevice& device, QWidget* frame, const CalculatorReport& report) {
     QPainter painter(&device);
     const QRectF page(0, 0, device.width(), device.height());
-
-    QTextDocument text;
-    text.documentLayout()->setPaintDevice(&device);
-    text.setHtml(reportHtml(report));
-    text.setTextWidth(page.width());
-    // The texts take at most about half the page; a long report is set smaller.
-    const double textScale = std::min(1.0, page.height() * 0.5 / text.size().height());
-    painter.save();
-    painter.scale(textScale, textScale);
-    text.drawContents(&painter);
-    painter.restore();
-    double top = text.size().height() * textScale + page.height() * kGap;
+    QFont font = frame->font();
+    font.setPointSizeF(10);
+    double top = paintRows(painter, device, reportRows(report), font, report.title) + page.height() * kGap;
 
     QList<QWidget*> drawings;
     for (QWidget* w : frame->findChildren<QWidget*>())
         if (w->isVisible() && (qobject_cast<SchematicView*>(w) || qobject_cast<QChartView*>(w))) drawings << w;
+    if (drawings.isEmpty()) return;
+    if (page.height() - top < page.height() * kLeastDrawingRoom) {
+        device.newPage();
+        top = 0;
+    }
     double screenHeight = 0;
     for (const QWidget* w : drawings) screenHeight += w->height();
     const double room = page.height() - top - page.height() * kGap * drawings.size();
@@ -101,7 +116,7 @@ void paintPage(QPagedPaintDevice& device, QWidget* frame, const CalculatorReport
 PrintJob calculatorPrintJob(QWidget* frame, const CalculatorReport& report) {
     const auto orientation = frame->width() > frame->height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     return {report.title, orientation,
-            [frame, report](QPagedPaintDevice& device) { paintPage(device, frame, report); }};
+            [frame, report](QPagedPaintDevice& device) { paintPages(device, frame, report); }};
 }
 
 void exportCalculatorPdf(QWidget* frame, const CalculatorReport& report, const QString& folder) {

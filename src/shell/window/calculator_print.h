@@ -10,8 +10,10 @@ namespace tx {
 struct CalculatorReport;
 struct PrintJob;
 
-// The frame on one page: the report's title and tables, then its pictures and charts drawn as
-// vectors, scaled to the room left. Pictures and charts print in the light look's colours.
+// The frame on paper: the report's title, inputs and results flowing over as many pages as
+// they need (time linear in the report's length; a long job shows its progress and can be
+// cancelled), then its pictures and charts drawn as vectors, scaled to the room left on the
+// last page or to a page of their own. Pictures and charts print in the light look's colours.
 PrintJob calculatorPrintJob(QWidget* frame, const CalculatorReport& report);
 
 // Asks for a PDF file (suggested in `folder` under the calculator's title) and writes the

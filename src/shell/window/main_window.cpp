@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -290,6 +291,10 @@ void TMainForm::ListBox1Click() {
     if (CurrentFrame) {
         delete CurrentFrame;
         CurrentFrame = nullptr;
+        // The style caches its drawings of controls under keys of each control's palette, which
+        // every frame has anew: what the old frame left there is never drawn again, and the
+        // cache would grow with every switch up to its 10 MiB.
+        QPixmapCache::clear();
     }
     const CatalogueEntry* entry = findEntry(catalogue_, item->text());
     if (!entry) return;
