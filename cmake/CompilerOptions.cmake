@@ -13,7 +13,9 @@ endif()
 
 # Optimised builds get the hardening a Debian package is expected to have: checked string and
 # memory functions, and every symbol bound at start so the relocations can be read-only.
+set(TELLURIX_HARDENED OFF)
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT TELLURIX_SANITIZE AND NOT TELLURIX_FUZZ)
+  set(TELLURIX_HARDENED ON)
   add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
   add_link_options(-Wl,-z,relro,-z,now)
 endif()

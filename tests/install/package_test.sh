@@ -3,6 +3,7 @@
 # lintian's verdict.
 set -euo pipefail
 build_dir=$1
+hardened=${2:-ON}  # OFF: a debug or sanitizer build, whose programs lack the hardening flags
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -36,8 +37,10 @@ has "$tools" ./usr/bin/tellurix-drive ./usr/share/doc/tellurix-tools/copyright \
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tellurix/copyright | grep -q "GeoNames" ||
   fail "the copyright file does not credit GeoNames"
 
-# lintian: no error, no warning and no hardening note (its other notes, on the program's own
-# texts, which keep their spelling, are information only).
-verdict=$(lintian -I "$deb" "$tools" 2>&1 | grep -E '^[EW]: |hardening-' || true)
+# lintian: no error, no warning and, for a hardened build, no hardening note (its other notes,
+# on the program's own texts, which keep their spelling, are information only).
+unwanted='^[EW]: '
+[ "$hardened" = OFF ] || unwanted+='|hardening-'
+verdict=$(lintian -I "$deb" "$tools" 2>&1 | grep -E "$unwanted" || true)
 [ -z "$verdict" ] || fail "lintian: $verdict"
 echo "packages OK: $(basename "$deb"), $(basename "$tools"); Depends: $depends"
