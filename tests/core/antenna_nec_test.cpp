@@ -49,7 +49,9 @@ TEST(NecDeck, CardsAndPointDecimalsInADecimalCommaLocale) {
         ASSERT_EQ(card.size(), 9u);
         EXPECT_EQ(card[8], 0.00625);  // radius
         const double length = std::abs(card[6] - card[3]);
-        EXPECT_LE(length / card[1], 299.792458 / 14 / 20 + 1e-9);  // segments at most lambda / 20
+        // Segments of about lambda / 20: the count rounded to the nearest whole (one at least).
+        EXPECT_LE(length / card[1], 1.5 * 299.792458 / 14 / 20 + 1e-9);
+        EXPECT_GE(length / card[1], 299.792458 / 14 / 20 / 1.5 - 1e-9);
     }
     EXPECT_EQ(static_cast<int>(gwCards(deck)[1][1]) % 2, 1);  // odd count on the fed wire
 }
@@ -148,24 +150,15 @@ TEST(YagiNec, FeedAndFrontToBack) {
     EXPECT_GE(run->gains[0] - run->gains[1], 10);
 }
 
-// The exported model (its wires, 1 mm radius, free space, the feed at the bar's centre) with
+// The exported deck (its wires, 1 mm radius, free space, the feed at the bar's centre) with
 // the matching section at 0.131 lambda: near 67 ohms and nearly resistive on every band (at
-// 0.1 lambda the loop was 58.9 + j232 ohms at 14.2 MHz, SWR 20). The wires are cut into
-// segments of one length, about lambda / 100: the exported lambda / 20 cut, of unequal
-// lengths at the joints, moves the 28.5 MHz reactance by 5 ohms (67.6 - j25.2 ohms, SWR
-// 1.69), while equal segments from lambda / 30 to lambda / 200 all stay at SWR 1.53 to 1.59.
-// A run gave 66.2 + j17.2, 66.7 - j0.8 and 67.2 - j19.0 ohms (SWR 1.50, 1.33, 1.55) at 7.1,
-// 14.2 and 28.5 MHz.
+// 0.1 lambda the loop was 58.9 + j232 ohms at 14.2 MHz, SWR 20). Its segments are of about
+// one length, lambda / 20 rounded per wire: cut up to lambda / 20 instead, unequal at the
+// joints, the 28.5 MHz feed was 67.6 - j25.2 ohms (SWR 1.69). A run gave 66.1 + j19.0,
+// 66.7 + j0.9 and 67.6 - j17.5 ohms (SWR 1.54, 1.34, 1.53) at 7.1, 14.2 and 28.5 MHz.
 TEST(HentennaNec, FeedMatchesFiftyOhmsOnEveryBand) {
     for (const double mhz : {7.1, 14.2, 28.5}) {
-        NecModel model = hentennaNecModel(mhz);
-        const double segment = 299.792458 / mhz / 100;
-        for (std::size_t i = 0; i < model.wires.size(); ++i) {
-            NecWire& w = model.wires[i];
-            w.segments = std::max(1, static_cast<int>(std::lround(necDistance(w.from, w.to) / segment)));
-            if (i == model.fedWire) w.segments |= 1;  // a segment at the centre for the source
-        }
-        const auto run = test::runNec2c("hentenna", necDeck(model));
+        const auto run = test::runNec2c("hentenna", necDeck(hentennaNecModel(mhz)));
         ASSERT_TRUE(run && run->feed.size() == 1) << "nec2c did not run";
         const auto z = run->feed[0].impedance;
         EXPECT_LE(test::swr(z), 1.6) << mhz << " MHz: " << z.real() << " " << z.imag();

@@ -7,6 +7,8 @@
 
 namespace tx {
 
+constexpr double kSegmentsPerWavelength = 20;
+
 std::string necNumber(double value, int decimals) {
     // Below 10^(2 - decimals) the fixed form keeps fewer than three significant digits (a
     // 1E9 MHz Yagi's elements printed as 0.000000); from a million up its cards outgrow the
@@ -23,7 +25,9 @@ int necSegments(double length, double wavelength, bool odd) {
     if (!std::isfinite(length) || !std::isfinite(wavelength) || !(length > 0) || !(wavelength > 0) ||
         length / wavelength > 1e4)
         throw std::invalid_argument("The design has no finite positive dimensions to export");
-    int n = std::max(1, static_cast<int>(std::ceil(length / (wavelength / 20))));
+    // About one segment length throughout the model: NEC's currents go wrong across a joint of
+    // unequal segments.
+    int n = std::max(1, static_cast<int>(std::lround(length / (wavelength / kSegmentsPerWavelength))));
     if (odd && n % 2 == 0) ++n;
     return n;
 }

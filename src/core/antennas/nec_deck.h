@@ -25,7 +25,9 @@ struct NecModel {
     double frequency = 0;               // MHz
 };
 
-// Segments no longer than a twentieth of a wavelength; `odd` puts a segment at the centre.
+// Segments of about a twentieth of a wavelength, the count rounded to the nearest whole (at
+// least one), so that the segments meeting at a joint are alike; `odd` puts a segment at the
+// centre.
 // Throws std::invalid_argument unless the length and wavelength are finite and positive.
 int necSegments(double length, double wavelength, bool odd);
 
