@@ -1,0 +1,166 @@
+#include "core/networks/complex_load_match.h"
+
+#include "core/numbers/constants.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace tx {
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+bool isFinite(std::complex<double> z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+
+// 1/z, with an infinite z giving 0 and a zero one an infinite result (an open and a short).
+std::complex<double> invert(std::complex<double> z) {
+    if (!isFinite(z)) return 0.0;
+    if (z == 0.0) return kInfinity;
+    return 1.0 / z;
+}
+
+double omegaOf(double f) { return static_cast<double>(kTwoPi) * f; }
+
+bool sameValue(const ReactivePart& a, const ReactivePart& b) {
+    return a.kind == b.kind && std::abs(a.value - b.value) <= 1e-9 * std::abs(a.value);
+}
+
+// Two solutions of at most one part each are the same circuit whatever their topology.
+bool sameSinglePart(const LSolution& a, const LSolution& b) {
+    const auto parts = [](const LSolution& s) {
+        return (s.series.kind != PartKind::None) + (s.shunt.kind != PartKind::None);
+    };
+    return parts(a) <= 1 && parts(b) <= 1 && sameValue(a.series, b.series) && sameValue(a.shunt, b.shunt);
+}
+
+void add(std::vector<LSolution>& solutions, LTopology topology, double x, double b, double omega) {
+    LSolution s{topology, LForm::NoNetwork, partOfReactance(x, omega), partOfSusceptance(b, omega)};
+    s.form = formOf(s.series, s.shunt);
+    for (const LSolution& known : solutions)
+        if (sameSinglePart(known, s)) return;
+    solutions.push_back(s);
+}
+
+}  // namespace
+
+std::complex<double> seriesImpedance(const ReactivePart& part, double omega) {
+    switch (part.kind) {
+        case PartKind::Inductor:
+            return {0, omega * part.value};
+        case PartKind::Capacitor:
+            return {0, -1 / (omega * part.value)};
+        case PartKind::None:
+            break;
+    }
+    return 0.0;
+}
+
+std::complex<double> shuntAdmittance(const ReactivePart& part, double omega) {
+    switch (part.kind) {
+        case PartKind::Capacitor:
+            return {0, omega * part.value};
+        case PartKind::Inductor:
+            return {0, -1 / (omega * part.value)};
+        case PartKind::None:
+            break;
+    }
+    return 0.0;
+}
+
+ReactivePart partOfReactance(double x, double omega) {
+    if (x > 0) return {PartKind::Inductor, x / omega};
+    if (x < 0) return {PartKind::Capacitor, -1 / (omega * x)};
+    return {};
+}
+
+ReactivePart partOfSusceptance(double b, double omega) {
+    if (b > 0) return {PartKind::Capacitor, b / omega};
+    if (b < 0) return {PartKind::Inductor, -1 / (omega * b)};
+    return {};
+}
+
+std::string_view lFormName(LForm form) {
+    switch (form) {
+        case LForm::LowPass:
+            return "low-pass";
+        case LForm::HighPass:
+            return "high-pass";
+        case LForm::BothL:
+            return "both-L";
+        case LForm::BothC:
+            return "both-C";
+        case LForm::SingleElement:
+            return "single element";
+        case LForm::NoNetwork:
+            break;
+    }
+    return "no network";
+}
+
+LForm formOf(const ReactivePart& series, const ReactivePart& shunt) {
+    if (series.kind == PartKind::None && shunt.kind == PartKind::None) return LForm::NoNetwork;
+    if (series.kind == PartKind::None || shunt.kind == PartKind::None) return LForm::SingleElement;
+    if (series.kind == PartKind::Inductor) return shunt.kind == PartKind::Capacitor ? LForm::LowPass : LForm::BothL;
+    return shunt.kind == PartKind::Inductor ? LForm::HighPass : LForm::BothC;
+}
+
+// Pozar, Microwave Engineering §5.1, in forms that never divide by a part that may vanish:
+// series first, t = ±sqrt(GL/R0 - GL²), B = t - BL, X = t·R0/GL; shunt first,
+// s = ±sqrt(RL·(R0 - RL)), X = s - XL, B = s/(RL·R0). Where the difference of a sign would
+// cancel it is taken as a quotient, so a load on the r = 1 or g = 1 circle gives an exact zero.
+std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, double r0) {
+    const double rl = load.real(), xl = load.imag();
+    if (!(rl > 0) || !isFinite(load))
+        throw std::invalid_argument("A lossless network cannot match a load whose resistance is not positive");
+    if (!(f > 0) || !std::isfinite(f)) throw std::invalid_argument("The frequency must be positive");
+    if (!(r0 > 0) || !std::isfinite(r0)) throw std::invalid_argument("The source resistance must be positive");
+    const double omega = omegaOf(f);
+    const double m2 = rl * rl + xl * xl;  // |ZL|²
+    const double bl = -xl / m2;
+    std::vector<LSolution> solutions;
+
+    // |ZL|² - R0·RL: its sign says whether the series-first form exists; within its rounding
+    // error of zero the load lies on the g = 1 circle.
+    double ds = std::fma(xl, xl, rl * (rl - r0));
+    if (std::abs(ds) <= 4 * kEpsilon * (xl * xl + std::abs(rl * (rl - r0)))) ds = 0;
+
+    if (ds >= 0) {
+        const double tm = std::sqrt(rl * ds / r0) / m2;
+        for (const double sign : {1.0, -1.0}) {
+            const double t = sign * tm;
+            const double b = (t != 0 && (t > 0) == (bl > 0)) ? (rl - r0) / (r0 * m2 * (t + bl)) : t - bl;
+            add(solutions, LTopology::SeriesFirst, t * r0 * m2 / rl, b, omega);
+            if (tm == 0) break;
+        }
+    }
+    const double dp = rl * (r0 - rl);
+    if (dp >= 0) {
+        const double sm = std::sqrt(dp);
+        for (const double sign : {1.0, -1.0}) {
+            const double s = sign * sm;
+            const double x = (s != 0 && (s > 0) == (xl > 0)) ? -ds / (s + xl) : s - xl;
+            add(solutions, LTopology::ShuntFirst, x, s / (rl * r0), omega);
+            if (sm == 0) break;
+        }
+    }
+    return solutions;
+}
+
+std::complex<double> inputImpedance(const LSolution& solution, std::complex<double> load, double f) {
+    const double omega = omegaOf(f);
+    const std::complex<double> zs = seriesImpedance(solution.series, omega);
+    const std::complex<double> yp = shuntAdmittance(solution.shunt, omega);
+    if (solution.topology == LTopology::SeriesFirst) return zs + invert(invert(load) + yp);
+    return invert(invert(load + zs) + yp);
+}
+
+double reflectionMagnitude(std::complex<double> zin, double r0) {
+    if (!isFinite(zin)) return 1;
+    return std::abs(zin - r0) / std::abs(zin + r0);
+}
+
+double swrOfReflection(double magnitude) { return magnitude < 1 ? (1 + magnitude) / (1 - magnitude) : kInfinity; }
+
+}  // namespace tx

@@ -1,0 +1,61 @@
+#include "core/networks/stub_match.h"
+
+#include "core/numbers/constants.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tx {
+namespace {
+
+constexpr double kSpeedOfLight = 299792458.0;
+const double kTwoPiD = static_cast<double>(kTwoPi);
+
+// An angle of line as a fraction of a wavelength in [0, 0.5): λ/2 added to a negative one
+// (and -0 made +0).
+double halfWaveTurn(double radians) {
+    const double w = radians / kTwoPiD;
+    return w < 0 ? w + 0.5 : w + 0.0;
+}
+
+}  // namespace
+
+double lineWavelength(double f, double velocityFactor) { return velocityFactor * kSpeedOfLight / f; }
+
+std::complex<double> lineInputImpedance(std::complex<double> load, double z0, double distanceWavelengths) {
+    if (distanceWavelengths == 0.25) return z0 * z0 / load;
+    const std::complex<double> jt(0, std::tan(kTwoPiD * distanceWavelengths));
+    return z0 * (load + z0 * jt) / (z0 + load * jt);
+}
+
+// Pozar, Microwave Engineering §5.2: the distances where the line's input conductance is
+// 1/Z0 solve (RL - Z0)t² - 2XL·t + (RL(Z0 - RL) - XL²)/Z0 = 0 with t = tan βd. The roots are
+// taken as q/a and c/q, which stays accurate near RL = Z0 and gives the λ/4 root there.
+std::vector<StubSolution> shuntStubSolutions(std::complex<double> load, double f, double z0, double velocityFactor) {
+    const double rl = load.real(), xl = load.imag();
+    if (!(rl > 0) || !std::isfinite(rl) || !std::isfinite(xl))
+        throw std::invalid_argument("A lossless network cannot match a load whose resistance is not positive");
+    if (!(f > 0) || !std::isfinite(f)) throw std::invalid_argument("The frequency must be positive");
+    if (!(z0 > 0) || !std::isfinite(z0)) throw std::invalid_argument("The source resistance must be positive");
+    if (!(velocityFactor > 0 && velocityFactor <= 1))
+        throw std::invalid_argument("The velocity factor must lie above 0 and at most 1");
+    if (rl == z0 && xl == 0) return {};
+
+    const double a = rl - z0;
+    const double c = (rl * (z0 - rl) - xl * xl) / z0;
+    const double q = xl + std::copysign(std::sqrt(rl * ((z0 - rl) * (z0 - rl) + xl * xl) / z0), xl);
+    const double distances[] = {a == 0 ? 0.25 : halfWaveTurn(std::atan(q / a)), halfWaveTurn(std::atan(c / q))};
+
+    const double wavelength = lineWavelength(f, velocityFactor);
+    std::vector<StubSolution> stubs;
+    for (const double d : distances) {
+        const double bz0 = (1.0 / lineInputImpedance(load, z0, d)).imag() * z0;
+        for (const StubEnd end : {StubEnd::Open, StubEnd::Shorted}) {
+            const double length = halfWaveTurn(end == StubEnd::Open ? -std::atan(bz0) : std::atan(1 / bz0));
+            stubs.push_back({end, d, length, d * wavelength, length * wavelength});
+        }
+    }
+    return stubs;
+}
+
+}  // namespace tx
