@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace tx {
 namespace {
@@ -44,7 +45,8 @@ std::vector<StubSolution> shuntStubSolutions(std::complex<double> load, double f
     const double a = rl - z0;
     const double c = (rl * (z0 - rl) - xl * xl) / z0;
     const double q = xl + std::copysign(std::sqrt(rl * ((z0 - rl) * (z0 - rl) + xl * xl) / z0), xl);
-    const double distances[] = {a == 0 ? 0.25 : halfWaveTurn(std::atan(q / a)), halfWaveTurn(std::atan(c / q))};
+    double distances[] = {a == 0 ? 0.25 : halfWaveTurn(std::atan(q / a)), halfWaveTurn(std::atan(c / q))};
+    if (distances[1] < distances[0]) std::swap(distances[0], distances[1]);
 
     const double wavelength = lineWavelength(f, velocityFactor);
     std::vector<StubSolution> stubs;

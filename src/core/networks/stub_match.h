@@ -20,8 +20,8 @@ struct StubSolution {
 // One wavelength on the line at frequency f: vf·c/f.
 double lineWavelength(double f, double velocityFactor);
 
-// The open and the shorted stub at each of the two positions (position by position, open
-// first): four solutions, or none for a load already equal to Z0. A load with R = Z0 has its
+// The open and the shorted stub at each of the two positions (the nearer position first,
+// open before shorted): four solutions, or none for a load already equal to Z0. A load with R = Z0 has its
 // second position at λ/4. Throws std::invalid_argument for a resistance that is not positive
 // (the message of the L networks), f or z0 not positive, or a velocity factor outside (0, 1].
 std::vector<StubSolution> shuntStubSolutions(std::complex<double> load, double f, double z0, double velocityFactor);
