@@ -158,7 +158,8 @@ TEST(ShuntStub, PozarExample52) {
 // Every stub, open or shorted, at either position, brings the line back to Z0; lengths lie
 // in [0, λ/2) and the metres follow from VF·c/f.
 TEST(ShuntStub, EveryStubMatchesAndLengthsAreInMetresToo) {
-    const Z loads[] = {{60, -80}, {100, 50}, {10, -5}, {50, 40}, {50, -1e-3}, {25, 0}, {2000, 10}};
+    // {50, -1e-17}: an open stub so short that λ/2 minus it rounds to λ/2.
+    const Z loads[] = {{60, -80}, {100, 50}, {10, -5}, {50, 40}, {50, -1e-3}, {50, -1e-17}, {25, 0}, {2000, 10}};
     const double f = 10e6, vf = 0.66, z0 = 50, lambda = vf * 299792458.0 / f;
     for (const Z load : loads) {
         SCOPED_TRACE(describe(load, z0));

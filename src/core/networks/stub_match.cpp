@@ -12,11 +12,12 @@ namespace {
 constexpr double kSpeedOfLight = 299792458.0;
 const double kTwoPiD = static_cast<double>(kTwoPi);
 
-// An angle of line as a fraction of a wavelength in [0, 0.5): λ/2 added to a negative one
-// (and -0 made +0).
+// An angle of line as a fraction of a wavelength in [0, 0.5): λ/2 added to a negative one,
+// except one so small that the sum rounds to λ/2 (that is no length at all), and -0 made +0.
 double halfWaveTurn(double radians) {
     const double w = radians / kTwoPiD;
-    return w < 0 ? w + 0.5 : w + 0.0;
+    if (!(w < 0)) return w + 0.0;
+    return w + 0.5 < 0.5 ? w + 0.5 : 0.0;
 }
 
 }  // namespace
