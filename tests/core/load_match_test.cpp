@@ -132,6 +132,10 @@ TEST(LNetworkSolutions, RefusesLoadsWithoutPositiveResistanceAndBadInputs) {
     }
     EXPECT_THROW(lNetworkSolutions({50, 10}, 0, 50), std::invalid_argument);
     EXPECT_THROW(lNetworkSolutions({50, 10}, 7e6, 0), std::invalid_argument);
+    // Beyond what double precision carries: |ZL|² overflows, or a part's value would.
+    EXPECT_THROW(lNetworkSolutions({1e170, 0}, 7e6, 50), std::range_error);
+    EXPECT_THROW(shuntStubSolutions({1e170, 0}, 7e6, 50, 0.66), std::range_error);
+    EXPECT_THROW(lNetworkSolutions({100, 10}, 1e-320, 50), std::range_error);
 }
 
 TEST(ShuntStub, PozarExample52) {

@@ -85,6 +85,7 @@ TEST(TouchstoneReader, ReadsTheFormsAnalysersWrite) {
          {0.1, 0.2},
          {0.3, 0.4}},
         {"no final line end", "# MHz S RI\n3 0.25 0", 1, 50, 3e6, 3e6, {0.25, 0}, {0.25, 0}},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF# MHz S RI\n3 0.25 0\n", 1, 50, 3e6, 3e6, {0.25, 0}, {0.25, 0}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,24 +55,27 @@ void expectWellFormedSweep(const OnePortSweep& sweep) {
 void expectMatches(const OnePortSweep& sweep, double f) {
     const std::complex<double> z = sweep.impedanceAt(f);
     const double r0 = 50;
+    // Loads far from R0 meet the limits of double precision: hold those to what they can give.
+    const bool moderate = z.real() > 1e-3 * r0 && std::abs(z) < 1e3 * r0;
     std::vector<LSolution> solutions;
     try {
         solutions = lNetworkSolutions(z, f, r0);
     } catch (const std::invalid_argument&) {
         expect(!(z.real() > 0) || !finite(z), "a load of positive resistance was refused");
         return;
+    } catch (const std::range_error&) {
+        expect(!moderate || f < 1e-200 || f > 1e200, "a moderate load at a moderate frequency was out of range");
+        return;
     }
     expect(!solutions.empty() && solutions.size() <= 4, std::to_string(solutions.size()) + " solutions");
-    // Loads far from R0 meet the limits of double precision: hold those to what they can give.
-    const bool moderate = z.real() > 1e-3 * r0 && std::abs(z) < 1e3 * r0;
     for (const LSolution& s : solutions) {
         for (const ReactivePart& part : {s.series, s.shunt})
-            expect(part.kind == PartKind::None || (part.value > 0 && std::isfinite(part.value)),
+            expect(part.kind == PartKind::None || (part.value > 0 && std::isnormal(part.value)),
                    "a part of no positive finite value");
         const std::complex<double> zin = inputImpedance(s, z, f);
         if (moderate) expect(std::abs(zin - r0) <= 1e-6 * r0, "a solution that does not match");
     }
-    if (moderate) {
+    if (moderate && f >= 1e-200 && f <= 1e200) {
         const BandLoad load = BandLoad::measured(sweep);
         const SwrBand band = swrBandwidth(solutions.front(), load, r0, f, 2, sweep.frequencies);
         expect(band.exists && band.lower <= f && band.upper >= f, "an SWR band that does not hold f");

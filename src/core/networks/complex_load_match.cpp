@@ -106,16 +106,23 @@ LForm formOf(const ReactivePart& series, const ReactivePart& shunt) {
     return shunt.kind == PartKind::Inductor ? LForm::HighPass : LForm::BothC;
 }
 
+void checkMatchInputs(std::complex<double> load, double f, double r0) {
+    if (!(load.real() > 0) || !isFinite(load))
+        throw std::invalid_argument("A lossless network cannot match a load whose resistance is not positive");
+    if (!(f > 0) || !std::isfinite(f)) throw std::invalid_argument("The frequency must be positive");
+    if (!(r0 > 0) || !std::isfinite(r0)) throw std::invalid_argument("The source resistance must be positive");
+    const double size = std::abs(load) / r0;
+    if (!(size >= 1e-100 && size <= 1e100))
+        throw std::range_error("The load lies too far from the source resistance to be matched");
+}
+
 // Pozar, Microwave Engineering §5.1, in forms that never divide by a part that may vanish:
 // series first, t = ±sqrt(GL/R0 - GL²), B = t - BL, X = t·R0/GL; shunt first,
 // s = ±sqrt(RL·(R0 - RL)), X = s - XL, B = s/(RL·R0). Where the difference of a sign would
 // cancel it is taken as a quotient, so a load on the r = 1 or g = 1 circle gives an exact zero.
 std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, double r0) {
+    checkMatchInputs(load, f, r0);
     const double rl = load.real(), xl = load.imag();
-    if (!(rl > 0) || !isFinite(load))
-        throw std::invalid_argument("A lossless network cannot match a load whose resistance is not positive");
-    if (!(f > 0) || !std::isfinite(f)) throw std::invalid_argument("The frequency must be positive");
-    if (!(r0 > 0) || !std::isfinite(r0)) throw std::invalid_argument("The source resistance must be positive");
     const double omega = omegaOf(f);
     const double m2 = rl * rl + xl * xl;  // |ZL|²
     const double bl = -xl / m2;
@@ -145,6 +152,10 @@ std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, do
             if (sm == 0) break;
         }
     }
+    for (const LSolution& s : solutions)
+        for (const ReactivePart& part : {s.series, s.shunt})
+            if (part.kind != PartKind::None && !std::isnormal(part.value))
+                throw std::range_error("The parts lie beyond the range of the calculation at this frequency");
     return solutions;
 }
 

@@ -49,11 +49,18 @@ struct LSolution {
 // The form the two parts make (series L with shunt C is a low pass, and so on).
 LForm formOf(const ReactivePart& series, const ReactivePart& shunt);
 
+// What every match of a load to a source resistance r0 at frequency f (Hz) needs: throws
+// std::invalid_argument("A lossless network cannot match a load whose resistance is not
+// positive") for such a load (or one not finite), std::invalid_argument for an f or r0 that
+// is not positive and finite, and std::range_error for a load whose |ZL| / r0 lies outside
+// 1e-100 ... 1e100 (beyond what double precision carries through the formulas).
+void checkMatchInputs(std::complex<double> load, double f, double r0);
+
 // Every solution for the load at frequency f (Hz) to the source r0: series-first ones first,
 // each sign once, a solution found by both topologies (a single part, or none for ZL = R0)
 // listed once. Loads on the r = 1 or g = 1 circle give a single part, never an infinite
-// capacitor or a zero inductor. Throws std::invalid_argument for a load whose resistance is
-// not positive (or not finite), and for a frequency or r0 that is not positive.
+// capacitor or a zero inductor. Throws as checkMatchInputs() does, and std::range_error when
+// a part's value is not a normal double (a frequency far too low or high for the load).
 std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, double r0);
 
 // The impedance looking into the network from the source with `load` at frequency f. An

@@ -1,5 +1,6 @@
 #include "core/networks/stub_match.h"
 
+#include "core/networks/complex_load_match.h"
 #include "core/numbers/constants.h"
 
 #include <cmath>
@@ -31,21 +32,19 @@ std::complex<double> lineInputImpedance(std::complex<double> load, double z0, do
 }
 
 // Pozar, Microwave Engineering §5.2: the distances where the line's input conductance is
-// 1/Z0 solve (RL - Z0)t² - 2XL·t + (RL(Z0 - RL) - XL²)/Z0 = 0 with t = tan βd. The roots are
+// 1/Z0 solve (r - 1)t² - 2x·t + r(1 - r) - x² = 0 with t = tan βd and z = r + jx = ZL/Z0. The roots are
 // taken as q/a and c/q, which stays accurate near RL = Z0 and gives the λ/4 root there.
 std::vector<StubSolution> shuntStubSolutions(std::complex<double> load, double f, double z0, double velocityFactor) {
-    const double rl = load.real(), xl = load.imag();
-    if (!(rl > 0) || !std::isfinite(rl) || !std::isfinite(xl))
-        throw std::invalid_argument("A lossless network cannot match a load whose resistance is not positive");
-    if (!(f > 0) || !std::isfinite(f)) throw std::invalid_argument("The frequency must be positive");
-    if (!(z0 > 0) || !std::isfinite(z0)) throw std::invalid_argument("The source resistance must be positive");
+    checkMatchInputs(load, f, z0);
     if (!(velocityFactor > 0 && velocityFactor <= 1))
         throw std::invalid_argument("The velocity factor must lie above 0 and at most 1");
-    if (rl == z0 && xl == 0) return {};
+    // Normalised to Z0, which keeps the cubes below within range.
+    const double r = load.real() / z0, x = load.imag() / z0;
+    if (r == 1 && x == 0) return {};
 
-    const double a = rl - z0;
-    const double c = (rl * (z0 - rl) - xl * xl) / z0;
-    const double q = xl + std::copysign(std::sqrt(rl * ((z0 - rl) * (z0 - rl) + xl * xl) / z0), xl);
+    const double a = r - 1;
+    const double c = r * (1 - r) - x * x;
+    const double q = x + std::copysign(std::sqrt(r * ((1 - r) * (1 - r) + x * x)), x);
     double distances[] = {a == 0 ? 0.25 : halfWaveTurn(std::atan(q / a)), halfWaveTurn(std::atan(c / q))};
     if (distances[1] < distances[0]) std::swap(distances[0], distances[1]);
 

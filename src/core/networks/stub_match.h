@@ -22,8 +22,8 @@ double lineWavelength(double f, double velocityFactor);
 
 // The open and the shorted stub at each of the two positions (the nearer position first,
 // open before shorted): four solutions, or none for a load already equal to Z0. A load with R = Z0 has its
-// second position at λ/4. Throws std::invalid_argument for a resistance that is not positive
-// (the message of the L networks), f or z0 not positive, or a velocity factor outside (0, 1].
+// second position at λ/4. Throws as checkMatchInputs() does, and std::invalid_argument for a
+// velocity factor outside (0, 1].
 std::vector<StubSolution> shuntStubSolutions(std::complex<double> load, double f, double z0, double velocityFactor);
 
 // The line's input impedance after d wavelengths of line, Z0(ZL + jZ0 t)/(Z0 + jZL t) with

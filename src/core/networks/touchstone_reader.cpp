@@ -197,6 +197,7 @@ private:
 
 OnePortSweep readTouchstone(std::string_view text, int ports, std::string_view name) {
     if (text.size() > kTouchstoneMaxBytes) throw TouchstoneError(printable(name) + " is larger than 32 MiB");
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark
     Reader reader(ports, name);
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());

@@ -2,9 +2,10 @@
 // Reader of Touchstone 1.x files: the one-port .s1p and the S11 column of a two-port .s2p.
 // The option line ("# GHz S MA R 50" when a word is left out, any order, any case) says the
 // frequency unit, the parameter (S, or Z and Y normalised to R), the number format (MA, DB,
-// RI) and R. Comments ("!" to the end of a line), CR LF or LF, tabs; a second option line is
-// ignored. A file that cannot be read throws TouchstoneError with a message naming the file
-// and the line.
+// RI) and R. Comments ("!" to the end of a line), CR LF or LF, tabs, a UTF-8 byte-order
+// mark; a second option line is ignored. The option line must come before the data, and the
+// frequencies must be positive and ascend. A file that cannot be read throws TouchstoneError
+// with a message naming the file and the line.
 #include "core/networks/one_port_sweep.h"
 
 #include <cstddef>
