@@ -75,6 +75,12 @@ TEST(LNetworkSolutions, EveryLoadGetsItsSolutionsAndEachMatches) {
         {"on g = 1, not exact in binary", {0.3, std::sqrt(0.3 * 0.9)}, 1.2, {F::SingleElement, F::HighPass}},
         {"on r = 1, a small reactance", {50, 0.001}, 50, {F::SingleElement, F::LowPass}},
         {"matched", {50, 0}, 50, {F::NoNetwork}},
+        // Parts the match does without (|Gamma| <= 1e-12 without them) are left out.
+        {"a hair from R0", {50, 1e-13}, 50, {F::NoNetwork}},
+        {"a subnormal reactance", {50, 3e-314}, 50, {F::NoNetwork}},
+        // Just outside g = 1 the series-first pair exists, with a series part of 1e-5 ohms
+        // (which matters: 1e-7 in |Gamma|); the shunt-first series part of 1e-12 ohms does not.
+        {"a hair outside g = 1", {25, 25 + 1e-12}, 50, {F::SingleElement, F::HighPass, F::LowPass, F::BothC}},
     };
     const double f = 7.1e6;
     for (const LoadCase& c : cases) {

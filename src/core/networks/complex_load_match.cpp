@@ -35,8 +35,28 @@ bool sameSinglePart(const LSolution& a, const LSolution& b) {
     return parts(a) <= 1 && parts(b) <= 1 && sameValue(a.series, b.series) && sameValue(a.shunt, b.shunt);
 }
 
-void add(std::vector<LSolution>& solutions, LTopology topology, double x, double b, double omega) {
+// What one solution needs of the load at f.
+struct MatchPoint {
+    std::complex<double> load;
+    double f, r0;
+};
+
+// A part the match does without (|Gamma| <= 1e-12 when it is left out) is no part: a load a
+// hair's breadth from a boundary circle, or from R0 itself, would otherwise get a part of
+// huge or vanishing value.
+void dropNeedlessParts(LSolution& s, const MatchPoint& at) {
+    for (ReactivePart* part : {&s.series, &s.shunt}) {
+        if (part->kind == PartKind::None) continue;
+        LSolution without = s;
+        (part == &s.series ? without.series : without.shunt) = {};
+        if (reflectionMagnitude(inputImpedance(without, at.load, at.f), at.r0) <= 1e-12) *part = {};
+    }
+}
+
+void add(std::vector<LSolution>& solutions, LTopology topology, double x, double b, const MatchPoint& at) {
+    const double omega = omegaOf(at.f);
     LSolution s{topology, LForm::NoNetwork, partOfReactance(x, omega), partOfSusceptance(b, omega)};
+    dropNeedlessParts(s, at);
     s.form = formOf(s.series, s.shunt);
     for (const LSolution& known : solutions)
         if (sameSinglePart(known, s)) return;
@@ -123,7 +143,7 @@ void checkMatchInputs(std::complex<double> load, double f, double r0) {
 std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, double r0) {
     checkMatchInputs(load, f, r0);
     const double rl = load.real(), xl = load.imag();
-    const double omega = omegaOf(f);
+    const MatchPoint at{load, f, r0};
     const double m2 = rl * rl + xl * xl;  // |ZL|²
     const double bl = -xl / m2;
     std::vector<LSolution> solutions;
@@ -138,7 +158,7 @@ std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, do
         for (const double sign : {1.0, -1.0}) {
             const double t = sign * tm;
             const double b = (t != 0 && (t > 0) == (bl > 0)) ? (rl - r0) / (r0 * m2 * (t + bl)) : t - bl;
-            add(solutions, LTopology::SeriesFirst, t * r0 * m2 / rl, b, omega);
+            add(solutions, LTopology::SeriesFirst, t * r0 * m2 / rl, b, at);
             if (tm == 0) break;
         }
     }
@@ -148,7 +168,7 @@ std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, do
         for (const double sign : {1.0, -1.0}) {
             const double s = sign * sm;
             const double x = (s != 0 && (s > 0) == (xl > 0)) ? -ds / (s + xl) : s - xl;
-            add(solutions, LTopology::ShuntFirst, x, s / (rl * r0), omega);
+            add(solutions, LTopology::ShuntFirst, x, s / (rl * r0), at);
             if (sm == 0) break;
         }
     }

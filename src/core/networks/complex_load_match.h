@@ -59,7 +59,8 @@ void checkMatchInputs(std::complex<double> load, double f, double r0);
 // Every solution for the load at frequency f (Hz) to the source r0: series-first ones first,
 // each sign once, a solution found by both topologies (a single part, or none for ZL = R0)
 // listed once. Loads on the r = 1 or g = 1 circle give a single part, never an infinite
-// capacitor or a zero inductor. Throws as checkMatchInputs() does, and std::range_error when
+// capacitor or a zero inductor; a part the match does without (|Gamma| <= 1e-12 at f when it
+// is left out) is left out. Throws as checkMatchInputs() does, and std::range_error when
 // a part's value is not a normal double (a frequency far too low or high for the load).
 std::vector<LSolution> lNetworkSolutions(std::complex<double> load, double f, double r0);
 
