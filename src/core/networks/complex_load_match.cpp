@@ -23,6 +23,21 @@ std::complex<double> invert(std::complex<double> z) {
 
 double omegaOf(double f) { return static_cast<double>(kTwoPi) * f; }
 
+// The immittance of a part whose kind `grows` has j·omega·value (the other kind
+// -j/(omega·value)): an inductor's impedance, a capacitor's admittance.
+std::complex<double> immittance(const ReactivePart& part, double omega, PartKind grows) {
+    if (part.kind == PartKind::None) return 0.0;
+    return {0, part.kind == grows ? omega * part.value : -1 / (omega * part.value)};
+}
+
+// The part of immittance j·v at omega: `grows` for v > 0, the other kind for v < 0.
+ReactivePart partOfImmittance(double v, double omega, PartKind grows) {
+    const PartKind other = grows == PartKind::Inductor ? PartKind::Capacitor : PartKind::Inductor;
+    if (v > 0) return {grows, v / omega};
+    if (v < 0) return {other, -1 / (omega * v)};
+    return {};
+}
+
 bool sameValue(const ReactivePart& a, const ReactivePart& b) {
     return a.kind == b.kind && std::abs(a.value - b.value) <= 1e-9 * std::abs(a.value);
 }
@@ -66,40 +81,16 @@ void add(std::vector<LSolution>& solutions, LTopology topology, double x, double
 }  // namespace
 
 std::complex<double> seriesImpedance(const ReactivePart& part, double omega) {
-    switch (part.kind) {
-        case PartKind::Inductor:
-            return {0, omega * part.value};
-        case PartKind::Capacitor:
-            return {0, -1 / (omega * part.value)};
-        case PartKind::None:
-            break;
-    }
-    return 0.0;
+    return immittance(part, omega, PartKind::Inductor);
 }
 
 std::complex<double> shuntAdmittance(const ReactivePart& part, double omega) {
-    switch (part.kind) {
-        case PartKind::Capacitor:
-            return {0, omega * part.value};
-        case PartKind::Inductor:
-            return {0, -1 / (omega * part.value)};
-        case PartKind::None:
-            break;
-    }
-    return 0.0;
+    return immittance(part, omega, PartKind::Capacitor);
 }
 
-ReactivePart partOfReactance(double x, double omega) {
-    if (x > 0) return {PartKind::Inductor, x / omega};
-    if (x < 0) return {PartKind::Capacitor, -1 / (omega * x)};
-    return {};
-}
+ReactivePart partOfReactance(double x, double omega) { return partOfImmittance(x, omega, PartKind::Inductor); }
 
-ReactivePart partOfSusceptance(double b, double omega) {
-    if (b > 0) return {PartKind::Capacitor, b / omega};
-    if (b < 0) return {PartKind::Inductor, -1 / (omega * b)};
-    return {};
-}
+ReactivePart partOfSusceptance(double b, double omega) { return partOfImmittance(b, omega, PartKind::Capacitor); }
 
 std::string_view lFormName(LForm form) {
     switch (form) {
