@@ -37,7 +37,9 @@ void expectWellFormedSweep(const OnePortSweep& sweep) {
             const std::complex<double> expected = (sweep.reflections[i - 1] + sweep.reflections[i]) / 2.0;
             const double scale = std::abs(sweep.reflections[i - 1]) + std::abs(sweep.reflections[i]);
             if (mid > sweep.frequencies[i - 1] && mid < f && std::isfinite(scale))
-                expect(std::abs(sweep.reflectionAt(mid) - expected) <= 1e-9 * scale, "a midpoint off the line");
+                // (Subnormal reflections carry no relative precision: an absolute floor.)
+                expect(std::abs(sweep.reflectionAt(mid) - expected) <= 1e-9 * scale + 1e-300,
+                       "a midpoint off the line");
         }
     }
     expect(active == (sweep.activeLoadLine != 0), "the active-load warning does not match the data");
