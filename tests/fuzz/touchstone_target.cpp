@@ -33,12 +33,15 @@ void expectWellFormedSweep(const OnePortSweep& sweep) {
         expect(sweep.reflectionAt(f) == sweep.reflections[i], "a sweep point does not read back");
         active = active || std::abs(sweep.reflections[i]) > 1 + 1e-9;
         if (i > 0) {
-            const double mid = sweep.frequencies[i - 1] + (f - sweep.frequencies[i - 1]) / 2;
-            const std::complex<double> expected = (sweep.reflections[i - 1] + sweep.reflections[i]) / 2.0;
-            const double scale = std::abs(sweep.reflections[i - 1]) + std::abs(sweep.reflections[i]);
-            if (mid > sweep.frequencies[i - 1] && mid < f && std::isfinite(scale))
+            // Between two points the reflection lies on the line through them, at the weight
+            // of the frequency actually halfway (points a few doubles apart round it).
+            const double below = sweep.frequencies[i - 1], mid = below + (f - below) / 2,
+                         w = (mid - below) / (f - below);
+            const std::complex<double> a = sweep.reflections[i - 1], b = sweep.reflections[i];
+            const double scale = std::abs(a) + std::abs(b);
+            if (mid > below && mid < f && std::isfinite(scale))
                 // (Subnormal reflections carry no relative precision: an absolute floor.)
-                expect(std::abs(sweep.reflectionAt(mid) - expected) <= 1e-9 * scale + 1e-300,
+                expect(std::abs(sweep.reflectionAt(mid) - (a + w * (b - a))) <= 1e-9 * scale + 1e-300,
                        "a midpoint off the line");
         }
     }
