@@ -117,6 +117,7 @@ TEST(TouchstoneReader, RefusesWithTheFileAndTheLine) {
         {"# MHz S RI R 50\n1 0.5\n", "antenna.s1p, line 2: too few numbers (3 expected)"},
         {"# MHz S RI R 50\n1 0.5 0 7\n", "antenna.s1p, line 2: too many numbers (3 expected)"},
         {"# MHz S RI R 50\n1 0.5 zero\n", "antenna.s1p, line 2: \"zero\" is not a number"},
+        {"# MHz S RI R 50\n1 0.5 0\n<html>\n", "antenna.s1p, line 3: \"<html>\" is not a number"},
         {"# MHz S RI R 50\n1 0.5 inf\n", "antenna.s1p, line 2: \"inf\" is not a number"},
         {"# MHz S RI R 50\n1 +-0.5 0\n", "antenna.s1p, line 2: \"+-0.5\" is not a number"},
         {"# MHz S RI R 0\n", "antenna.s1p, line 1: the reference resistance R is not positive"},

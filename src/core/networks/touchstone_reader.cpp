@@ -93,8 +93,9 @@ public:
             return true;
         }
         if (first->front() == '[') fail("a Touchstone 2 file (only version 1 files are read)");
-        if (!numberOf(*first)) fail("not a Touchstone file (" + quoted(*first) + " is not a number)");
-        if (!options_) fail("not a Touchstone file (no option line before the data)");
+        if (!options_)
+            fail(numberOf(*first) ? "not a Touchstone file (no option line before the data)"
+                                  : "not a Touchstone file (" + quoted(*first) + " is not a number)");
         return data(*first, words);
     }
 
