@@ -34,6 +34,7 @@ void ltspiceFiller(std::string_view input);
 void rtfWriter(std::string_view input);
 void necExport(std::string_view input);
 void bulletinLabel(std::string_view input);
+void touchstoneReader(std::string_view input);
 
 struct NamedTarget {
     const char* name;  // also the folder of its seeds and regression inputs
@@ -41,11 +42,13 @@ struct NamedTarget {
 };
 
 inline constexpr NamedTarget kTargets[] = {
-    {"number_parser", numberParser},     {"general_printer", generalPrinter}, {"complex_parser", complexParser},
-    {"component_value", componentValue}, {"solar_bulletin", solarBulletin},   {"version_compare", versionCompare},
-    {"settings_reader", settingsReader}, {"zip_reader", zipReader},           {"version_record", versionRecord},
-    {"ltspice_filler", ltspiceFiller},   {"rtf_writer", rtfWriter},           {"nec_export", necExport},
-    {"bulletin_label", bulletinLabel},
+    {"number_parser", numberParser},     {"general_printer", generalPrinter},
+    {"complex_parser", complexParser},   {"component_value", componentValue},
+    {"solar_bulletin", solarBulletin},   {"version_compare", versionCompare},
+    {"settings_reader", settingsReader}, {"zip_reader", zipReader},
+    {"version_record", versionRecord},   {"ltspice_filler", ltspiceFiller},
+    {"rtf_writer", rtfWriter},           {"nec_export", necExport},
+    {"bulletin_label", bulletinLabel},   {"touchstone_reader", touchstoneReader},
 };
 
 }  // namespace tx::fuzz
