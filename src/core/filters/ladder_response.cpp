@@ -42,8 +42,10 @@ Parts elementImpedance(const FilterElement& e, long double omega, double r) {
     switch (e.kind) {
         case ElementKind::Capacitor:
             return Parts::From(r, static_cast<double>(-1 / (omega * e.value)));
-        case ElementKind::Inductor:
-            return Parts::From(r, static_cast<double>(omega * e.value));
+        case ElementKind::Inductor: {
+            const double x = static_cast<double>(omega * e.value);
+            return Parts::From(e.q > 0 ? r + x / e.q : r, x);
+        }
         case ElementKind::Resistor:
             break;
     }
@@ -185,15 +187,13 @@ struct SweepBuffers {
         return buffers;
     }
     size_t points() const { return frequencies.size(); }
-    double loss(size_t point, size_t element) const {
-        return losses.empty() ? 0 : losses[point * elements + element];
-    }
+    double loss(size_t point, size_t element) const { return losses.empty() ? 0 : losses[point * elements + element]; }
 };
 
 // The analysis in two stages, each of any run of points, written into the records at the
 // points' places: the first (ratiosAndLosses) gives every record but its SWR and reflection and
-// keeps the points' branch terms, the second (reflections) those two. A stage of several points throws ComplexDivisionByZero
-// when any of them does.
+// keeps the points' branch terms, the second (reflections) those two. A stage of several points throws
+// ComplexDivisionByZero when any of them does.
 class LadderStages {
 public:
     LadderStages(const FilterCircuit& circuit, SweepBuffers& inputs, ResponseList& records)
@@ -213,8 +213,7 @@ public:
         for (size_t p = 0; p < count; ++p) {
             const long double omega = kTwoPi * inputs_.frequencies[first + p];
             for (size_t i = 0; i < elements; ++i)
-                z[p * elements + i] =
-                    elementImpedance(circuit_.elements[i], omega, inputs_.loss(first + p, i));
+                z[p * elements + i] = elementImpedance(circuit_.elements[i], omega, inputs_.loss(first + p, i));
         }
         Parts* terms = inputs_.terms.data() + first * branches;
         for (size_t i = 0; i < branches; ++i)

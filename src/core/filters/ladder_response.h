@@ -2,7 +2,8 @@
 // Frequency response of a passive LC ladder as it is used: a source with the termination R in
 // series drives the ladder into a load R. 1 MHz to 30 MHz in 10 kHz steps (2,901 points),
 // evaluated exactly with TComplex. Element impedances: a capacitor is r - j/(wC), an inductor
-// r + jwL, with r = 0 except in the band-pass, where r is a small random loss.
+// r + jwL, with r = 0 except in the band-pass, where r is a small random loss; an inductor with
+// a finite Q adds its series loss wL/Q.
 #include "core/complex/complex.h"
 #include "core/filters/filter_circuit.h"
 
