@@ -337,21 +337,34 @@ bool analyseTogether(const LadderStages& stages, size_t points, ResponseList& re
 
 }  // namespace
 
+namespace {
+
+LadderStages stagesFor(const FilterCircuit& circuit, SweepBuffers& inputs, ResponseList& list) {
+    try {
+        return LadderStages(circuit, inputs, list);
+    } catch (const ComplexDivisionByZero&) {  // a zero termination: no point at all
+        list.clear();
+        throw;
+    }
+}
+
+}  // namespace
+
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss,
                    const std::function<void(const ResponseList&)>& withLosses) {
     SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, elementLoss);
-    const LadderStages stages = [&] {
-        try {
-            return LadderStages(circuit, inputs, list);
-        } catch (const ComplexDivisionByZero&) {  // a zero termination: no point at all
-            list.clear();
-            throw;
-        }
-    }();
+    const LadderStages stages = stagesFor(circuit, inputs, list);
     list.resize(inputs.points());  // every record is written again
     // A point that throws is rare (a resonance hit exactly): the sweep is then taken again on
     // one thread, which keeps the points before it.
     if (!analyseTogether(stages, inputs.points(), list, withLosses)) stages.oneByOne();
+}
+
+void analyseLadderHere(const FilterCircuit& circuit, ResponseList& list) {
+    SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, nullptr);
+    const LadderStages stages = stagesFor(circuit, inputs, list);
+    list.resize(inputs.points());
+    stages.oneByOne();
 }
 
 std::optional<double> lowPassCutoff(const ResponseList& list) {

@@ -47,6 +47,10 @@ inline constexpr int kSweepPoints = 2901;
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss = nullptr,
                    const std::function<void(const ResponseList&)>& withLosses = {});
 
+// As analyseLadder() without element losses, all on the calling thread, the same records bit
+// for bit: for callers that run sweeps side by side on threads of their own.
+void analyseLadderHere(const FilterCircuit& circuit, ResponseList& list);
+
 // The low-pass 3 dB point: the first point with loss <= -3.0 dB (MHz).
 std::optional<double> lowPassCutoff(const ResponseList& list);
 // The elliptic 3 dB point: the first point with -3.1 < loss <= -3.0 dB (MHz).
