@@ -39,11 +39,27 @@ double factor(std::mt19937_64& engine, double tolerance, ToleranceDistribution d
     }
 }
 
+size_t rank(size_t n, double p) {
+    return static_cast<size_t>(std::max(1.0, std::ceil(p * static_cast<double>(n))) - 1);
+}
+
 // Nearest-rank percentile of the first n values, which it reorders.
 double percentile(double* values, size_t n, double p) {
-    const auto rank = static_cast<size_t>(std::max(1.0, std::ceil(p * static_cast<double>(n))) - 1);
-    std::nth_element(values, values + rank, values + n);
-    return values[rank];
+    const size_t r = rank(n, p);
+    std::nth_element(values, values + r, values + n);
+    return values[r];
+}
+
+// The 5th, 50th and 95th percentiles of n values, which it reorders: the median first, then
+// each outer one within its own side of it.
+void percentilesAt(double* v, size_t n, double& p5, double& median, double& p95) {
+    const size_t r50 = rank(n, 0.5), r5 = rank(n, 0.05), r95 = rank(n, 0.95);
+    std::nth_element(v, v + r50, v + n);
+    median = v[r50];
+    if (r5 < r50) std::nth_element(v, v + r5, v + r50);
+    p5 = v[r5];
+    if (r95 > r50) std::nth_element(v + r50 + 1, v + r95, v + n);
+    p95 = v[r95];
 }
 
 Spread spreadOf(std::vector<double> v) {
@@ -128,8 +144,8 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
     // Every stride-th draw is kept for the percentiles.
     const size_t stride = (draws + kBandPercentileDraws - 1) / kBandPercentileDraws;
     const size_t kept = (draws + stride - 1) / stride;
-    // Point by point, kept draw by kept draw.
-    std::vector<double> keptLoss(points * kept), keptSwr(points * kept);
+    // Kept draw by kept draw, point by point.
+    std::vector<double> keptLoss(kept * points), keptSwr(kept * points);
     std::vector<DrawFigures> figures(draws);
     std::vector<int> redrawn(draws, 0);
     struct Extremes {
@@ -159,16 +175,18 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
                 stop = true;
                 break;
             }
-            const std::optional<size_t> slot = k % stride == 0 ? std::optional(k / stride) : std::nullopt;
+            const bool keep = k % stride == 0;
+            double* lossRow = keptLoss.data() + k / stride * points;
+            double* swrRow = keptSwr.data() + k / stride * points;
             for (size_t p = 0; p < points; ++p) {
                 const double loss = list[p].loss, swr = list[p].swr;
                 mine.lossMin[p] = std::min(mine.lossMin[p], loss);
                 mine.lossMax[p] = std::max(mine.lossMax[p], loss);
                 mine.swrMin[p] = std::min(mine.swrMin[p], swr);
                 mine.swrMax[p] = std::max(mine.swrMax[p], swr);
-                if (slot) {
-                    keptLoss[p * kept + *slot] = loss;
-                    keptSwr[p * kept + *slot] = swr;
+                if (keep) {
+                    lossRow[p] = loss;
+                    swrRow[p] = swr;
                 }
             }
             figures[k] = figuresOf(list, band);
@@ -191,13 +209,25 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
         result.loss.max[p] = std::max(extremes[0].lossMax[p], extremes[1].lossMax[p]);
         result.swr.min[p] = std::min(extremes[0].swrMin[p], extremes[1].swrMin[p]);
         result.swr.max[p] = std::max(extremes[0].swrMax[p], extremes[1].swrMax[p]);
-        for (const auto& [values, b] : {std::pair{&keptLoss, &result.loss}, std::pair{&keptSwr, &result.swr}}) {
-            double* v = values->data() + p * kept;
-            b->median[p] = percentile(v, kept, 0.5);
-            b->p5[p] = percentile(v, kept, 0.05);
-            b->p95[p] = percentile(v, kept, 0.95);
-        }
     }
+    // The percentiles, blocks of points shared with the helper thread; each block's values are
+    // gathered draw by draw, so that every kept draw's row is read in runs.
+    constexpr size_t kBlock = 32;
+    std::atomic<size_t> nextBlock = 0;
+    shareWithHelperThread([&](SharingThread) {
+        std::vector<double> gathered(kBlock * kept);
+        for (size_t first; (first = nextBlock.fetch_add(kBlock)) < points;) {
+            const size_t count = std::min(kBlock, points - first);
+            for (const auto& [values, b] : {std::pair{&keptLoss, &result.loss}, std::pair{&keptSwr, &result.swr}}) {
+                for (size_t d = 0; d < kept; ++d)
+                    for (size_t i = 0; i < count; ++i) gathered[i * kept + d] = (*values)[d * points + first + i];
+                for (size_t i = 0; i < count; ++i) {
+                    const size_t p = first + i;
+                    percentilesAt(gathered.data() + i * kept, kept, b->p5[p], b->median[p], b->p95[p]);
+                }
+            }
+        }
+    });
     const DrawFigures nominal = figuresOf(result.nominal, band);
     std::vector<double> lower, upper, worstLoss, worstSwr;
     for (const DrawFigures& d : figures) {
