@@ -8,6 +8,7 @@
 #include "core/filters/filter_circuit.h"
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 

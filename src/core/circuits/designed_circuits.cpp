@@ -6,6 +6,8 @@
 #include "core/networks/three_element_network.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 namespace tx {
 namespace {
@@ -14,68 +16,63 @@ constexpr long double kPico = 1e-12L, kMicro = 1e-6L;
 constexpr auto C = ElementKind::Capacitor;
 constexpr auto L = ElementKind::Inductor;
 
-// A two-port network with nodes "in" (source R1) and "out" (load R2), matched at f.
-struct TwoPort {
-    Circuit c;
-    int in, out;
-    TwoPort(long double r1, long double r2, long double frequencyMHz) {
-        in = c.addNode("in");
-        out = c.addNode("out");
-        c.source = {in, r1};
-        c.load = {out, r2};
-        c.frequency = c.passLow = c.passHigh = frequencyMHz * 1000000;
-    }
+// Where a matching network's element sits: between nodes of a two-port network, 0 ground,
+// 1 "in" (source R1), 2 "out" (load R2), 3 "mid".
+struct Place {
+    const char* name;  // "C1", "C2" or "L": which of the design's values
+    int a, b;
 };
+
+Circuit twoPort(const MatchingNetwork& m, long double r1, long double r2, long double frequencyMHz,
+                std::initializer_list<Place> places) {
+    Circuit c;
+    c.addNode("in");
+    c.addNode("out");
+    c.source = {1, r1};
+    c.load = {2, r2};
+    c.frequency = c.passLow = c.passHigh = frequencyMHz * 1000000;
+    for (const Place& p : places) {
+        if ((p.a == 3 || p.b == 3) && c.nodes.size() == 3) c.addNode("mid");
+        const std::string name = p.name;
+        if (name == "L")
+            c.add(name, L, m.l * kMicro, p.a, p.b);
+        else
+            c.add(name, C, (name == "C1" ? m.c1 : m.c2) * kPico, p.a, p.b);
+    }
+    return c;
+}
 
 }  // namespace
 
 Circuit lNetworkCircuit(LNetworkTopology topology, double r1, double r2, double frequencyMHz) {
     const LNetworkResult r = computeLNetwork(topology, r1, r2, frequencyMHz);
-    TwoPort n(r1, r2, frequencyMHz);
-    const long double l = r.l * kMicro, c1 = r.c1 * kPico;
+    MatchingNetwork m;
+    m.l = r.l;
+    m.c1 = r.c1;
     switch (topology) {
         case LNetworkTopology::LowPass:
-            n.c.add("L", L, l, n.in, n.out);
-            n.c.add("C1", C, c1, n.out, 0);
-            break;
+            return twoPort(m, r1, r2, frequencyMHz, {{"L", 1, 2}, {"C1", 2, 0}});
         case LNetworkTopology::HighPass:
-            n.c.add("C1", C, c1, n.in, n.out);
-            n.c.add("L", L, l, n.out, 0);
-            break;
+            return twoPort(m, r1, r2, frequencyMHz, {{"C1", 1, 2}, {"L", 2, 0}});
         case LNetworkTopology::InvertedLowPass:
-            n.c.add("C1", C, c1, n.in, 0);
-            n.c.add("L", L, l, n.in, n.out);
             break;
     }
-    return n.c;
+    return twoPort(m, r1, r2, frequencyMHz, {{"C1", 1, 0}, {"L", 1, 2}});
 }
 
 Circuit piNetworkCircuit(long double r1, long double r2, long double frequencyMHz, long double attenuationDb) {
-    const MatchingNetwork m = computePiNetwork(r1, r2, frequencyMHz, attenuationDb);
-    TwoPort n(r1, r2, frequencyMHz);
-    n.c.add("C1", C, m.c1 * kPico, n.in, 0);
-    n.c.add("L", L, m.l * kMicro, n.in, n.out);
-    n.c.add("C2", C, m.c2 * kPico, n.out, 0);
-    return n.c;
+    return twoPort(computePiNetwork(r1, r2, frequencyMHz, attenuationDb), r1, r2, frequencyMHz,
+                   {{"C1", 1, 0}, {"L", 1, 2}, {"C2", 2, 0}});
 }
 
 Circuit splitCapCircuit(double r1, double r2, double frequencyMHz, double q) {
-    const MatchingNetwork m = computeSplitCapNetwork(r1, r2, frequencyMHz, q);
-    TwoPort n(r1, r2, frequencyMHz);
-    n.c.add("C2", C, m.c2 * kPico, n.in, 0);
-    n.c.add("C1", C, m.c1 * kPico, n.in, n.out);
-    n.c.add("L", L, m.l * kMicro, n.out, 0);
-    return n.c;
+    return twoPort(computeSplitCapNetwork(r1, r2, frequencyMHz, q), r1, r2, frequencyMHz,
+                   {{"C2", 1, 0}, {"C1", 1, 2}, {"L", 2, 0}});
 }
 
 Circuit threeElementCircuit(double r1, double r2, double frequencyMHz, double q) {
-    const MatchingNetwork m = computeThreeElementNetwork(r1, r2, frequencyMHz, q);
-    TwoPort n(r1, r2, frequencyMHz);
-    const int middle = n.c.addNode("mid");
-    n.c.add("C1", C, m.c1 * kPico, n.in, middle);
-    n.c.add("L", L, m.l * kMicro, middle, n.out);
-    n.c.add("C2", C, m.c2 * kPico, n.out, 0);
-    return n.c;
+    return twoPort(computeThreeElementNetwork(r1, r2, frequencyMHz, q), r1, r2, frequencyMHz,
+                   {{"C1", 1, 3}, {"L", 3, 2}, {"C2", 2, 0}});
 }
 
 Circuit tunedCircuit(double inductanceUh, double capacitancePf, double ohms) {
@@ -90,11 +87,15 @@ Circuit tunedCircuit(double inductanceUh, double capacitancePf, double ohms) {
 }
 
 Circuit toroidMatchCircuit(bool lowPass, long double fMHz, long double z1, long double z2, long double al) {
-    const LMatch m = lowPass ? lowPassMatch(fMHz, z1, z2, al) : highPassMatch(fMHz, z1, z2, al);
-    TwoPort n(z1, z2, fMHz);
-    n.c.add(lowPass ? "L" : "C", lowPass ? L : C, lowPass ? m.l * kMicro : m.c * kPico, n.in, n.out);
-    n.c.add(lowPass ? "C" : "L", lowPass ? C : L, lowPass ? m.c * kPico : m.l * kMicro, n.out, 0);
-    return n.c;
+    const LMatch t = lowPass ? lowPassMatch(fMHz, z1, z2, al) : highPassMatch(fMHz, z1, z2, al);
+    MatchingNetwork m;
+    m.l = t.l;
+    m.c1 = t.c;
+    Circuit c = lowPass ? twoPort(m, z1, z2, fMHz, {{"L", 1, 2}, {"C1", 2, 0}})
+                        : twoPort(m, z1, z2, fMHz, {{"C1", 1, 2}, {"L", 2, 0}});
+    for (CircuitElement& e : c.elements)
+        if (e.name == "C1") e.name = "C";  // the toroid calculator's names: L and C
+    return c;
 }
 
 Circuit filterCircuit(const FilterCircuit& filter) {
