@@ -8,8 +8,8 @@
 #include "core/filters/filter_circuit.h"
 
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tx {

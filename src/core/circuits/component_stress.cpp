@@ -27,26 +27,34 @@ CircuitStress componentStress(const Circuit& circuit, double watts) {
             where = f;
         }
     };
+    // The maxima are kept as squares until the end: no square root per point.
+    CircuitSolution s;
     for (const double f : stressFrequencies(circuit)) {
-        const CircuitSolution s = solveCircuit(circuit, f);
+        solveCircuit(circuit, f, s);
         const double loadPower = std::norm(s.loadVoltage) / rl;
         if (!(loadPower > 0))
             throw CircuitError("load", "No power reaches the load at " + std::to_string(f / 1e6) + " MHz");
-        const double k = std::sqrt(watts / loadPower);
+        const double k2 = watts / loadPower;
         stress.inputVoltage =
-            std::max(stress.inputVoltage, k * std::abs(s.nodeVoltages[static_cast<size_t>(circuit.source.node)]));
-        stress.loadVoltage = std::max(stress.loadVoltage, k * std::abs(s.loadVoltage));
+            std::max(stress.inputVoltage, k2 * std::norm(s.nodeVoltages[static_cast<size_t>(circuit.source.node)]));
+        stress.loadVoltage = std::max(stress.loadVoltage, k2 * std::norm(s.loadVoltage));
         for (size_t i = 0; i < circuit.elements.size(); ++i) {
             ElementStress& e = stress.elements[i];
-            const Phasor v = k * s.elementVoltages[i], current = k * s.elementCurrents[i];
-            raise(e.voltageRms, e.voltageFrequency, std::abs(v), f);
-            raise(e.currentRms, e.currentFrequency, std::abs(current), f);
+            raise(e.voltageRms, e.voltageFrequency, k2 * std::norm(s.elementVoltages[i]), f);
+            raise(e.currentRms, e.currentFrequency, k2 * std::norm(s.elementCurrents[i]), f);
             const CircuitElement& element = circuit.elements[i];
             if (element.kind == ElementKind::Resistor || (element.kind == ElementKind::Inductor && element.q > 0))
-                raise(e.power, e.powerFrequency, (v * std::conj(current)).real(), f);
+                raise(e.power, e.powerFrequency, k2 * (s.elementVoltages[i] * std::conj(s.elementCurrents[i])).real(),
+                      f);
         }
     }
-    for (ElementStress& e : stress.elements) e.voltagePeak = std::sqrt(2.0) * e.voltageRms;
+    stress.inputVoltage = std::sqrt(stress.inputVoltage);
+    stress.loadVoltage = std::sqrt(stress.loadVoltage);
+    for (ElementStress& e : stress.elements) {
+        e.voltageRms = std::sqrt(e.voltageRms);
+        e.currentRms = std::sqrt(e.currentRms);
+        e.voltagePeak = std::sqrt(2.0) * e.voltageRms;
+    }
     return stress;
 }
 

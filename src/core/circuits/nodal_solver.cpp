@@ -48,16 +48,27 @@ Phasor elementAdmittance(const CircuitElement& e, double omega) {
 }
 
 CircuitSolution solveCircuit(const Circuit& circuit, double frequency, Phasor emf) {
+    CircuitSolution s;
+    solveCircuit(circuit, frequency, s, emf);
+    return s;
+}
+
+void solveCircuit(const Circuit& circuit, double frequency, CircuitSolution& s, Phasor emf) {
     checkCircuit(circuit);
     const double omega = 6.283185307179586 * frequency;
     const size_t n = circuit.nodes.size() - 1;  // unknowns: every node but ground
-    std::vector<Phasor> y(n * n), rhs(n);
+    // The work space is kept from one solve to the next (a scan solves thousands).
+    thread_local std::vector<Phasor> y, rhs, admittances;
+    thread_local std::vector<double> scale;
+    y.assign(n * n, 0);
+    rhs.assign(n, 0);
+    scale.assign(n, 0);
+    admittances.clear();
     const auto at = [&](int row, int column) -> Phasor& {
         return y[static_cast<size_t>(row - 1) * n + static_cast<size_t>(column - 1)];
     };
     // Each row's scale sums what was stamped into it, so that an exact resonance, whose
     // admittances cancel on the diagonal, still shows as a pivot far below its row's scale.
-    std::vector<double> scale(n, 0);
     const auto stamp = [&](int a, int b, Phasor admittance) {
         for (const int node : {a, b})
             if (node) {
@@ -69,8 +80,6 @@ CircuitSolution solveCircuit(const Circuit& circuit, double frequency, Phasor em
             at(b, a) -= admittance;
         }
     };
-    std::vector<Phasor> admittances;
-    admittances.reserve(circuit.elements.size());
     for (const CircuitElement& e : circuit.elements) {
         const Phasor a = elementAdmittance(e, omega);
         if (!std::isfinite(a.real()) || !std::isfinite(a.imag()))
@@ -105,8 +114,9 @@ CircuitSolution solveCircuit(const Circuit& circuit, double frequency, Phasor em
             y[r * n + k] = 0;
         }
     }
-    CircuitSolution s;
     s.nodeVoltages.assign(n + 1, 0);
+    s.elementVoltages.clear();
+    s.elementCurrents.clear();
     for (size_t k = n; k-- > 0;) {
         Phasor sum = rhs[k];
         for (size_t c = k + 1; c < n; ++c)
@@ -121,7 +131,6 @@ CircuitSolution solveCircuit(const Circuit& circuit, double frequency, Phasor em
     }
     s.loadVoltage = s.nodeVoltages[static_cast<size_t>(circuit.load.node)];
     s.sourceCurrent = (emf - s.nodeVoltages[static_cast<size_t>(circuit.source.node)]) * gs;
-    return s;
 }
 
 }  // namespace tx

@@ -28,5 +28,7 @@ Phasor elementAdmittance(const CircuitElement& element, double omega);
 // finite at this frequency, and for a singular circuit, naming the node (and the elements on
 // it) that an open connection or an exact resonance leaves undetermined.
 CircuitSolution solveCircuit(const Circuit& circuit, double frequency, Phasor emf = 1);
+// The same into `solution`, whose storage is reused.
+void solveCircuit(const Circuit& circuit, double frequency, CircuitSolution& solution, Phasor emf = 1);
 
 }  // namespace tx
