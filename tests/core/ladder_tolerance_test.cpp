@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace tx {
 namespace {
@@ -143,6 +145,23 @@ TEST(LadderTolerance, FiniteQIsTheSeriesLossTheNodalSolverSees) {
     ResponseList ideal;
     analyseLadder(toleranceDraw(ladder, settings, 7), ideal);
     EXPECT_LT(list[1300].loss, ideal[1300].loss - 0.1);
+}
+
+TEST(LadderTolerance, RefusesAnElementOfNoValueNamingIt) {
+    for (const long double bad : {0.0L, std::numeric_limits<long double>::infinity()}) {
+        FilterCircuit ladder = designElliptic(ellipticCoefficients(1, 2), 7e6L, 75);
+        ladder.find("C4")->value = bad;
+        try {
+            runTolerance(ladder, {});
+            ADD_FAILURE() << "no error";
+        } catch (const CircuitError& e) {
+            EXPECT_EQ(e.subject(), "C4");
+        }
+    }
+    ToleranceSettings settings;
+    settings.capacitorTolerance = -0.01;
+    EXPECT_THROW(runTolerance(designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6L, 2e6L), settings),
+                 std::invalid_argument);
 }
 
 TEST(LadderTolerance, CancelStopsBetweenDrawsAndReturnsNothing) {

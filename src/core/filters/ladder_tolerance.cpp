@@ -1,5 +1,6 @@
 #include "core/filters/ladder_tolerance.h"
 
+#include "core/circuits/circuit.h"
 #include "core/filters/filter_circuit.h"
 #include "core/system/helper_thread.h"
 
@@ -133,6 +134,13 @@ FilterCircuit toleranceDraw(const FilterCircuit& ladder, const ToleranceSettings
 std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const ToleranceSettings& settings,
                                             const std::function<bool(int done)>& carryOn) {
     if (settings.draws < 1) throw std::invalid_argument("A tolerance run needs at least one draw");
+    const auto usable = [](double x) { return x >= 0 && std::isfinite(x); };
+    if (!usable(settings.capacitorTolerance) || !usable(settings.inductorTolerance) ||
+        (settings.distribution == ToleranceDistribution::Uniform &&
+         (settings.capacitorTolerance >= 1 || settings.inductorTolerance >= 1)))
+        throw std::invalid_argument("A tolerance is below 0 %, not finite, or leaves no part value above 0");
+    if (!usable(settings.inductorQ)) throw std::invalid_argument("The inductor Q is below 0 or not finite");
+    checkCircuit(circuitFromLadder(ladder));  // names an element of 0 or no finite value
     ToleranceResult result;
     FilterCircuit ideal = ladder;
     for (FilterElement& e : ideal.elements) e.q = 0;

@@ -60,7 +60,9 @@ FilterCircuit toleranceDraw(const FilterCircuit& ladder, const ToleranceSettings
 
 // Runs the draws on two threads (the caller's and the helper thread). `carryOn`, when given, is
 // asked on the calling thread between draws with the number done; false cancels the run and
-// nothing is returned. At least one draw (std::invalid_argument). Throws ComplexDivisionByZero as the sweep does (a
+// nothing is returned. Needs at least one draw, tolerances and Q of 0 or more (a uniform
+// tolerance below 100 %), else std::invalid_argument; an element of 0 or no finite value is a
+// CircuitError naming it. Throws ComplexDivisionByZero as the sweep does (a
 // resonance hit exactly).
 std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const ToleranceSettings& settings,
                                             const std::function<bool(int done)>& carryOn = {});
