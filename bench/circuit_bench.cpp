@@ -1,6 +1,6 @@
 // Component stress of designed circuits (a matching network at its design frequency, filters
 // over their 2,901-point pass-band scan) and 1,000 tolerance draws of the five-element low-pass
-// over the 2,901-point sweep, on the caller's and the helper thread.
+// over the 2,901-point sweep, on the caller's and the helper thread, beside one sweep alone.
 #include "core/circuits/component_stress.h"
 #include "core/circuits/designed_circuits.h"
 #include "core/filters/bandpass_design.h"
@@ -48,7 +48,16 @@ void BM_ComponentStress(benchmark::State& state) {
     const Circuit c = circuitNumber(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(componentStress(c, 100));
 }
-BENCHMARK(BM_ComponentStress)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentStress)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// One draw's sweep alone, on one thread: the floor of the draws' time is 1,000 of these
+// shared by two threads.
+void BM_OneThreadSweep(benchmark::State& state) {
+    const FilterCircuit ladder = lowPass();
+    ResponseList list;
+    for (auto _ : state) analyseLadderHere(ladder, list);
+}
+BENCHMARK(BM_OneThreadSweep)->Unit(benchmark::kMicrosecond);
 
 void BM_ToleranceThousandDraws(benchmark::State& state) {
     const FilterCircuit ladder = lowPass();
