@@ -8,8 +8,10 @@
 // C3, trap L3 || C4, C5 into the 50-ohm antenna. The switch is ngspice's voltage-controlled
 // switch with the device's Rds when on, in series with a source of the saturation voltage.
 #include "core/circuits/class_e.h"
+#include "core/circuits/designed_circuits.h"
 
 #include "support/ngspice.h"
+#include "support/spice_netlist.h"
 
 #include <gtest/gtest.h>
 
@@ -32,25 +34,30 @@ struct Stage {
 constexpr int kCycles = 300;   // the choke's time constant is about 3 QL cycles
 constexpr int kMeasured = 10;  // the last cycles, where the stage has settled
 
-// The stage up to L2, whose far end is node p.
+// The stage up to the drain, node d.
 std::string stage(const Stage& s, const ClassEDesign& d) {
     const double period = 1 / (s.in.frequencyMHz * 1e6);
     return "Vcc vcc 0 " + spiceValue(s.in.supplyVoltage) + "\nL1 vcc d " + spiceValue(d.l1) +
            "\nVg g 0 PULSE(0 1 0 1p 1p " + spiceValue(period / 2) + " " + spiceValue(period) +
            ")\nS1 d s g 0 switch\nVsat s 0 " + spiceValue(s.in.saturationVoltage) +
            "\n.model switch sw(vt=0.5 vh=0 ron=" + spiceValue(s.rds) + " roff=1e9)\nCshunt d 0 " +
-           spiceValue(d.totalC) + "\nC2 d m " + spiceValue(d.c2) + "\nL2 m p " + spiceValue(d.l2) + "\n";
+           spiceValue(d.totalC) + "\n";
 }
 
-// The load the class-E equations assume, R right after L2 (node out is node p).
-std::string designLoad(const ClassEDesign& d) {
-    return "Vjoin p out 0\nRload out 0 " + spiceValue(d.loadResistance) + "\n";
+// The load the class-E equations assume: C2 and L2 of the output network, then R at once
+// (the network's node p is node out here).
+std::string designLoad(const Stage& s, const ClassEDesign& d) {
+    Circuit c = classEOutputCircuit(d, s.in.frequencyMHz);
+    c.elements.resize(2);
+    c.nodes = {"0", "d", "m", "out"};
+    return test::spiceElements(c, c.frequency) + "Rload out 0 " + spiceValue(d.loadResistance) + "\n";
 }
 
-// The calculator's output network: pi of C3, trap L3 || C4 and C5 into the antenna.
-std::string piIntoAntenna(const ClassEDesign& d) {
-    return "C3 p 0 " + spiceValue(d.c3) + "\nL3 p out " + spiceValue(d.l3) + "\nC4 p out " + spiceValue(d.c4) +
-           "\nC5 out 0 " + spiceValue(d.c5) + "\nRload out 0 50\n";
+// The calculator's output network: C2, L2, then the pi of C3, trap L3 || C4 and C5 into the
+// antenna.
+std::string piIntoAntenna(const Stage& s, const ClassEDesign& d) {
+    const Circuit c = classEOutputCircuit(d, s.in.frequencyMHz);
+    return test::spiceElements(c, c.frequency) + "Rload out 0 " + spiceValue(c.load.resistance) + "\n";
 }
 
 struct Measured {
@@ -104,8 +111,8 @@ TEST(ClassESpice, SwitchesAtZeroVoltageAndDeliversTheDesignPower) {
     };
     for (const Stage& s : stages) {
         const ClassEDesign d = designClassE(s.in);
-        const auto intoR = simulate(s, d, designLoad(d), d.loadResistance);
-        const auto intoAntenna = simulate(s, d, piIntoAntenna(d), 50);
+        const auto intoR = simulate(s, d, designLoad(s, d), d.loadResistance);
+        const auto intoAntenna = simulate(s, d, piIntoAntenna(s, d), 50);
         if (!intoR || !intoAntenna) GTEST_SKIP() << "ngspice is not installed or failed";
         const std::string where = std::to_string(s.in.power) + " W, QL " + std::to_string(s.in.loadedQ);
 

@@ -2,6 +2,7 @@
 // the division-by-zero failures, and the loss and SWR of the terminated ladders checked
 // against an independent circuit simulation (ngspice, when installed).
 #include "core/filters/ladder_response.h"
+#include "core/circuits/circuit.h"
 #include "core/complex/complex.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
@@ -11,6 +12,7 @@
 
 #include "support/ltspice_netlist.h"
 #include "support/ngspice.h"
+#include "support/spice_netlist.h"
 
 #include <gtest/gtest.h>
 
@@ -322,24 +324,8 @@ TEST(LadderResponse, AHighInputImpedanceIsNoDivisionByZero) {
 
 // ---- Independent check with ngspice: the same ladder between its terminations. ----
 
-std::string v(const FilterCircuit& c, const char* name) { return test::spiceValue(c.value(name)); }
-
-// The elements of each ladder from node "in" to node "out", written out by hand.
-std::string lowPassNetlist(const FilterCircuit& c) {
-    return "C1 in 0 " + v(c, "C1") + "\nL1 in n2 " + v(c, "L1") + "\nC2 n2 0 " + v(c, "C2") + "\nL2 n2 out " +
-           v(c, "L2") + "\nC3 out 0 " + v(c, "C3") + "\n";
-}
-
-std::string ellipticNetlist(const FilterCircuit& c) {
-    return "C1 in 0 " + v(c, "C1") + "\nL1 in n2 " + v(c, "L1") + "\nC2 in n2 " + v(c, "C2") + "\nC3 n2 0 " +
-           v(c, "C3") + "\nL2 n2 out " + v(c, "L2") + "\nC4 n2 out " + v(c, "C4") + "\nC5 out 0 " + v(c, "C5") + "\n";
-}
-
-std::string bandPassNetlist(const FilterCircuit& c) {
-    return "C1 in a1 " + v(c, "C1") + "\nL1 a1 n2 " + v(c, "L1") + "\nL2 n2 0 " + v(c, "L2") + "\nC2 n2 0 " +
-           v(c, "C2") + "\nC3 n2 a3 " + v(c, "C3") + "\nL3 a3 n4 " + v(c, "L3") + "\nL4 n4 0 " + v(c, "L4") +
-           "\nC4 n4 0 " + v(c, "C4") + "\nC5 n4 a5 " + v(c, "C5") + "\nL5 a5 out " + v(c, "L5") + "\n";
-}
+// The elements of each ladder from node "in" to node "out", from its circuit.
+std::string ladderNetlist(const FilterCircuit& c) { return test::spiceElements(circuitFromLadder(c), c.frequency); }
 
 // One frequency point of a simulated ladder: the transducer gain 20 log10 |2 V(out) / V(src)|
 // and the impedance at its input.
@@ -386,18 +372,18 @@ void expectAgreement(const FilterCircuit& circuit, const std::string& name, cons
 
 TEST(LadderResponse, LowPassAgreesWithNgspice) {
     const FilterCircuit c = lowPassAt14MHz(LowPassType::Chebyshev, 2);
-    expectAgreement(c, "lowpass", lowPassNetlist(c));
+    expectAgreement(c, "lowpass", ladderNetlist(c));
 }
 
 TEST(LadderResponse, EllipticAgreesWithNgspice) {
     // At 7 MHz the two notches (about 25 and 16 MHz) lie inside the sweep.
     const FilterCircuit c = ellipticAt(7e6, 75);
-    expectAgreement(c, "elliptic", ellipticNetlist(c));
+    expectAgreement(c, "elliptic", ladderNetlist(c));
 }
 
 TEST(LadderResponse, BandPassAgreesWithNgspice) {
     const FilterCircuit c = designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6, 2e6);
-    expectAgreement(c, "bandpass", bandPassNetlist(c));
+    expectAgreement(c, "bandpass", ladderNetlist(c));
 }
 
 // A band-pass built from the texts of its edits responds as designed (the design's sweep, itself
@@ -469,10 +455,10 @@ std::optional<PrototypeFigures> simulatePrototype(const EllipticCoefficients& k,
     const FilterCircuit c = designElliptic(k, 1 / kTwoPi, 1);
     const long double lowerZero = std::min(1 / std::sqrt(k[1] * k[2]), 1 / std::sqrt(k[4] * k[5])) / kTwoPi;  // Hz
     const auto passBand =
-        simulate(name + "_pass", ellipticNetlist(c), 1,
+        simulate(name + "_pass", ladderNetlist(c), 1,
                  "ac lin 4001 " + test::spiceValue(1e-4L / kTwoPi) + " " + test::spiceValue(1 / kTwoPi));
     const auto stopBand =
-        simulate(name + "_stop", ellipticNetlist(c), 1,
+        simulate(name + "_stop", ladderNetlist(c), 1,
                  "ac dec 1000 " + test::spiceValue(lowerZero) + " " + test::spiceValue(1000 * lowerZero));
     if (passBand.empty() || stopBand.empty()) return std::nullopt;
     PrototypeFigures f{0, 1000};

@@ -1,7 +1,10 @@
 // The six tuned-circuit answers, word for word, and their numbers checked by circuit simulation.
 #include "core/networks/tuned_circuit.h"
 
+#include "core/circuits/designed_circuits.h"
+
 #include "support/ngspice.h"
+#include "support/spice_netlist.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +83,11 @@ TEST(TunedCircuit, AnswersResonateInSimulation) {
     for (const auto& a : answers) {
         ASSERT_EQ(a.size(), 4u);
         const double mhz = a.at("mhz"), ohms = a.at("ohms"), pf = a.at("pf"), uh = a.at("uh");
+        const Circuit tank = tunedCircuit(uh, pf, ohms);
         const auto rows =
-            test::runNgspice("tank",
-                             "V1 in 0 AC 1\nVl in a 0\nL1 a 0 " + test::spiceValue(uh * 1e-6L) +
-                                 "\nVc in b 0\nC1 b 0 " + test::spiceValue(pf * 1e-12L) + "\n",
+            test::runNgspice("tank", "V1 tank 0 AC 1\n" + test::spiceElements(tank, tank.frequency),
                              "ac lin 2001 " + test::spiceValue(mhz * 0.99e6) + " " + test::spiceValue(mhz * 1.01e6),
-                             "i(V1) i(Vl) i(Vc)");
+                             "i(V1) i(V_L) i(V_C)");
         if (!rows) GTEST_SKIP() << "ngspice is not installed or failed";
         // Columns: frequency, then the real and imaginary part of each current.
         bool crossed = false;

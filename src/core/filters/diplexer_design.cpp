@@ -37,4 +37,22 @@ FilterCircuit designDiplexer(const DiplexerCoefficients& g, double megahertz, do
     return circuit;
 }
 
+FilterCircuit diplexerBranch(const FilterCircuit& diplexer, int poles, DiplexerBranch which) {
+    FilterCircuit branch;
+    branch.topology = FilterTopology::Diplexer;
+    branch.termination = diplexer.termination;
+    branch.frequency = diplexer.frequency;
+    for (int i = 1; i <= poles; ++i) {
+        const bool odd = i % 2 == 1;
+        const bool inductor = odd == (which == DiplexerBranch::LowPass);
+        const FilterElement* e = diplexer.find((inductor ? "L" : "C") + std::to_string(i));
+        if (!e) break;
+        branch.elements.push_back(*e);
+        const int index = static_cast<int>(branch.elements.size()) - 1;
+        branch.ladder.push_back({odd ? LadderBranch::Placement::Series : LadderBranch::Placement::Shunt,
+                                 LadderBranch::Form::Single, index});
+    }
+    return branch;
+}
+
 }  // namespace tx

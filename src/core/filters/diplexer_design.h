@@ -20,4 +20,11 @@ std::vector<double> diplexerPrototype(int poles);
 // elements L1, C1, L2, C2, ... L9, C9 in henries and farads.
 FilterCircuit designDiplexer(const DiplexerCoefficients& g, double megahertz, double ohms);
 
+enum class DiplexerBranch { LowPass, HighPass };
+
+// One branch of a designed diplexer of `poles` elements as a ladder between the terminations:
+// the low-pass branch L1, C2, L3, ..., the high-pass branch C1, L2, C3, ..., odd places in
+// series and even places across the line.
+FilterCircuit diplexerBranch(const FilterCircuit& diplexer, int poles, DiplexerBranch which);
+
 }  // namespace tx

@@ -100,6 +100,17 @@ long double resonatorFrequency(const FilterCircuit& circuit, const LadderBranch&
     return resonantFrequency(circuit.elements.at(resonator.first).value, circuit.elements.at(resonator.second).value);
 }
 
+PassBand passBand(const FilterCircuit& filter) {
+    if (filter.topology == FilterTopology::BandPassLadder)
+        return {filter.frequency - filter.bandwidth / 2, filter.frequency + filter.bandwidth / 2};
+    const bool highPass =
+        !filter.ladder.empty() &&
+        filter.elements.at(static_cast<size_t>(filter.ladder.front().first)).kind == ElementKind::Capacitor &&
+        filter.ladder.front().placement == Placement::Series;
+    if (highPass) return {filter.frequency, 4 * filter.frequency};
+    return {0, filter.frequency};
+}
+
 std::optional<std::string> firstNonFiniteValue(const FilterCircuit& circuit) {
     for (const FilterElement& e : circuit.elements)
         if (!std::isfinite(e.value)) return e.name;

@@ -12,11 +12,13 @@ namespace tx {
 enum class ElementKind { Capacitor, Inductor, Resistor };
 
 // One part: its name on the schematic ("C1", "L2", "R11"), which is also its LTspice
-// placeholder ("%C1%"), and its value in farads, henries or ohms.
+// placeholder ("%C1%"), and its value in farads, henries or ohms. An inductor with q > 0 has
+// the series loss omega L / q at every frequency; the designers leave q 0 (ideal).
 struct FilterElement {
     std::string name;
     ElementKind kind = ElementKind::Capacitor;
     long double value = 0;
+    double q = 0;
 };
 
 // A branch of a ladder, by the elements' indices: one element, or an inductor and a
@@ -66,6 +68,14 @@ std::vector<LadderBranch> resonators(const FilterCircuit& circuit);
 std::optional<size_t> resonatorToRetune(const FilterCircuit& circuit, size_t index);
 // 1 / (2 pi sqrt(L C)) of a resonator, Hz.
 long double resonatorFrequency(const FilterCircuit& circuit, const LadderBranch& resonator);
+
+// The band a filter is used over, Hz: up to the design frequency for a low-pass (low 0), the
+// design frequency plus and minus half the bandwidth for the band-pass, and from the corner to
+// four times it for a high-pass branch (a ladder whose first element is a capacitor).
+struct PassBand {
+    long double low = 0, high = 0;
+};
+PassBand passBand(const FilterCircuit& filter);
 
 // The first value of the circuit (element, termination, frequency or bandwidth) that is not
 // finite, by name ("C1", "termination", ...); nothing when all are.

@@ -42,8 +42,10 @@ Parts elementImpedance(const FilterElement& e, long double omega, double r) {
     switch (e.kind) {
         case ElementKind::Capacitor:
             return Parts::From(r, static_cast<double>(-1 / (omega * e.value)));
-        case ElementKind::Inductor:
-            return Parts::From(r, static_cast<double>(omega * e.value));
+        case ElementKind::Inductor: {
+            const double x = static_cast<double>(omega * e.value);
+            return Parts::From(e.q > 0 ? r + x / e.q : r, x);
+        }
         case ElementKind::Resistor:
             break;
     }
@@ -185,15 +187,13 @@ struct SweepBuffers {
         return buffers;
     }
     size_t points() const { return frequencies.size(); }
-    double loss(size_t point, size_t element) const {
-        return losses.empty() ? 0 : losses[point * elements + element];
-    }
+    double loss(size_t point, size_t element) const { return losses.empty() ? 0 : losses[point * elements + element]; }
 };
 
 // The analysis in two stages, each of any run of points, written into the records at the
 // points' places: the first (ratiosAndLosses) gives every record but its SWR and reflection and
-// keeps the points' branch terms, the second (reflections) those two. A stage of several points throws ComplexDivisionByZero
-// when any of them does.
+// keeps the points' branch terms, the second (reflections) those two. A stage of several points throws
+// ComplexDivisionByZero when any of them does.
 class LadderStages {
 public:
     LadderStages(const FilterCircuit& circuit, SweepBuffers& inputs, ResponseList& records)
@@ -213,8 +213,7 @@ public:
         for (size_t p = 0; p < count; ++p) {
             const long double omega = kTwoPi * inputs_.frequencies[first + p];
             for (size_t i = 0; i < elements; ++i)
-                z[p * elements + i] =
-                    elementImpedance(circuit_.elements[i], omega, inputs_.loss(first + p, i));
+                z[p * elements + i] = elementImpedance(circuit_.elements[i], omega, inputs_.loss(first + p, i));
         }
         Parts* terms = inputs_.terms.data() + first * branches;
         for (size_t i = 0; i < branches; ++i)
@@ -338,21 +337,34 @@ bool analyseTogether(const LadderStages& stages, size_t points, ResponseList& re
 
 }  // namespace
 
+namespace {
+
+LadderStages stagesFor(const FilterCircuit& circuit, SweepBuffers& inputs, ResponseList& list) {
+    try {
+        return LadderStages(circuit, inputs, list);
+    } catch (const ComplexDivisionByZero&) {  // a zero termination: no point at all
+        list.clear();
+        throw;
+    }
+}
+
+}  // namespace
+
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss,
                    const std::function<void(const ResponseList&)>& withLosses) {
     SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, elementLoss);
-    const LadderStages stages = [&] {
-        try {
-            return LadderStages(circuit, inputs, list);
-        } catch (const ComplexDivisionByZero&) {  // a zero termination: no point at all
-            list.clear();
-            throw;
-        }
-    }();
+    const LadderStages stages = stagesFor(circuit, inputs, list);
     list.resize(inputs.points());  // every record is written again
     // A point that throws is rare (a resonance hit exactly): the sweep is then taken again on
     // one thread, which keeps the points before it.
     if (!analyseTogether(stages, inputs.points(), list, withLosses)) stages.oneByOne();
+}
+
+void analyseLadderHere(const FilterCircuit& circuit, ResponseList& list) {
+    SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, nullptr);
+    const LadderStages stages = stagesFor(circuit, inputs, list);
+    list.resize(inputs.points());
+    stages.oneByOne();
 }
 
 std::optional<double> lowPassCutoff(const ResponseList& list) {

@@ -2,7 +2,8 @@
 // Frequency response of a passive LC ladder as it is used: a source with the termination R in
 // series drives the ladder into a load R. 1 MHz to 30 MHz in 10 kHz steps (2,901 points),
 // evaluated exactly with TComplex. Element impedances: a capacitor is r - j/(wC), an inductor
-// r + jwL, with r = 0 except in the band-pass, where r is a small random loss.
+// r + jwL, with r = 0 except in the band-pass, where r is a small random loss; an inductor with
+// a finite Q adds its series loss wL/Q.
 #include "core/complex/complex.h"
 #include "core/filters/filter_circuit.h"
 
@@ -45,6 +46,10 @@ inline constexpr int kSweepPoints = 2901;
 // the records' SWR or reflection, nor sweep again (the sweep's buffers are in use).
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss = nullptr,
                    const std::function<void(const ResponseList&)>& withLosses = {});
+
+// As analyseLadder() without element losses, all on the calling thread, the same records bit
+// for bit: for callers that run sweeps side by side on threads of their own.
+void analyseLadderHere(const FilterCircuit& circuit, ResponseList& list);
 
 // The low-pass 3 dB point: the first point with loss <= -3.0 dB (MHz).
 std::optional<double> lowPassCutoff(const ResponseList& list);
