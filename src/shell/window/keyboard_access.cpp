@@ -3,9 +3,11 @@
 #include "shell/window/reading_order.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -74,9 +76,21 @@ void bindReturnToMainButtons(const QList<QWidget*>& chain) {
     }
 }
 
+// The letters the window's menu bar opens its menus with (Alt+F for "&File"): a caption given
+// one of them too would make both keys ambiguous, so neither would work.
+QSet<QChar> menuMnemonics(const QWidget* frame) {
+    QSet<QChar> letters;
+    for (const QMenuBar* bar : frame->window()->findChildren<QMenuBar*>())
+        for (const QAction* menu : bar->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+            if (!mnemonic.isEmpty()) letters.insert(QChar(mnemonic[0].key()).toUpper());
+        }
+    return letters;
+}
+
 // Alt plus the first free letter of a caption, first letters of its words before the others.
 void bindCaptionShortcuts(QWidget* frame, const QList<QWidget*>& chain) {
-    QSet<QChar> used;
+    QSet<QChar> used = menuMnemonics(frame);
     for (QLabel* label : frame->findChildren<QLabel*>()) {
         QWidget* target = label->buddy();
         if (!target || !chain.contains(target)) continue;

@@ -15,6 +15,7 @@
 #include "shell/window/calculator_print.h"
 #include "shell/window/calculator_report.h"
 #include "shell/window/keyboard_access.h"
+#include "shell/window/manual_viewer.h"
 #include "shell/window/status_label.h"
 
 #include <QAction>
@@ -147,27 +148,30 @@ void TMainForm::buildMenus() {
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    File1 = menuBar()->addMenu("File");
+    File1 = menuBar()->addMenu("&File");
     File1->setObjectName("File1");
-    SolarUpdate1 = addItem(File1, "SolarUpdate1", "Solar Update", ":/icons/solar.svg", &TMainForm::SolarUpdate1Click);
+    SolarUpdate1 = addItem(File1, "SolarUpdate1", "&Solar Update", ":/icons/solar.svg", &TMainForm::SolarUpdate1Click);
     File1->addSeparator();
-    Print1 = addItem(File1, "Print1", "Print…", "", &TMainForm::Print1Click);
+    Print1 = addItem(File1, "Print1", "&Print…", "", &TMainForm::Print1Click);
     Print1->setShortcut(QKeySequence::Print);
-    ExportPDF1 = addItem(File1, "ExportPDF1", "Export PDF…", "", &TMainForm::ExportPDF1Click);
+    ExportPDF1 = addItem(File1, "ExportPDF1", "&Export PDF…", "", &TMainForm::ExportPDF1Click);
     File1->addSeparator();
-    Exit1 = addItem(File1, "Exit1", "Exit", ":/icons/exit.svg", &TMainForm::Exit1Click);
-    Edit1 = menuBar()->addMenu("Edit");
+    Exit1 = addItem(File1, "Exit1", "E&xit", ":/icons/exit.svg", &TMainForm::Exit1Click);
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Edit1 = menuBar()->addMenu("&Edit");
     Edit1->setObjectName("Edit1");
     // Ctrl+C copies the results unless an edit with the focus takes it for its own text.
-    CopyResults1 = addItem(Edit1, "CopyResults1", "Copy Results", "", &TMainForm::CopyResults1Click);
+    CopyResults1 = addItem(Edit1, "CopyResults1", "&Copy Results", "", &TMainForm::CopyResults1Click);
     CopyResults1->setShortcut(QKeySequence::Copy);
     for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
-    File2 = menuBar()->addMenu("Help");
+    File2 = menuBar()->addMenu("&Help");
     File2->setObjectName("File2");
+    Manual1 = addItem(File2, "Manual1", "&Manual", "", &TMainForm::Manual1Click);
+    Manual1->setShortcut(QKeySequence::HelpContents);  // F1, also from inside a calculator
     CheckforUpdate1 =
-        addItem(File2, "CheckforUpdate1", "Check for Update", ":/icons/update.svg", &TMainForm::CheckforUpdate1Click);
+        addItem(File2, "CheckforUpdate1", "&Check for Update", ":/icons/update.svg", &TMainForm::CheckforUpdate1Click);
     CheckforUpdate1->setVisible(false);
-    About1 = addItem(File2, "About1", "About", ":/icons/about.svg", &TMainForm::About1Click);
+    About1 = addItem(File2, "About1", "&About", ":/icons/about.svg", &TMainForm::About1Click);
     // The client area keeps its size; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
@@ -335,6 +339,13 @@ void TMainForm::About1Click() {
     if (!AboutBox) AboutBox = std::make_unique<TAboutBox>();
     AboutBox->move(frameGeometry().center() - AboutBox->rect().center());
     AboutBox->show();
+}
+
+// The manual at the hosted calculator's section, or at its start when none is hosted.
+void TMainForm::Manual1Click() {
+    if (!ManualViewer) ManualViewer = new TManualViewer(this);
+    const QListWidgetItem* item = ListBox1->currentItem();
+    openManual(*ManualViewer, CurrentFrame && item ? item->text() : QString(), this);
 }
 
 void TMainForm::Exit1Click() { close(); }

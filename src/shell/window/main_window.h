@@ -19,6 +19,7 @@ class QTimer;
 namespace tx {
 
 class TAboutBox;
+class TManualViewer;
 struct CalculatorReport;
 
 class TMainForm : public QMainWindow {
@@ -62,6 +63,7 @@ private:
     void StaticText1Click();
     void LinkLabel1Click();
     void About1Click();
+    void Manual1Click();
     void Exit1Click();
     void SolarUpdate1Click();
     void CheckforUpdate1Click();
@@ -105,6 +107,8 @@ private:
     QAction* Exit1 = nullptr;
     QAction* CheckforUpdate1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* Manual1 = nullptr;
+    TManualViewer* ManualViewer = nullptr;  // built when first asked for
     QTimer* Timer1 = nullptr;
     QTimer* SolarTimer = nullptr;
     std::unique_ptr<TAboutBox> AboutBox;
