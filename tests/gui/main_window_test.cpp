@@ -1,22 +1,31 @@
-// The main window: catalogue order, the hosting rule, the window chrome, and the start-up
-// and close steps that keep the window's place and the shared values.
+// The main window: catalogue order, the hosting rule, the window chrome, the start-up and
+// close steps that keep the window's place and the shared values, and its help and keys.
 #include "shell/window/main_window.h"
 #include "calculators/catalogue.h"
 #include "shell/services/app_state.h"
 #include "shell/services/scripted_dialogs.h"
+#include "shell/window/manual_viewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace tx {
@@ -298,6 +307,118 @@ TEST_F(MainWindowTest, AnUncreatableDataFolderStopsTheStartupSteps) {
     EXPECT_EQ(errors(), QStringList{"The drive cannot be found."});
     EXPECT_EQ(app().settings, nullptr);
     EXPECT_TRUE(app().standardCapacitorValues.empty());  // later steps are skipped
+}
+
+// The heading of the section at the top of the manual viewer's text.
+QString manualTopHeading(const TMainForm& window) {
+    const auto* viewer = window.findChild<TManualViewer*>("ManualViewer");
+    if (!viewer || !viewer->isVisible()) return "(no manual shown)";
+    const auto* text = viewer->findChild<QTextBrowser*>("ManualText");
+    for (QTextBlock block = text->cursorForPosition(QPoint(4, 4)).block(); block.isValid(); block = block.previous())
+        if (block.blockFormat().headingLevel() > 0) return block.text();
+    return {};
+}
+
+// Activations are asynchronous: the manual's own is done before the window is made active.
+void activateWindow(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+}
+
+TEST_F(MainWindowTest, TheManualHasASectionForEveryCalculator) {
+    TManualViewer viewer;
+    QFile file(kManualPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    std::map<QString, QString> titles;  // anchor -> heading
+    for (const ManualSection& section : manualSections(document)) {
+        EXPECT_TRUE(titles.emplace(section.anchor, section.title).second)
+            << "two sections " << section.anchor.toStdString();
+    }
+    for (const CatalogueEntry& entry : calculatorCatalogue()) {
+        const std::string name = entry.listText.toStdString();
+        const QString anchor = manualAnchor(entry.listText);
+        EXPECT_TRUE(viewer.hasSection(anchor)) << name;
+        EXPECT_EQ(titles[anchor], entry.listText) << name;
+    }
+}
+
+// F1 from an input of the hosted calculator and Help > Manual open the manual at that
+// calculator's section; with none hosted, at the manual's start.
+TEST_F(MainWindowTest, F1AndHelpManualOpenTheHostedCalculatorsSection) {
+    TMainForm window(loopbackConfig(), calculatorCatalogue());
+    window.findChild<QAction*>("Manual1")->trigger();  // before the list, taking the focus, hosts its first entry
+    EXPECT_EQ(manualTopHeading(window), "Tellurix Manual");
+
+    for (const char* calculator : {"Mobile Antenna", "Elliptic Filter", "Yagi Antenna"}) {
+        window.selectCalculator(calculator);
+        activateWindow(window);
+        auto* input = window.currentFrame()->findChild<QLineEdit*>();
+        ASSERT_NE(input, nullptr) << calculator;
+        input->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(input, Qt::Key_F1);
+        EXPECT_EQ(manualTopHeading(window), calculator) << "F1";
+        window.findChild<TManualViewer*>("ManualViewer")->hide();
+        window.findChild<QAction*>("Manual1")->trigger();
+        EXPECT_EQ(manualTopHeading(window), calculator) << "Help > Manual";
+    }
+    for (const RecordedMessage& m : dialogs_->messages())  // every section was found
+        EXPECT_FALSE(m.text.contains("manual")) << m.text.toStdString();
+}
+
+TEST_F(MainWindowTest, AMissingSectionOrManualIsSaidNeverShownBlank) {
+    Catalogue catalogue = calculatorCatalogue();
+    catalogue.push_back({"Unlisted", [](QWidget* parent) { return new QWidget(parent); }, {}});
+    TMainForm window(loopbackConfig(), catalogue);
+    activateWindow(window);
+    window.selectCalculator("Unlisted");
+    dialogs_->clear();
+    window.findChild<QAction*>("Manual1")->trigger();
+    ASSERT_EQ(dialogs_->messages().size(), 1u);
+    EXPECT_EQ(dialogs_->messages()[0].text, "The manual has no section on \"Unlisted\"; it opens at its start.");
+    EXPECT_EQ(manualTopHeading(window), "Tellurix Manual");
+
+    dialogs_->clear();
+    TManualViewer missing(nullptr, "/nonexistent/manual.html");
+    EXPECT_FALSE(missing.hasManual());
+    openManual(missing, "L Network", nullptr);
+    ASSERT_EQ(dialogs_->messages().size(), 1u);
+    EXPECT_EQ(dialogs_->messages()[0].kind, "warning");
+    EXPECT_EQ(dialogs_->messages()[0].text, "The manual could not be found.");
+    EXPECT_FALSE(missing.isVisible());
+}
+
+// Every menu and item opens with Alt and its own letter, and Ctrl+Q quits through the same
+// close that keeps the window's place.
+TEST_F(MainWindowTest, MenusHaveMnemonicsAndCtrlQQuitsKeepingThePlace) {
+    {
+        TMainForm window(loopbackConfig(), calculatorCatalogue());
+        const auto letter = [](const QAction* action) {
+            return QKeySequence::mnemonic(action->text()).toString().toStdString();
+        };
+        std::set<std::string> menuLetters;
+        for (const QAction* menu : window.menuBar()->actions()) {
+            EXPECT_TRUE(menuLetters.insert(letter(menu)).second) << menu->text().toStdString();
+            std::set<std::string> itemLetters;
+            for (const QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                EXPECT_FALSE(letter(item).empty()) << item->text().toStdString();
+                EXPECT_TRUE(itemLetters.insert(letter(item)).second) << item->text().toStdString();
+            }
+        }
+        EXPECT_EQ(menuLetters, (std::set<std::string>{"Alt+F", "Alt+E", "Alt+H"}));
+
+        activateWindow(window);
+        window.move(321, 234);
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(window.isVisible());
+    }
+    TSettings stored(configFile().toStdString());
+    EXPECT_EQ(stored.GetSetting("Left", 0), 321);
+    EXPECT_EQ(stored.GetSetting("Top", 0), 234);
 }
 
 }  // namespace

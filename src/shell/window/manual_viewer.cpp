@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ TManualViewer::TManualViewer(QWidget* parent, const QString& path) : QWidget(par
     sections_ = manualSections(*text_->document());
     for (const ManualSection& section : sections_) contents_->addItem(section.title);
     connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) text_->scrollToAnchor(sections_[static_cast<size_t>(row)].anchor);
+        if (row >= 0) scrollToSection(sections_[static_cast<size_t>(row)].anchor);
     });
 }
 
@@ -66,10 +67,23 @@ bool TManualViewer::hasSection(const QString& anchor) const {
                        [&anchor](const ManualSection& section) { return section.anchor == anchor; });
 }
 
+// Room below the last section, so that every section can stand at the top of the text.
+void TManualViewer::scrollToSection(const QString& anchor) {
+    QTextFrameFormat root = text_->document()->rootFrame()->frameFormat();
+    const int room = text_->viewport()->height();
+    if (root.bottomMargin() != room) {
+        root.setBottomMargin(room);
+        text_->document()->rootFrame()->setFrameFormat(root);
+    }
+    text_->scrollToAnchor(anchor);
+}
+
 void TManualViewer::showAt(const QString& anchor) {
     show();
     raise();
     activateWindow();
+    text_->setFocus(Qt::OtherFocusReason);  // the keys scroll the text; the list picks no section
+    layout()->activate();                   // the text's own size, before it scrolls
     const auto at = std::find_if(sections_.begin(), sections_.end(),
                                  [&anchor](const ManualSection& section) { return section.anchor == anchor; });
     if (at == sections_.end()) {
@@ -80,7 +94,7 @@ void TManualViewer::showAt(const QString& anchor) {
     }
     const QSignalBlocker quiet(contents_);
     contents_->setCurrentRow(static_cast<int>(at - sections_.begin()));
-    text_->scrollToAnchor(anchor);
+    scrollToSection(anchor);
 }
 
 void openManual(TManualViewer& viewer, const QString& listText, QWidget* form) {

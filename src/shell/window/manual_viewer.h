@@ -40,6 +40,8 @@ public:
     void showAt(const QString& anchor);
 
 private:
+    void scrollToSection(const QString& anchor);
+
     QTextBrowser* text_ = nullptr;
     QListWidget* contents_ = nullptr;
     std::vector<ManualSection> sections_;
