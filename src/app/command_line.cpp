@@ -12,7 +12,8 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
                    "RF and antenna calculators for radio amateurs.\n\n"
                    "  -h, --help   print this text and exit\n"
                    "  --version    print the program's version and exit\n\n"
-                   "The manual page (man tellurix) describes the program and its files.\n";
+                   "The manual page (man tellurix) describes the program and its files; in the\n"
+                   "program, F1 opens the manual of the calculator on screen.\n";
             return 0;
         }
         if (option == "--version") {

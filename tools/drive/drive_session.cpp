@@ -274,7 +274,9 @@ void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& 
         // Until the window's requests have answered (or failed), at most the given time.
         static_cast<void>(QTest::qWaitFor([&] { return !target.requestsPending(); }, step.value("settle").toInt()));
     } else if (step.contains("shot")) {
-        root->grab().save(step.value("shot").toString());
+        // The window itself, or one of its own windows named by "of" (the manual viewer).
+        QWidget* shown = step.contains("of") ? findControl(root, step.value("of").toString()) : root;
+        shown->grab().save(step.value("shot").toString());
     } else {
         throw ScriptError("unknown step: " + QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
     }
