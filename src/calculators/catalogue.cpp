@@ -49,7 +49,12 @@ QWidget* withPlainLabels(QWidget* frame) {
 // `reset` forgets the calculator's values that outlive its frames.
 template <typename Frame>
 CatalogueEntry frame(const QString& listText, std::function<void()> reset = {}) {
-    return {listText, [](QWidget* parent) { return withPlainLabels(new Frame(parent)); }, std::move(reset)};
+    const auto create = [](QWidget* parent) {
+        auto* f = new Frame(parent);
+        withPlainLabels(f);
+        return std::make_unique<Calculator>(f, f->description());
+    };
+    return {listText, create, std::move(reset)};
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(CalculatorOutput, AnUnwritablePlaceShowsTheErrorBoxAndLeavesNothing) {
     QStringList errors;
     for (const auto& m : dialogs_->messages())
         if (m.kind == "error") errors << m.text;
-    ASSERT_EQ(errors.size(), 1);
+    ASSERT_EQ(errors.size(), 1) << errors.join("\n").toStdString();
     EXPECT_TRUE(errors[0].contains(path) && errors[0].contains("Not a directory")) << errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }

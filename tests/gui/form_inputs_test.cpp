@@ -149,14 +149,14 @@ protected:
 
 // The checked input rows of a catalogue entry's form, in row order (none for other frames).
 std::vector<form::Input> checkedInputs(const CatalogueEntry& entry) {
-    std::unique_ptr<QWidget> frame;
+    std::unique_ptr<Calculator> calculator;
     try {
-        frame.reset(entry.create(nullptr));
+        calculator = entry.create(nullptr);
     } catch (const std::exception&) {
         return {};  // Countries needs the settings file, which this test leaves closed
     }
     std::vector<form::Input> rows;
-    if (const auto* form = qobject_cast<const CalculatorForm*>(frame.get()))
+    if (const auto* form = qobject_cast<const CalculatorForm*>(calculator->frame()))
         for (const form::Input* in : form->inputs())
             if (!in->badNumber.isEmpty()) rows.push_back(*in);
     return rows;

@@ -118,7 +118,8 @@ INSERT INTO cores VALUES ('M', '50', '0.5', '12.7', '0.3', '7.7', '0.19', '4.83'
     for (const char* name : {"Coaxial Cable", "Wire AWG", "RF Toroids"}) {
         QWidget host;
         host.resize(884, 618);
-        QWidget* frame = findEntry(catalogue, name)->create(&host);
+        const std::unique_ptr<Calculator> calculator = findEntry(catalogue, name)->create(&host);
+        QWidget* frame = calculator->frame();
         host.show();
         for (QComboBox* combo : frame->findChildren<QComboBox*>())
             if (combo->count() > 0 && combo->itemText(0) == m) {
@@ -145,14 +146,14 @@ TEST(OutsideText, EveryCalculatorsLabelsArePlainText) {
     int checked = 0;
     for (const CatalogueEntry& entry : calculatorCatalogue()) {
         QWidget host;
-        std::unique_ptr<QWidget> frame;
+        std::unique_ptr<Calculator> calculator;
         try {
-            frame.reset(entry.create(&host));
+            calculator = entry.create(&host);
         } catch (const std::exception&) {
             continue;  // the countries database is not open here
         }
         ++checked;
-        for (const QLabel* label : frame->findChildren<QLabel*>())
+        for (const QLabel* label : calculator->frame()->findChildren<QLabel*>())
             EXPECT_EQ(label->textFormat(), Qt::PlainText)
                 << entry.listText.toStdString() << " " << label->objectName().toStdString();
     }
@@ -380,7 +381,8 @@ TEST(ExitChecks, OneAtATimeWhileAMessageIsOpen) {
     auto* dialogs = new ModalLikeDialogs;
     std::unique_ptr<Dialogs> previous = installDialogs(std::unique_ptr<Dialogs>(dialogs));
     QWidget window;
-    QWidget* frame = findEntry(calculatorCatalogue(), "LPDA Design")->create(&window);
+    const std::unique_ptr<Calculator> calculator = findEntry(calculatorCatalogue(), "LPDA Design")->create(&window);
+    QWidget* frame = calculator->frame();
     window.show();
     QApplication::setActiveWindow(&window);
     auto* lowest = frame->findChild<QLineEdit*>("edF1");
@@ -451,7 +453,8 @@ TEST(NecExports, RefuseWhatAnEngineCannotCompute) {
 // says why.
 TEST(NecExports, TheMoxonButtonTellsWhyItIsDisabled) {
     QWidget window;
-    QWidget* frame = findEntry(calculatorCatalogue(), "Moxon Antenna")->create(&window);
+    const std::unique_ptr<Calculator> calculator = findEntry(calculatorCatalogue(), "Moxon Antenna")->create(&window);
+    QWidget* frame = calculator->frame();
     auto* button = frame->findChild<QPushButton*>("btnMoxonNec");
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->toolTip(), "There is no design to export yet");

@@ -182,7 +182,8 @@ TEST_F(MainWindowTest, ActivationHostsNoCalculatorUntilTheUserSelects) {
 
 TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
     Catalogue catalogue = calculatorCatalogue();
-    catalogue.push_back({"Broken", [](QWidget*) -> QWidget* { throw std::runtime_error("no such table: cores"); }, {}});
+    catalogue.push_back(
+        {"Broken", [](QWidget*) -> std::unique_ptr<Calculator> { throw std::runtime_error("no such table: cores"); }, {}});
     TMainForm window(loopbackConfig(), catalogue);
     window.show();
     window.selectCalculator("L Network");
@@ -371,7 +372,10 @@ TEST_F(MainWindowTest, F1AndHelpManualOpenTheHostedCalculatorsSection) {
 
 TEST_F(MainWindowTest, AMissingSectionOrManualIsSaidNeverShownBlank) {
     Catalogue catalogue = calculatorCatalogue();
-    catalogue.push_back({"Unlisted", [](QWidget* parent) { return new QWidget(parent); }, {}});
+    catalogue.push_back({"Unlisted", [](QWidget* parent) {
+                             static const form::Description nothing{};
+                             return std::make_unique<Calculator>(new QWidget(parent), nothing);
+                         }});
     TMainForm window(loopbackConfig(), catalogue);
     activateWindow(window);
     window.selectCalculator("Unlisted");

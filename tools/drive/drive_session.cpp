@@ -1,6 +1,7 @@
 #include "drive/drive_session.h"
 
 #include "calculators/catalogue.h"
+#include "calculators/kit/user_actions.h"
 #include "core/numbers/format_settings.h"
 #include "drive/control_snapshot.h"
 #include "shell/look/application_look.h"
@@ -14,22 +15,12 @@
 #include "shell/window/main_window.h"
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -59,12 +50,13 @@ public:
         create();
         host_.show();
     }
-    ~CalculatorTarget() override { delete frame_; }
     QWidget* root() override { return &host_; }
-    HostedFrame hosted() override { return {frame_, frame_}; }
+    HostedFrame hosted() override {
+        const QWidget* frame = calculator_ ? calculator_->frame() : nullptr;
+        return {frame, frame};
+    }
     void recreate() override {
-        delete frame_;
-        frame_ = nullptr;
+        calculator_.reset();
         create();
     }
 
@@ -72,15 +64,15 @@ private:
     // As in the main window, a frame that fails to build is reported and leaves the host empty.
     void create() {
         guarded([this] {
-            frame_ = entry_.create(&host_);
-            host_.layout()->addWidget(frame_);
-            frame_->show();
-            arrangeKeyboardAccess(frame_);
+            calculator_ = entry_.create(&host_);
+            host_.layout()->addWidget(calculator_->frame());
+            calculator_->frame()->show();
+            arrangeKeyboardAccess(*calculator_);
         });
     }
     CatalogueEntry entry_;
     QWidget host_;
-    QWidget* frame_ = nullptr;
+    std::unique_ptr<Calculator> calculator_;  // after the host: it deletes its frame first
 };
 
 class MainWindowTarget final : public DriveTarget {
@@ -168,96 +160,40 @@ void activate(QWidget* root) {
     QApplication::processEvents();
 }
 
-void setText(QWidget* control, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
-        memo->setPlainText(text);
-    else if (auto* rich = qobject_cast<QTextEdit*>(control))
-        rich->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
-        combo->setEditText(text);
-    else
-        throw ScriptError("\"set\" does not apply to " + control->objectName().toStdString());
-}
-
-void typeText(QWidget* control, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(control);
-    if (!edit) throw ScriptError("\"type\" applies to an edit, not " + control->objectName().toStdString());
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void selectIndex(QWidget* control, int index) {
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        combo->setFocus(Qt::MouseFocusReason);
-        combo->setCurrentIndex(index);
-        if (index >= 0) emit combo->activated(index);
-    } else if (auto* box = qobject_cast<QGroupBox*>(control); box && box->findChild<QButtonGroup*>()) {
-        QButtonGroup* group = box->findChild<QButtonGroup*>();
-        if (index < 0) {
-            group->setExclusive(false);
-            for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-            group->setExclusive(true);
-        } else if (QAbstractButton* button = group->button(index)) {
-            button->setFocus(Qt::MouseFocusReason);
-            button->click();
-        } else {
-            throw ScriptError("no item " + std::to_string(index) + " in " + control->objectName().toStdString());
-        }
-    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-        list->setCurrentRow(index);
-    } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
-        slider->setValue(index);
-    } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
-        tabs->setCurrentIndex(index);
-    } else {
-        throw ScriptError("\"select\" does not apply to " + control->objectName().toStdString());
-    }
-}
-
 void click(QWidget* root, const QString& name) {
     if (auto* action = root->findChild<QAction*>(name)) {
         action->trigger();
         return;
     }
     QWidget* control = findControl(root, name);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        pressButton(button);
+        return;
+    }
     control->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->click();
-    else
-        QTest::mouseClick(control, Qt::LeftButton);
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
-void leave(QWidget* control) {
-    control->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    control->clearFocus();
-    QApplication::processEvents();
-}
-
-void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& step) {
-    QWidget* root = target.root();
+void runAction(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& step, QWidget* root) {
     if (step.contains("set")) {
         const QJsonObject values = step.value("set").toObject();
         for (auto it = values.begin(); it != values.end(); ++it)
-            setText(findControl(root, it.key()), it.value().toString());
+            setControlText(findControl(root, it.key()), it.value().toString());
     } else if (step.contains("type")) {
         const QJsonObject values = step.value("type").toObject();
         for (auto it = values.begin(); it != values.end(); ++it)
-            typeText(findControl(root, it.key()), it.value().toString());
+            typeControlText(findControl(root, it.key()), it.value().toString());
     } else if (step.contains("select")) {
         const QJsonObject values = step.value("select").toObject();
         for (auto it = values.begin(); it != values.end(); ++it) {
             if (target.selectSpecial(it.key(), it.value())) continue;
-            selectIndex(findControl(root, it.key()), it.value().toInt());
+            selectControlIndex(findControl(root, it.key()), it.value().toInt());
         }
     } else if (step.contains("click")) {
         click(root, step.value("click").toString());
     } else if (step.contains("leave")) {
-        leave(findControl(root, step.value("leave").toString()));
+        leaveControl(findControl(root, step.value("leave").toString()));
     } else if (step.contains("answer")) {
         const QJsonValue answer = step.value("answer");
         scripted.queueAnswer(answer.isNull() ? std::nullopt : std::optional<QString>(answer.toString()));
@@ -279,6 +215,15 @@ void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& 
         shown->grab().save(step.value("shot").toString());
     } else {
         throw ScriptError("unknown step: " + QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString());
+    }
+}
+
+void runStep(DriveTarget& target, ScriptedDialogs& scripted, const QJsonObject& step) {
+    QWidget* root = target.root();
+    try {
+        runAction(target, scripted, step, root);
+    } catch (const UserActionError& error) {
+        throw ScriptError(error.what());
     }
     QApplication::processEvents();
 }

@@ -27,7 +27,7 @@ form::Description hentennaForm() {
                            Grid({Input("edFreq", "Frequency (MHz)", "",
                                        "Frequency must be a numerical value greater than 0, try again")}),
                            Radio("rgUOM", "Unit of Measure", {"Inches", "Feet", "Millimeters", "Meters"}, 0, 2),
-                           Row{{Button("btnCompute", "Calculate"), Button("btnHentennaNec", "Export NEC"), Space{}}},
+                           Row{{Button("btnCompute", "Calculate").byDefault(), Button("btnHentennaNec", "Export NEC"), Space{}}},
                            Grid({Result("lblLength", "Total Outside Length:", "   "),
                                  Result("lblHeight", "Height H:", "   "), Result("lblWidth", "Width W:", "   "),
                                  Result("lblMatch", "Matching section S:", "   ")}),

@@ -53,7 +53,7 @@ form::Description lpdaForm() {
         Row{{Text("", "Taper (\U0001D70F)"), Input("edTaper", "").readOnlyEdit(), Slider("tbTaper", 800, 980, 850)}},
         Row{{Text("", "Relative Spacing (\U0001D70E)"), Input("edSpacing", "").readOnlyEdit(),
              Slider("tbSpacing", 30, 187, 68)}},
-        Row{{Space{}, Button("btnMake", "Make")}}};
+        Row{{Space{}, Button("btnMake", "Make").byDefault()}}};
     const Items results{
         valueRow("lbl_B", "relative operating bandwidth", "\U0001D435"),
         valueRow("lbl_opt", "optimal spacing", "\U0001D70Eopt"),

@@ -27,7 +27,7 @@ form::Description mobileForm() {
                                   "Coil diameter is not a numerical value, try again"),
                             Input("edLength", "Estimated coil length, > coil diameter (in):", "",
                                   "Coil length is not a numerical value, try again"),
-                            Row{{Space{}, Button("btnCompute", "Compute")}}}),
+                            Row{{Space{}, Button("btnCompute", "Compute").byDefault()}}}),
                       Text("", "Loading coil dimensions", Text::Bold),
                       Grid({Result("lblC", "Capacitance:", "  "), Result("lblxc", "For resonance, XL = XC:", "  "),
                             Result("lbll", "Inductance of loading coil:", "  "), Result("lblLength", "Length:", "  "),

@@ -53,9 +53,9 @@ form::Description moxonForm() {
                                 Input("edDiameter", "Wire Diameter in selected units", "",
                                       "Wire Diameter is not a numerical value, try again")}),
                           Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2),
-                          Row{{Button("Button1", "Calculate"), Button("btnMoxonNec", "Export NEC"), Space{}}}}},
+                          Row{{Button("Button1", "Calculate").byDefault(), Button("btnMoxonNec", "Export NEC"), Space{}}}}},
                   Item(Picture(":/schematics/moxon.svg", "Image1", QSize(360, 225))).stretch(1)}},
-             Text("", "Computed Moxon Dimensions", Text::Bold), Grid(resultRows()), Space{}}};
+             Text("", "Computed Moxon Dimensions", Text::Bold), Grid(resultRows()).table(), Space{}}};
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ form::Description wireLengthsForm() {
                              {frequencyInput("edAnt2Lower", "Lower Band Edge (Mhz)", "Lower Frequency"),
                               frequencyInput("edAnt2Upper", "Upper Badn Edge (Mhz)", "Upper Frequency"),
                               frequencyInput("edAnt2Increment", "Frequency Inrement (Mhz)", "Frequency Increment"),
-                              Row{{Button("btnAnt2Compute", "Compute"), Button("btnAnt2Save", "Save"),
+                              Row{{Button("btnAnt2Compute", "Compute").byDefault(), Button("btnAnt2Save", "Save"),
                                    Button("btnAnt2Print", "Print")}}}})
                       .stretch(1)}},
              Item(Custom("edAnt2Results", [](QWidget* parent) -> QWidget* {

@@ -30,7 +30,7 @@ form::Description yagiForm() {
          Row{{Column{{Grid({Input("edFreq", "Frequency (MHz)", "", "Frequency must be a numerical value, try again"),
                             Combo("cboUOM", {"Feet", "Inches", "Meters", "Centimeters", "Milimeters"}, unitIndex,
                                   "Units of Measurement")}),
-                      Row{{Button("Button1", "Calculate"), Button("btnYagiNec", "Export NEC"), Space{}}},
+                      Row{{Button("Button1", "Calculate").byDefault(), Button("btnYagiNec", "Export NEC"), Space{}}},
                       Text("", "Element Lenghts", Text::Bold),
                       Grid({Result("lblRef", "Reflector:", "   "), Result("lblDri", "Driven:", "   "),
                             Result("lblDir1", "Director 1:", "   "), Result("lblDir2", "Director 2:", "   ")}),

@@ -33,7 +33,7 @@ form::Description classEForm() {
                     input("txtCoss", "Device Coss", "pF", "Device Coss is not a numerical value"),
                     input("txtNumDev", "Number of Devices", "", "Number of devices is not a numerical value"),
                 }),
-                Item(Button("btnCalc", "Calculate")).align(Qt::AlignVCenter),
+                Item(Button("btnCalc", "Calculate").byDefault()).align(Qt::AlignVCenter),
                 Grid({
                     result("RL", "Load Resistance", "Ohms"),
                     result("TotalC", "Total C Required", "pF"),

@@ -60,7 +60,7 @@ form::Item operandGroup(const Half& h, QChar operand) {
                  {
                      operandPart(typed(h.first, operand), h.first.caption, h.first.messageName),
                      operandPart(typed(h.second, operand), h.second.caption, h.second.messageName),
-                     Row{{Space{}, Button(halfButton(h, QString(operand)), "Evaluate")}},
+                     Row{{Space{}, Button(halfButton(h, QString(operand)), "Evaluate").byDefault()}},
                      Result(shown(h.shownFirst, operand), h.shownFirst.caption),
                      Result(shown(h.shownSecond, operand), h.shownSecond.caption),
                  });

@@ -19,7 +19,7 @@ form::Description dbForm() {
         {
             Row{{Input("edPower", "Power in Watts"), Combo("cboPower1", {"MW", "KW", "W", "mW", "uW"}, kWattsIndex)}},
             Input("eddbm", "dBm"),
-            Row{{Space{}, Button("Button1", "Go"), Button("Button2", "Clear")}},
+            Row{{Space{}, Button("Button1", "Go").byDefault(), Button("Button2", "Clear")}},
         });
     const Item input =
         Group("", "Input", Arrange::Grid,

@@ -28,7 +28,7 @@ form::Description lm317Form() {
                      Input{"edR2", "Resistor (R2)   ", "Ohms", "The value of R2 is not a numerical value, try again"},
                      Input{"edVolts", "Output Voltage   ", "Volts",
                            "The value of the output voltage is not a numerical value, try again"},
-                     Row{{Space{}, Button{"btnCompute", "Compute"}, Button{"btnClear", "Clear"}}},
+                     Row{{Space{}, Button{"btnCompute", "Compute"}.byDefault(), Button{"btnClear", "Clear"}}},
                  },
                  3},
             Space{},

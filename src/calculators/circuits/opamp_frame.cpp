@@ -56,7 +56,7 @@ form::Item stageGroup(const Stage& s) {
                               input(s.vin, "Input Voltage:", "vin"),
                               input(s.vout, "Output Voltage:", "vout"),
                               Row{{Text("", "Circuit Gain:"), Text(s.gain, "", Text::Boxed)}},
-                              Row{{Space{}, Button(s.calculate, "Calculate"), Button(s.clear, "Clear")}},
+                              Row{{Space{}, Button(s.calculate, "Calculate").byDefault(), Button(s.clear, "Clear")}},
                               Space{},
                           }))
                          .stretch(1),

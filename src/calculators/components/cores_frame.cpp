@@ -62,6 +62,27 @@ struct TUserCores::NetworkNames {
     bool input;  // the low-pass area takes the inputs and has the buttons
 };
 
+namespace {
+
+const TUserCores::NetworkNames kLowPassNames{
+    .type = "lblType2",
+    .xl = "lblxl1",
+    .xc = "lblxc1",
+    .edits = {"edf1_lc", "edz1_lc", "edz2_lc", "edl1_lc", "edT1_LC", "edC1_LC"},
+    .picture = ":/schematics/toroid_lowpass.svg",
+    .input = true,
+};
+const TUserCores::NetworkNames kHighPassNames{
+    .type = "lblType3",
+    .xl = "lblxl_cl",
+    .xc = "lblxc_cl",
+    .edits = {"edf1_cl", "edz1_cl", "edz2_cl", "edL1_cl", "edt1_cl", "edc1_cl"},
+    .picture = ":/schematics/toroid_highpass.svg",
+    .input = false,
+};
+
+}  // namespace
+
 TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
     setObjectName("TUserCores");
     styleFrame(this);
@@ -70,20 +91,8 @@ TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(buildResonance());
-    right->addWidget(buildNetwork({"lblType2",
-                                   "lblxl1",
-                                   "lblxc1",
-                                   {"edf1_lc", "edz1_lc", "edz2_lc", "edl1_lc", "edT1_LC", "edC1_LC"},
-                                   ":/schematics/toroid_lowpass.svg",
-                                   true},
-                                  lowPass_));
-    right->addWidget(buildNetwork({"lblType3",
-                                   "lblxl_cl",
-                                   "lblxc_cl",
-                                   {"edf1_cl", "edz1_cl", "edz2_cl", "edL1_cl", "edt1_cl", "edc1_cl"},
-                                   ":/schematics/toroid_highpass.svg",
-                                   false},
-                                  highPass_));
+    right->addWidget(buildNetwork(kLowPassNames, lowPass_));
+    right->addWidget(buildNetwork(kHighPassNames, highPass_));
     page->addLayout(right, 1);
 
     listItems(cboCores_, corePartNumbers(componentRows()));
@@ -287,6 +296,53 @@ void TUserCores::showNetwork(NetworkArea& area, const LMatch& match) {
 
 void TUserCores::btnClear_LCClick() {
     for (QLineEdit* e : lowPass_.edits) e->clear();
+}
+
+}  // namespace tx
+
+namespace tx {
+
+// The frame is laid out by hand above; this names its controls in their order on the screen.
+const form::Description& TUserCores::description() const {
+    using namespace form;
+    const auto specification = [](const char* caption, const char* name) {
+        return Row{{Text("", caption), Text(name, "")}};
+    };
+    const auto network = [](const NetworkNames& n, const char* title) {
+        const auto value = [&](int i, const char* caption) {
+            Input in(n.edits[i], caption);
+            return n.input ? (i < 3 ? std::move(in) : std::move(in).showsResult()) : std::move(in).readOnlyEdit();
+        };
+        Items rows{Row{{Text("", title), Text(n.type, "")}},
+                   Row{{Text("", "XL = sqrt ( Z1*Z2 - Z1^2 )  = "), Text(n.xl, "")}},
+                   Row{{Text("", "XC = Z1*Z2 / XL ="), Text(n.xc, "")}},
+                   Row{{value(0, "F(MHz)"), value(1, "Z1(Ω)"), value(2, "Z2(Ω)"), value(3, "L(uH)"),
+                        value(4, "L(turns)"), value(5, "C(pF)")}}};
+        if (n.input) rows.push_back(Row{{Button("btnCalc_LC", "Calc").byDefault(), Button("btnClear_LC", "Clear")}});
+        return Group{"", "", Arrange::Grid, std::move(rows)};
+    };
+    const char* networkTitle = "Impedance Matching Network Calculator where Z2 > Z1 using a";
+    static const Description d{
+        "TUserCores",
+        Arrange::Row,
+        {Column{{Combo("cboCores", {}, -1, "Select Core Type"),
+                 Group{"",
+                       "Core Specifications",
+                       Arrange::Grid,
+                       {specification("Part Number:", "txtPN"), specification("Permibility (AL):", "txtAL"),
+                        specification("Outer Diameter (in/mm):", "txtOD"),
+                        specification("Inner Diameter (in/mm):", "txtID"), specification("Height (in/mm):", "txtHT"),
+                        specification("Typical Applicaitions", "txtApp")}}}},
+         Column{{Group{"",
+                       "",
+                       Arrange::Grid,
+                       {Row{{Text("", "Freq/L/C/Z/Turns Calculator for"), Text("lblType1", "")}},
+                        Row{{Input("edF1", "Freq (Mhz)").showsResult(), Input("edL1", "L (uh)").showsResult(),
+                             Input("edC1", "C (pF)").showsResult(), Input("edZ1", "Z (Ω)").showsResult(),
+                             Input("edT1", "Turns").showsResult()}},
+                        Row{{Button("btnCalculate", "Calculate").byDefault(), Button("btnClear1", "Clear")}}}},
+                 network(kLowPassNames, networkTitle), network(kHighPassNames, networkTitle)}}}};
+    return d;
 }
 
 }  // namespace tx

@@ -2,6 +2,7 @@
 // "RF Toroids": the data sheet of a toroid core from the component database, a resonance
 // calculator that turns inductance into turns on that core, and the low-pass and high-pass
 // L matching networks from Z1 up to Z2.
+#include "calculators/kit/form_description.h"
 #include "core/components/toroid.h"
 
 #include <QWidget>
@@ -24,6 +25,12 @@ class TUserCores final : public QWidget {
 public:
     explicit TUserCores(QWidget* parent);
 
+    // The frame's controls as a form description names them, for its report, Tab order and replay.
+    const form::Description& description() const;
+
+    // The objectNames of one matching-network area.
+    struct NetworkNames;
+
     // The five values of the resonance calculator; each setter also shows its value in its edit.
     void SetF1(long double value);
     void SetL1(long double value);
@@ -44,7 +51,6 @@ private:
         QLabel* xl = nullptr;
         QLabel* xc = nullptr;
     };
-    struct NetworkNames;
 
     QWidget* buildCoreData();
     QWidget* buildResonance();

@@ -57,7 +57,7 @@ form::Description wireForm() {
                            Item(Radio("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"},
                                       int(WireLengthUnit::Feet)))
                                .span(2),
-                           Row{{Space{}, Button("btnawg_compute", "Compute")}},
+                           Row{{Space{}, Button("btnawg_compute", "Compute").byDefault()}},
                            Result("lblAWG_drop", "Voltage Drop:", "0", {}, true),
                            Result("lblawg_vload", "Voltage at Load:", "0", {}, true),
                        }})

@@ -105,7 +105,7 @@ form::Item userInput() {
                           Row{{Input("edfreq", "Corner Frequency", "", "Frequency is not a numerical value, try again")
                                    .captionNamed("Label1"),
                                unitButton("rbhz", "Hz", true), unitButton("rblkhz", "KHz", false)}},
-                          Row{{Button("btnlp_calculate", "Calculate"), Button("btnScaleCap", "Scale Cap"),
+                          Row{{Button("btnlp_calculate", "Calculate").byDefault(), Button("btnScaleCap", "Scale Cap"),
                                Item(Text("lblBW", "Bandwidth")).hidden(),
                                Item(Input("edBW", "", "", "Bandwidth is not a numericl value, try again")).hidden(),
                                Item(Text("lblHZ", "Hz")).hidden()}}}}}};

@@ -209,3 +209,31 @@ void TUserBandPass::SetZimp(long double value) {
 }
 
 }  // namespace tx
+
+namespace tx {
+
+// The frame is laid out by hand above; this names its controls in their order on the screen
+// (the component edits over the drawing row by row).
+const form::Description& TUserBandPass::description() const {
+    using namespace form;
+    const auto part = [](const char* name) { return Input(name, QString(name).mid(2)).showsResult(); };
+    static const Description d{
+        "TUserBandPass",
+        Arrange::Column,
+        {Group{"GroupBox1",
+               "Selection Parameters",
+               Arrange::Row,
+               {Radio("rgFamily", "Filter Family", {"Butterworth", "Bessel", "Chebyshev", "Constant-K"}, -1, 2),
+                Radio("rgRipple", "Pass Band Ripple", {"0.01 dB", "0.04 4dB", "0.2 dB"}),
+                Grid({Input("edFC", "Center Frequency MHz"), Input("edBW", "Bandwifth (MHz)"),
+                      Input("edZimp", "Impedance")}),
+                Column{{Button("btnStdCaps", "Std Caps"), Button("btnCompute", "Compute").byDefault(),
+                        Button("btnExport", "Export")}}}},
+         Column{{part("edC1"), part("edL1"), part("edC3"), part("edL3"), part("edC5"), part("edL5"), part("edL2"),
+                 part("edL4"), part("edC2"), part("edC4"), Text("lblFO1", ""), Text("lblFO3", ""), Text("lblFO5", ""),
+                 Text("lblFO2", ""), Text("lblFO4", ""), Text("lblZimpIn", ""), Text("lblZimpOut", "")}},
+         Custom("Chart1", {})}};
+    return d;
+}
+
+}  // namespace tx

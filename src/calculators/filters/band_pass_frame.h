@@ -2,6 +2,7 @@
 // "Band Pass Filter": a fifth-order LC band-pass filter of five resonators, with the
 // component values editable over the schematic, standard capacitors, the response chart
 // and the LTspice export.
+#include "calculators/kit/form_description.h"
 #include "calculators/filters/ladder_frame.h"
 
 #include <array>
@@ -17,6 +18,9 @@ class TUserBandPass final : public EditableLadderFrame {
     Q_OBJECT
 public:
     explicit TUserBandPass(QWidget* parent);
+
+    // The frame's controls as a form description names them, for its report, Tab order and replay.
+    const form::Description& description() const;
 
 private:
     void rgFamilyClick();

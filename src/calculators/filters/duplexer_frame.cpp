@@ -63,7 +63,7 @@ form::Description duplexerForm() {
             Row{{Radio("rgPoles", "Select number of poles", {"3", "5", "7", "9"}, -1, 4),
                  Column{{Input("edFreq", "Corner Frequency ( Mhz)", "", "Corner frequency is not a numerical value"),
                          Input("edRo", "Impedance", "", "Impedance is not a numerical value")}},
-                 Button("btnCompute", "Compute"), Space{}}},
+                 Button("btnCompute", "Compute").byDefault(), Space{}}},
             Item(Grid(rows)).stretch(3),
         },
     };

@@ -185,3 +185,26 @@ void TUserElliptical::SetFC(long double value) {
 }
 
 }  // namespace tx
+
+namespace tx {
+
+// The frame is laid out by hand above; this names its controls in their order on the screen
+// (the component edits over the drawing row by row).
+const form::Description& TUserElliptical::description() const {
+    using namespace form;
+    const auto part = [](const char* name) { return Input(name, QString(name).mid(2).toUpper()).showsResult(); };
+    static const Description d{
+        "TUserElliptical",
+        Arrange::Column,
+        {Row{{Grid({Input("edFreq", "Frequecny (Mhz)"), Input("edRF1", "Impeance Ohms")}),
+              Grid({Row{{Button("btnCompute", "Compute").byDefault(), Button("btnExport", "Export")}},
+                    Row{{Button("btn5Caps", "5% Caps"), Check("CheckBox1", "Optiomal")}}}),
+              Radio("RadioGroup2", "Stop Band Depth", {"40 dB", "50 dB", "60 dB"}, 2),
+              Radio("RadioGroup1", "Passband Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1)}},
+         Column{{Text("lbFC", ""), part("edC2"), part("edC4"), part("edL1"), part("edL2"), Text("lbF1", ""),
+                 Text("lbF2", ""), part("Edc1"), part("edC3"), part("edC5")}},
+         Custom("Chart1", {})}};
+    return d;
+}
+
+}  // namespace tx

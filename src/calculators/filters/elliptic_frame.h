@@ -2,6 +2,7 @@
 // "Elliptic Filter": a fifth-order elliptic (Cauer) LC low-pass filter from tables of
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
+#include "calculators/kit/form_description.h"
 #include "calculators/filters/ladder_frame.h"
 
 #include <array>
@@ -17,6 +18,9 @@ class TUserElliptical final : public EditableLadderFrame {
     Q_OBJECT
 public:
     explicit TUserElliptical(QWidget* parent);
+
+    // The frame's controls as a form description names them, for its report, Tab order and replay.
+    const form::Description& description() const;
 
     long double FC() const { return FC_; }  // 3 dB cut-off, MHz
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Low Pass Filter": a fifth-order LC low-pass filter for 50 ohms, redesigned on every
 // keystroke in the frequency edit, with its response chart and LTspice export.
+#include "calculators/kit/form_description.h"
 #include "core/filters/ladder_response.h"
 
 #include <QWidget>
@@ -18,6 +19,9 @@ class TUserLowPass final : public QWidget {
     Q_OBJECT
 public:
     explicit TUserLowPass(QWidget* parent);
+
+    // The frame's controls as a form description names them, for its report, Tab order and replay.
+    const form::Description& description() const;
 
     // The 3 dB frequency (MHz) found by the last response analysis; not displayed.
     long double FC() const { return FC_; }

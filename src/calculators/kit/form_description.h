@@ -71,6 +71,12 @@ struct Input {
         readOnly = true;
         return std::move(*this);
     }
+    // An edit the frame writes a computed value into (the user may change it too): a report
+    // lists it with the results.
+    Input showsResult() && {
+        result = true;
+        return std::move(*this);
+    }
     QString name;
     QString caption;
     QString unit;
@@ -78,6 +84,7 @@ struct Input {
     BadNumber onBad;
     QString captionName;
     bool readOnly = false;
+    bool result = false;
 };
 
 // A result: caption, the bold value label (selectable) and a unit text.
@@ -125,8 +132,14 @@ struct Combo {
 
 struct Button {
     Button(QString name, QString caption) : name(std::move(name)), caption(std::move(caption)) {}
+    // The button Return presses in the inputs of its group (or page, or form).
+    Button byDefault() && {
+        isDefault = true;
+        return std::move(*this);
+    }
     QString name;
     QString caption;
+    bool isDefault = false;
 };
 
 struct Check {
@@ -170,8 +183,15 @@ struct Row {
 // an empty cell), anything else one cell; a Space row stretches.
 struct Grid {
     Grid(Items rows, int stretchColumn = -1) : rows(std::move(rows)), stretchColumn(stretchColumn) {}
+    // A table: the first row holds the column headings, each further row a caption and the
+    // values under those headings (a report prints each value with its column's heading).
+    Grid table() && {
+        isTable = true;
+        return std::move(*this);
+    }
     Items rows;
     int stretchColumn;  // a column that takes the spare width (-1: none)
+    bool isTable = false;
 };
 
 struct Group {

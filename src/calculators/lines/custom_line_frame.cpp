@@ -42,7 +42,7 @@ form::Description customLineForm() {
                                            "User diameter is not a numerical value, try again")
                                          .captionNamed("lblctl_dia"))
                                     .hidden()}},
-                         Item(Button("btnCompute", "Compute")).align(Qt::AlignLeft), Space{}}},
+                         Item(Button("btnCompute", "Compute").byDefault()).align(Qt::AlignLeft), Space{}}},
                  Radio("rgctl_user", "Conductor Type", captionsOf(kCustomLineConductors) << "Other", 0), Space{}}},
             Grid({Result("lblCTL_zo", "For an impedance of:", "000"), Result("lblCTL_di", "Conductor diameter:", "000"),
                   Result("lblCTL_sp", "Conductor spacing:", "000")},

@@ -51,7 +51,7 @@ form::Description lineMatchingForm() {
                                  .captionNamed("lbltlm_vf"))
                             .hidden()}},
                  Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes) << "Other"),
-                         Item(Button("tlm_btnCalc", "Calcuate")).align(Qt::AlignLeft), Space{}}}}},
+                         Item(Button("tlm_btnCalc", "Calcuate").byDefault()).align(Qt::AlignLeft), Space{}}}}},
             Row{{Item(Group{"",
                             "Matching Section Construction",
                             Arrange::Grid,

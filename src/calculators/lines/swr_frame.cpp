@@ -45,7 +45,7 @@ form::Description swrForm() {
                             Input("edswr_Vmax", "", "", "The Maximum value is not a numerical value, try again"),
                             Text("lblswr_Vmin", kPrompts[0].second),
                             Input("edswr_Vmin", "", "", "The Minimum value is not a numerical value, try again"),
-                            Item(Button("bnt_swr_calc", "Calculate")).align(Qt::AlignLeft)}},
+                            Item(Button("bnt_swr_calc", "Calculate").byDefault()).align(Qt::AlignLeft)}},
                      Space{}}},
                 Result("lblSWR", "", "SWR"),
                 Space{},

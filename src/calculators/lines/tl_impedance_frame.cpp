@@ -33,7 +33,7 @@ form::Item lineBox(const QString& name, const QString& title, form::Items inputs
                    const QString& picture) {
     using namespace form;
     inputs.push_back(Text("", "Dimensions must be same units"));
-    inputs.push_back(Item(Button(computeButton, "Compute")).align(Qt::AlignLeft));
+    inputs.push_back(Item(Button(computeButton, "Compute").byDefault()).align(Qt::AlignLeft));
     inputs.push_back(Space{});
     return Item(Group{name, title, Arrange::Row, {Column{std::move(inputs)}, Picture(picture, "", QSize(200, 170))}})
         .hidden();

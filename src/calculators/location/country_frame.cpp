@@ -361,3 +361,35 @@ void TUserCountry::RefreshMap() {
 }
 
 }  // namespace tx
+
+namespace tx {
+
+// The frame is laid out by hand above; this names its controls in their order on the screen.
+const form::Description& TUserCountry::description() const {
+    using namespace form;
+    static const Description d{
+        "TUserCountry",
+        Arrange::Column,
+        {Group{"gbMiscUser",
+               "User Location",
+               Arrange::Column,
+               {Row{{Input("txtSun_Latitude", "Latitude (N+, S-)").captionNamed("Label2"),
+                     Input("txtSun_Longitude", "Longitude (E+, W-)").captionNamed("Label3"),
+                     Input("txtGrid", "Maienhead Grid").captionNamed("Label11"),
+                     Button("tnln_compute", "Calculate").byDefault()}},
+                Grid({Row{{Text("Label5", "SunRise"), Text("Label6", "Solar Noon"), Text("Label7", "Sunset")}},
+                      Row{{Text("lblSunrise", ""), Text("lblSolarNoon", ""), Text("lblSunSet", "")}},
+                      Row{{Text("lblSunRiseLocal", ""), Text("lblSolarNoonLocal", ""), Text("lblSunSetLocal", "")}}})
+                    .table()}},
+         Group{"gbMiscLocation",
+               "Remote Location",
+               Arrange::Row,
+               {Combo("cboMiscCountry", {}, -1, "Country"), Combo("cboMiscState", {}, -1, "Region"),
+                Combo("cboMiscCity", {}, -1, "City")}},
+         Row{{Custom("Memo1", {}),
+              Column{{Radio("RadioGroup1", "Google Map Type", {"Roadmap", "Terrain", "Satellite", "Hybrid"}, 0, 4),
+                      Row{{Custom("WebBrowser1", {}), Slider("ScrollBar1", 0, 22, 16)}}}}}}}};
+    return d;
+}
+
+}  // namespace tx

@@ -2,6 +2,7 @@
 // "Countries": the user's home position with its sun times, and a remote city picked by
 // country, region and name with its coordinates, sun times, bearings, distance, locator
 // and map.
+#include "calculators/kit/form_description.h"
 #include "core/numbers/date_time.h"
 
 #include <QWidget>
@@ -28,6 +29,9 @@ class TUserCountry final : public QWidget {
     Q_OBJECT
 public:
     explicit TUserCountry(QWidget* parent);
+
+    // The frame's controls as a form description names them, for its report, Tab order and replay.
+    const form::Description& description() const;
 
     // Today's (UTC) sun times at the place.
     static SolarTimes GetSolarTimes(double latitude, double longitude);

@@ -36,7 +36,7 @@ form::Description radioHorizonForm() {
                       Row{{Text("Label3", "Antenna Height", Text::Bold),
                            Input("edHeight", {}, {}, "Height is not a numerical value, try again"),
                            Combo("cboHeightUnit", {"Meter", "Feet"})}},
-                      Row{{Space{}, Button("btnCalculate", "Calculate"), Button("btnReset", "Reset")}}},
+                      Row{{Space{}, Button("btnCalculate", "Calculate").byDefault(), Button("btnReset", "Reset")}}},
                      3),
                 Text("lblResult", "   ", Text::Bold),
                 Space{},

@@ -21,7 +21,7 @@ form::Description matchingNetworkForm(const MatchingNetworkLayout& n) {
     if (!c.fourth.isEmpty())
         inputs.push_back(Input{c.fourth, n.fourthCaption, {}, "Q is not a numerical value, try again"});
     inputs.push_back(Input{c.freq, "Frequency (Mhz)", {}, "Frequency is not a numerical value, try again"});
-    inputs.push_back(Row{{Space{}, Button{c.button, "Compute"}}});
+    inputs.push_back(Row{{Space{}, Button{c.button, "Compute"}.byDefault()}});
 
     const Item picture = Item(Column{{
                                   Picture{n.schematic, "Image1", {360, 220}},

@@ -56,7 +56,7 @@ form::Description tunedCircuitForm() {
                                  .hidden(),
                              Item(Input("ed_z", "Impedance", "", "Impedance value is not a numerical value, try again"))
                                  .hidden(),
-                             Row{{Space{}, Button("btnCompute", "Compute")}}, Space{}}})
+                             Row{{Space{}, Button("btnCompute", "Compute").byDefault()}}, Space{}}})
                      .stretch(1),
                  Item(Picture(":/schematics/tuned_circuit.svg", "Image1", QSize(200, 160))).stretch(1)}},
             Result("lblMsg", "", "  ", "", false, "Segoe UI"),

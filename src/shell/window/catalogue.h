@@ -1,9 +1,12 @@
 #pragma once
-// The calculator catalogue: list text -> factory of the calculator's frame.
+// The calculator catalogue: list text -> factory of the calculator.
+#include "calculators/kit/calculator.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -11,9 +14,9 @@ class QWidget;
 namespace tx {
 
 struct CatalogueEntry {
-    QString listText;                          // matched exactly, case-sensitive
-    std::function<QWidget*(QWidget*)> create;  // builds the frame with the given parent
-    std::function<void()> reset;               // forgets the values that outlive its frames (may be empty)
+    QString listText;                                          // matched exactly, case-sensitive
+    std::function<std::unique_ptr<Calculator>(QWidget*)> create;  // builds the frame with the given parent
+    std::function<void()> reset;  // forgets the values that outlive its frames (may be empty)
 };
 
 using Catalogue = std::vector<CatalogueEntry>;

@@ -1,6 +1,6 @@
 #include "shell/window/keyboard_access.h"
 
-#include "shell/window/reading_order.h"
+#include "calculators/kit/calculator.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,61 +19,11 @@
 namespace tx {
 namespace {
 
-bool takesTabFocus(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
-
-bool isButton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
-
-bool holdsFocusable(const QWidget* w) {
-    if (takesTabFocus(w)) return true;
-    const auto inside = w->findChildren<QWidget*>();
-    return std::any_of(inside.begin(), inside.end(), [](const QWidget* c) { return takesTabFocus(c); });
-}
-
-// The container's inputs and groups in reading order, then its own buttons.
-void collectChain(QWidget* container, const QWidget* frame, QList<QWidget*>& chain) {
-    QList<QWidget*> blocks;
-    for (QWidget* child : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && holdsFocusable(child)) blocks << child;
-    sortInReadingOrder(blocks, frame);
-    QList<QWidget*> buttons;
-    for (QWidget* block : blocks) {
-        if (!takesTabFocus(block))
-            collectChain(block, frame, chain);
-        else
-            (isButton(block) ? buttons : chain) << block;
-    }
-    chain += buttons;
-}
-
-QString captionOf(const QAbstractButton* button) { return button->text().remove('&').trimmed(); }
-
-// A button the frame marks as default, otherwise the first that computes, otherwise the first.
-QAbstractButton* mainButton(const QList<QAbstractButton*>& buttons) {
-    static const QStringList kComputing = {"Compute", "Calculate", "Calc", "Go"};
-    for (QAbstractButton* b : buttons)
-        if (auto* push = qobject_cast<QPushButton*>(b); push && push->isDefault()) return b;
-    for (QAbstractButton* b : buttons)
-        if (kComputing.contains(captionOf(b), Qt::CaseInsensitive)) return b;
-    return buttons.first();
-}
-
 // As a click would: the focus moves to the button first, so a pending exit handler runs.
 void pressFromKeyboard(QAbstractButton* button) {
     if (!button->isVisible() || !button->isEnabled()) return;
     button->setFocus(Qt::OtherFocusReason);
     if (button->isEnabled()) button->click();
-}
-
-void bindReturnToMainButtons(const QList<QWidget*>& chain) {
-    for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
-        auto* edit = qobject_cast<QLineEdit*>(chain[i]);
-        if (!edit || !isButton(chain[i + 1])) continue;
-        QList<QAbstractButton*> run;
-        for (qsizetype j = i + 1; j < chain.size() && isButton(chain[j]); ++j)
-            run << qobject_cast<QAbstractButton*>(chain[j]);
-        QAbstractButton* button = mainButton(run);
-        QObject::connect(edit, &QLineEdit::returnPressed, button, [button] { pressFromKeyboard(button); });
-    }
 }
 
 // The letters the window's menu bar opens its menus with (Alt+F for "&File"): a caption given
@@ -115,18 +65,14 @@ void bindCaptionShortcuts(QWidget* frame, const QList<QWidget*>& chain) {
 
 }  // namespace
 
-QList<QWidget*> tabChain(QWidget* frame) {
-    if (frame->layout()) frame->layout()->activate();
-    QList<QWidget*> chain;
-    collectChain(frame, frame, chain);
-    return chain;
-}
-
-QList<QWidget*> arrangeKeyboardAccess(QWidget* frame) {
-    const QList<QWidget*> chain = tabChain(frame);
+QList<QWidget*> arrangeKeyboardAccess(const Calculator& calculator) {
+    const QList<QWidget*> chain = calculator.tabChain();
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    bindReturnToMainButtons(chain);
-    bindCaptionShortcuts(frame, chain);
+    for (const ReturnKey& key : calculator.returnKeys()) {
+        QAbstractButton* button = key.button;
+        QObject::connect(key.edit, &QLineEdit::returnPressed, button, [button] { pressFromKeyboard(button); });
+    }
+    bindCaptionShortcuts(calculator.frame(), chain);
     return chain;
 }
 

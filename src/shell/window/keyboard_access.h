@@ -1,19 +1,16 @@
 #pragma once
-// A calculator frame made usable without a mouse, whatever controls it holds: Tab walks the
-// inputs in reading order and then the buttons (group by group), Return in the last input of
-// a group runs the group's main button, and Alt+letter moves to a captioned input.
+// A hosted calculator made usable without a mouse: Tab walks its controls in the order of its
+// description (group by group, its push buttons after its inputs), Return in an input presses
+// the button its group declares as the default, and Alt+letter moves to a captioned input.
 #include <QList>
 
 class QWidget;
 
 namespace tx {
 
-// The frame's controls that take the Tab key: inputs in reading order, then buttons, group by
-// group. Call once the frame is laid out (shown), as the reading order comes from the
-// controls' places.
-QList<QWidget*> tabChain(QWidget* frame);
+class Calculator;
 
-// Arranges the frame's keyboard access along tabChain() and returns the chain.
-QList<QWidget*> arrangeKeyboardAccess(QWidget* frame);
+// Arranges the frame's keyboard access along Calculator::tabChain() and returns the chain.
+QList<QWidget*> arrangeKeyboardAccess(const Calculator& calculator);
 
 }  // namespace tx

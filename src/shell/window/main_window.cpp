@@ -49,7 +49,7 @@ TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
 
 TMainForm::~TMainForm() {
     // The hosted frame goes before the window's other children, as its owner frees it.
-    delete CurrentFrame;
+    CurrentFrame.reset();
 }
 
 void TMainForm::buildLayout() {
@@ -293,8 +293,7 @@ void TMainForm::ListBox1Click() {
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item) return;
     if (CurrentFrame) {
-        delete CurrentFrame;
-        CurrentFrame = nullptr;
+        CurrentFrame.reset();
         // The style caches its drawings of controls under keys of each control's palette, which
         // every frame has anew: what the old frame left there is never drawn again, and the
         // cache would grow with every switch up to its 10 MiB.
@@ -302,27 +301,29 @@ void TMainForm::ListBox1Click() {
     }
     const CatalogueEntry* entry = findEntry(catalogue_, item->text());
     if (!entry) return;
-    QWidget* frame = entry->create(Panel2);
+    CurrentFrame = entry->create(Panel2);
+    QWidget* frame = CurrentFrame->frame();
     Panel2->layout()->addWidget(frame);
     frame->show();
-    CurrentFrame = frame;
     for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
-    const QList<QWidget*> chain = arrangeKeyboardAccess(frame);
+    const QList<QWidget*> chain = arrangeKeyboardAccess(*CurrentFrame);
     if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
 }
 
-CalculatorReport TMainForm::currentReport() const { return reportOf(CurrentFrame, ListBox1->currentItem()->text()); }
+CalculatorReport TMainForm::currentReport() const {
+    return CurrentFrame->report(ListBox1->currentItem()->text());
+}
 
 void TMainForm::CopyResults1Click() {
     if (CurrentFrame) copyResults(currentReport());
 }
 
 void TMainForm::Print1Click() {
-    if (CurrentFrame) shell().print(calculatorPrintJob(CurrentFrame, currentReport()));
+    if (CurrentFrame) shell().print(calculatorPrintJob(currentFrame(), currentReport()));
 }
 
 void TMainForm::ExportPDF1Click() {
-    if (CurrentFrame) exportCalculatorPdf(CurrentFrame, currentReport(), app().paths.documentsFolder);
+    if (CurrentFrame) exportCalculatorPdf(currentFrame(), currentReport(), app().paths.documentsFolder);
 }
 
 void TMainForm::StaticText1Click() {

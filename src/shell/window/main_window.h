@@ -36,7 +36,8 @@ public:
 
     // Selects the entry and runs the hosting rule, also when it is already selected.
     void selectCalculator(const QString& listText);
-    QWidget* currentFrame() const { return CurrentFrame; }
+    QWidget* currentFrame() const { return CurrentFrame ? CurrentFrame->frame() : nullptr; }
+    const Calculator* currentCalculator() const { return CurrentFrame.get(); }
     const Config& config() const { return config_; }
     // Whether a request of the window (or the first show's steps) is still under way.
     bool requestsPending() const;
@@ -87,7 +88,7 @@ private:
     bool installPending_ = false;
     QString publishedVersion_;  // the newer release the banner offers
 
-    QWidget* CurrentFrame = nullptr;
+    std::unique_ptr<Calculator> CurrentFrame;  // the hosted calculator and its frame
     QLabel* StaticText1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QFrame* Panel2 = nullptr;

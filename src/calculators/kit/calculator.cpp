@@ -1,0 +1,443 @@
+#include "calculators/kit/calculator.h"
+
+#include "calculators/kit/user_actions.h"
+#include "widgets/radio_group.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <optional>
+
+namespace tx {
+namespace {
+
+using namespace form;
+
+// What the label shows: its text, or the text of its markup where it draws markup.
+QString plainText(const QLabel* label) {
+    const QString text = label->text();
+    const bool markup =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    return (markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).trimmed();
+}
+
+QString withoutAccelerator(QString caption) { return caption.remove('&').trimmed(); }
+
+// Shown on the frame, or on a tab page that is not the current one.
+bool shownIn(const QWidget* frame, const QWidget* w) {
+    for (const QWidget* p = w; p && p != frame; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+
+bool takesTabFocus(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+
+const Text* unnamedText(const Items& items, std::size_t i) {
+    if (i >= items.size()) return nullptr;
+    const auto* text = std::get_if<Text>(&items[i].content);
+    return text && text->name.isEmpty() ? text : nullptr;
+}
+
+// Reads the report from the controls the description names. Within a row, the unnamed texts
+// before a control caption it, and an unnamed text after a value label (or a caption-less
+// combo box after an edit) is its unit.
+class ReportReader {
+public:
+    ReportReader(const QWidget* frame, CalculatorReport& report) : frame_(frame), report_(report) {}
+
+    void items(const Items& items, bool row, const QString& context) {
+        QString pending;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Content& content = items[i].content;
+            if (const std::optional<QString> caption = captionText(items, i, row)) {
+                if (!caption->isEmpty()) pending = pending.isEmpty() ? *caption : pending + ' ' + *caption;
+                continue;
+            }
+            const QString caption = pending.isEmpty() ? context : pending;
+            pending.clear();
+            std::visit([&](const auto& leaf) { read(leaf, items, i, row, caption, context); }, content);
+        }
+    }
+
+private:
+    // A control with no caption of its own.
+    static bool uncaptioned(const Item& item) {
+        const Content& c = item.content;
+        if (const auto* in = std::get_if<Input>(&c)) return in->caption.isEmpty() && in->captionName.isEmpty();
+        if (const auto* combo = std::get_if<Combo>(&c)) return combo->caption.isEmpty();
+        return std::holds_alternative<Slider>(c);
+    }
+
+    // In a row, the text of an unnamed text, or of a named one just before a control with no
+    // caption of its own (a caption a handler changes); nothing for any other item.
+    std::optional<QString> captionText(const Items& items, std::size_t i, bool row) const {
+        const auto* text = row ? std::get_if<Text>(&items[i].content) : nullptr;
+        if (!text) return std::nullopt;
+        if (text->name.isEmpty()) return text->text.trimmed();
+        if (i + 1 < items.size() && uncaptioned(items[i + 1])) {
+            const QLabel* label = shown<QLabel>(text->name);
+            return label ? plainText(label) : QString();
+        }
+        return std::nullopt;
+    }
+
+    template <typename W = QWidget>
+    W* shown(const QString& name) const {
+        if (name.isEmpty()) return nullptr;
+        auto* w = frame_->findChild<W*>(name);
+        return w && shownIn(frame_, w) ? w : nullptr;
+    }
+
+    static void add(std::vector<ReportLine>& lines, const QString& caption, const QString& value,
+                    const QString& unit = {}) {
+        if (!value.trimmed().isEmpty()) lines.push_back({caption, value, unit});
+    }
+
+    void read(const Text& t, const Items& row, std::size_t& i, bool isRow, const QString& caption, const QString&) {
+        const QLabel* label = shown<QLabel>(t.name);
+        if (!label) return;
+        if (t.look == Text::Wrapped || t.look == Text::Description) {
+            if (!plainText(label).isEmpty()) report_.texts.push_back({caption, plainText(label)});
+            return;
+        }
+        QString unit;
+        if (const Text* next = isRow ? unnamedText(row, i + 1) : nullptr; next && !next->text.trimmed().endsWith(':')) {
+            unit = next->text.trimmed();
+            ++i;
+        }
+        add(report_.results, caption, plainText(label), unit);
+    }
+
+    void read(const Input& in, const Items& row, std::size_t& i, bool isRow, const QString& caption,
+              const QString&) {
+        const QLineEdit* edit = shown<QLineEdit>(in.name);
+        if (!edit) return;
+        QString title = in.caption.trimmed();
+        if (const QLabel* named = shown<QLabel>(in.captionName)) title = plainText(named);
+        QString unit = in.unit;
+        const auto* unitBox = isRow && i + 1 < row.size() ? std::get_if<Combo>(&row[i + 1].content) : nullptr;
+        if (unit.isEmpty() && unitBox && unitBox->caption.isEmpty()) {
+            if (const auto* box = shown<QComboBox>(unitBox->name)) unit = box->currentText();
+            ++i;
+        }
+        add(in.readOnly || in.result ? report_.results : report_.inputs, title.isEmpty() ? caption : title, edit->text(), unit);
+    }
+
+    void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
+        if (const QLabel* value = shown<QLabel>(r.name)) add(report_.results, r.caption.trimmed(), plainText(value), r.unit);
+    }
+
+    void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
+        auto* box = shown<QGroupBox>(r.name);
+        if (!box) return;
+        const QString title = withoutAccelerator(box->title());
+        if (QAbstractButton* checked = buttonsOf(box)->checkedButton())
+            add(report_.inputs, title.isEmpty() ? caption : title, withoutAccelerator(checked->text()));
+    }
+
+    void read(const Combo& c, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
+        if (const auto* box = shown<QComboBox>(c.name); box && box->currentIndex() >= 0)
+            add(report_.inputs, c.caption.isEmpty() ? caption : c.caption.trimmed(), box->currentText());
+    }
+
+    void read(const Check& c, const Items&, std::size_t&, bool, const QString&, const QString&) {
+        if (const auto* check = shown<QCheckBox>(c.name))
+            add(report_.inputs, withoutAccelerator(check->text()), check->isChecked() ? "Yes" : "No");
+    }
+
+    void read(const Slider& s, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
+        if (const auto* slider = shown<QAbstractSlider>(s.name))
+            add(report_.inputs, caption, QString::number(slider->value()));
+    }
+
+    void read(const Custom& c, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
+        QWidget* w = shown(c.name);
+        QString text;
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) text = memo->toPlainText();
+        if (const auto* rich = qobject_cast<const QTextEdit*>(w)) text = rich->toPlainText();
+        if (!text.trimmed().isEmpty()) report_.texts.push_back({caption, text});
+        if (const auto* radio = qobject_cast<const QRadioButton*>(w); radio && radio->isChecked())
+            add(report_.inputs, caption, withoutAccelerator(radio->text()));
+    }
+
+    void read(const Column& c, const Items&, std::size_t&, bool, const QString&, const QString& context) {
+        items(c.items, false, context);
+    }
+
+    void read(const Row& r, const Items&, std::size_t&, bool, const QString&, const QString& context) {
+        items(r.items, true, context);
+    }
+
+    void read(const Grid& g, const Items&, std::size_t&, bool, const QString&, const QString& context) {
+        g.isTable ? table(g) : items(g.rows, false, context);
+    }
+
+    void read(const Group& g, const Items&, std::size_t&, bool, const QString&, const QString& context) {
+        if (!g.name.isEmpty() && !shown(g.name)) return;
+        items(g.items, g.arrange == Arrange::Row, g.title.isEmpty() ? context : g.title);
+    }
+
+    void read(const Tabs& t, const Items&, std::size_t&, bool, const QString&, const QString&) {
+        if (!shown(t.name)) return;
+        for (const Page& p : t.pages) items(p.items, p.arrange == Arrange::Row, p.title);
+    }
+
+    template <typename Leaf>
+    void read(const Leaf&, const Items&, std::size_t&, bool, const QString&, const QString&) {}  // nothing to report
+
+    // The cell's text: an unnamed text as declared, a named label or edit as shown.
+    QString cell(const Item& item) const {
+        if (const auto* t = std::get_if<Text>(&item.content)) {
+            if (t->name.isEmpty()) return t->text.trimmed();
+            const QLabel* label = shown<QLabel>(t->name);
+            return label ? plainText(label) : QString();
+        }
+        if (const auto* in = std::get_if<Input>(&item.content)) {
+            const QLineEdit* edit = shown<QLineEdit>(in->name);
+            return edit ? edit->text() : QString();
+        }
+        return {};
+    }
+
+    void table(const Grid& g) {
+        ReportTable table;
+        for (const Item& row : g.rows) {
+            const auto* cells = std::get_if<Row>(&row.content);
+            if (!cells) continue;
+            QStringList texts;
+            for (const Item& c : cells->items) texts << cell(c);
+            if (table.headings.isEmpty()) {
+                table.headings = texts;
+            } else if (std::any_of(texts.begin(), texts.end(), [](const QString& s) { return !s.isEmpty(); })) {
+                table.rows.push_back(texts);
+            }
+        }
+        if (!table.rows.empty()) report_.tables.push_back(std::move(table));
+    }
+
+    const QWidget* frame_;
+    CalculatorReport& report_;
+};
+
+// Walks the controls a description names, for the inputs, the replay and the keys.
+template <typename Visit>
+void forEachLeaf(const Items& items, const Visit& visit) {
+    for (const Item& item : items) {
+        const Content& c = item.content;
+        if (const auto* column = std::get_if<Column>(&c)) forEachLeaf(column->items, visit);
+        else if (const auto* row = std::get_if<Row>(&c)) forEachLeaf(row->items, visit);
+        else if (const auto* grid = std::get_if<Grid>(&c)) forEachLeaf(grid->rows, visit);
+        else if (const auto* group = std::get_if<Group>(&c)) forEachLeaf(group->items, visit);
+        else if (const auto* tabs = std::get_if<Tabs>(&c))
+            for (const Page& p : tabs->pages) forEachLeaf(p.items, visit);
+        else visit(c);
+    }
+}
+
+const QString* nameOf(const Content& c) {
+    return std::visit(
+        [](const auto& leaf) -> const QString* {
+            if constexpr (requires { leaf.name; })
+                return &leaf.name;
+            else
+                return nullptr;
+        },
+        c);
+}
+
+// The chain of one group box, page or form: its controls in order, its push buttons last.
+class ChainBuilder {
+public:
+    ChainBuilder(const QWidget* frame, QList<QWidget*>& chain) : frame_(frame), chain_(chain) {}
+
+    void container(const Items& items) {
+        QList<QWidget*> buttons;
+        add(items, buttons);
+        chain_ += buttons;
+    }
+
+private:
+    QWidget* find(const QString& name) const { return name.isEmpty() ? nullptr : frame_->findChild<QWidget*>(name); }
+
+    // The widget if it takes the Tab key, else those inside it that do.
+    void focusable(QWidget* w) {
+        if (!w) return;
+        if (takesTabFocus(w)) {
+            chain_ << w;
+            return;
+        }
+        for (QWidget* inside : w->findChildren<QWidget*>())
+            if (takesTabFocus(inside)) chain_ << inside;
+    }
+
+    // The group's buttons fill its columns top to bottom; Tab walks them row by row.
+    void radioButtons(const Radio& radio, QGroupBox* box) {
+        if (takesTabFocus(box)) chain_ << box;
+        const int count = static_cast<int>(radio.items.size());
+        const int columns = std::max(radio.columns, 1);
+        const int rows = (count + columns - 1) / columns;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                if (QAbstractButton* b = buttonsOf(box)->button(column * rows + row); b && takesTabFocus(b))
+                    chain_ << b;
+    }
+
+    void add(const Items& items, QList<QWidget*>& buttons) {
+        for (const Item& item : items) {
+            const Content& c = item.content;
+            if (const auto* column = std::get_if<Column>(&c)) {
+                add(column->items, buttons);
+            } else if (const auto* row = std::get_if<Row>(&c)) {
+                add(row->items, buttons);
+            } else if (const auto* grid = std::get_if<Grid>(&c)) {
+                add(grid->rows, buttons);
+            } else if (const auto* group = std::get_if<Group>(&c)) {
+                container(group->items);
+            } else if (const auto* tabs = std::get_if<Tabs>(&c)) {
+                if (auto* widget = qobject_cast<QTabWidget*>(find(tabs->name)))
+                    if (takesTabFocus(widget->tabBar())) chain_ << widget->tabBar();
+                for (const Page& p : tabs->pages) container(p.items);
+            } else if (const auto* radio = std::get_if<Radio>(&c)) {
+                if (auto* box = qobject_cast<QGroupBox*>(find(radio->name))) radioButtons(*radio, box);
+            } else if (std::holds_alternative<Button>(c)) {
+                if (QWidget* b = find(std::get<Button>(c).name); b && takesTabFocus(b)) buttons << b;
+            } else if (const QString* name = nameOf(c); name && !std::holds_alternative<Text>(c) &&
+                                                        !std::holds_alternative<Picture>(c)) {
+                focusable(find(*name));
+            }
+        }
+    }
+
+    const QWidget* frame_;
+    QList<QWidget*>& chain_;
+};
+
+// Return in each edit of a container presses the container's default button.
+class ReturnKeyBuilder {
+public:
+    ReturnKeyBuilder(const QWidget* frame, std::vector<ReturnKey>& keys) : frame_(frame), keys_(keys) {}
+
+    void container(const Items& items, QAbstractButton* outer) {
+        QAbstractButton* button = defaultButton(items);
+        add(items, button ? button : outer);
+    }
+
+private:
+    QAbstractButton* defaultButton(const Items& items) const {
+        QAbstractButton* found = nullptr;
+        for (const Item& item : items) {
+            const Content& c = item.content;
+            if (const auto* b = std::get_if<Button>(&c); b && b->isDefault)
+                found = frame_->findChild<QAbstractButton*>(b->name);
+            else if (const auto* column = std::get_if<Column>(&c); column && !found)
+                found = defaultButton(column->items);
+            else if (const auto* row = std::get_if<Row>(&c); row && !found)
+                found = defaultButton(row->items);
+            else if (const auto* grid = std::get_if<Grid>(&c); grid && !found)
+                found = defaultButton(grid->rows);
+            if (found) return found;
+        }
+        return nullptr;
+    }
+
+    void add(const Items& items, QAbstractButton* button) {
+        for (const Item& item : items) {
+            const Content& c = item.content;
+            if (const auto* column = std::get_if<Column>(&c)) add(column->items, button);
+            else if (const auto* row = std::get_if<Row>(&c)) add(row->items, button);
+            else if (const auto* grid = std::get_if<Grid>(&c)) add(grid->rows, button);
+            else if (const auto* group = std::get_if<Group>(&c)) container(group->items, button);
+            else if (const auto* tabs = std::get_if<Tabs>(&c))
+                for (const Page& p : tabs->pages) container(p.items, button);
+            else if (const auto* in = std::get_if<Input>(&c); in && button)
+                if (auto* edit = frame_->findChild<QLineEdit*>(in->name)) keys_.push_back({edit, button});
+        }
+    }
+
+    const QWidget* frame_;
+    std::vector<ReturnKey>& keys_;
+};
+
+}  // namespace
+
+Calculator::Calculator(QWidget* frame, const form::Description& description)
+    : frame_(frame), description_(&description) {}
+
+Calculator::~Calculator() { delete frame_.data(); }
+
+CalculatorReport Calculator::report(const QString& title) const {
+    CalculatorReport report{title, {}, {}, {}, {}};
+    if (frame_) ReportReader(frame_, report).items(description_->items, description_->arrange == Arrange::Row, {});
+    return report;
+}
+
+InputValues Calculator::inputs() const {
+    InputValues values;
+    if (!frame_) return values;
+    forEachLeaf(description_->items, [&](const Content& c) {
+        const QString* name = nameOf(c);
+        QWidget* w = name && !name->isEmpty() ? frame_->findChild<QWidget*>(*name) : nullptr;
+        if (!w) return;
+        if (const auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isReadOnly())
+            values.push_back({*name, edit->text()});
+        else if (std::holds_alternative<Combo>(c))
+            values.push_back({*name, qobject_cast<QComboBox*>(w)->currentIndex()});
+        else if (std::holds_alternative<Radio>(c))
+            values.push_back({*name, selectedIndex(qobject_cast<QGroupBox*>(w))});
+        else if (std::holds_alternative<Check>(c))
+            values.push_back({*name, qobject_cast<QCheckBox*>(w)->isChecked()});
+        else if (std::holds_alternative<Slider>(c))
+            values.push_back({*name, qobject_cast<QAbstractSlider*>(w)->value()});
+        else if (const auto* radio = qobject_cast<QRadioButton*>(w); radio && std::holds_alternative<Custom>(c))
+            values.push_back({*name, radio->isChecked()});
+    });
+    return values;
+}
+
+void Calculator::replay(const InputValues& values) const {
+    for (const InputValue& v : values) {
+        QWidget* w = frame_ ? frame_->findChild<QWidget*>(v.name) : nullptr;
+        if (!w) throw UserActionError("no control named " + v.name.toStdString());
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            setControlText(edit, v.value.toString());
+            leaveControl(edit);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->currentIndex() != v.value.toInt()) selectControlIndex(combo, v.value.toInt());
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            if (selectedIndex(box) != v.value.toInt()) selectControlIndex(box, v.value.toInt());
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+            if (slider->value() != v.value.toInt()) selectControlIndex(slider, v.value.toInt());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->isChecked() != v.value.toBool()) pressButton(button);
+        }
+    }
+}
+
+QList<QWidget*> Calculator::tabChain() const {
+    QList<QWidget*> chain;
+    if (frame_) ChainBuilder(frame_, chain).container(description_->items);
+    return chain;
+}
+
+std::vector<ReturnKey> Calculator::returnKeys() const {
+    std::vector<ReturnKey> keys;
+    if (frame_) ReturnKeyBuilder(frame_, keys).container(description_->items, nullptr);
+    return keys;
+}
+
+}  // namespace tx

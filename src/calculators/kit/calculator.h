@@ -1,0 +1,70 @@
+#pragma once
+// The one interface the main window and tellurix-drive use for any hosted calculator frame,
+// read from the frame's form description (never from where its controls are drawn): its
+// report, its inputs as values by objectName, replaying such values into a fresh frame as a
+// user would, its Tab order and the buttons Return presses.
+#include "calculators/kit/calculator_report.h"
+#include "calculators/kit/form_description.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <QVariant>
+
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace tx {
+
+// One input's state: an edit's text (QString), a chosen item of a combo box or radio group
+// (int, -1 for none), a check box's or lone radio button's state (bool), a slider's position
+// (int).
+struct InputValue {
+    QString name;
+    QVariant value;
+    bool operator==(const InputValue&) const = default;
+};
+using InputValues = std::vector<InputValue>;
+
+// An edit and the button its group declares as the one Return presses.
+struct ReturnKey {
+    QLineEdit* edit;
+    QAbstractButton* button;
+};
+
+class Calculator {
+public:
+    // `description` names the frame's controls; it must live as long as the frame.
+    Calculator(QWidget* frame, const form::Description& description);
+    // Deletes the frame.
+    ~Calculator();
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    QWidget* frame() const { return frame_; }
+    const form::Description& description() const { return *description_; }
+
+    // The controls shown now; a value never shown (an empty edit or label) is left out.
+    CalculatorReport report(const QString& title) const;
+
+    // Every input control's state, in the description's order.
+    InputValues inputs() const;
+    // Puts the values back as a user would: sets and leaves each edit, picks each item, clicks
+    // each check box or radio button whose state differs, moves each slider.
+    void replay(const InputValues& values) const;
+
+    // The controls Tab walks, in the description's order, into group boxes and tab pages;
+    // within each group box, page or the form, its push buttons after its other controls.
+    QList<QWidget*> tabChain() const;
+    // Each edit of a group box, page or form that declares a default button, with that button
+    // (an edit in a nested group that declares none takes the enclosing one's).
+    std::vector<ReturnKey> returnKeys() const;
+
+private:
+    QPointer<QWidget> frame_;
+    const form::Description* description_;
+};
+
+}  // namespace tx

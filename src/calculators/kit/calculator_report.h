@@ -1,0 +1,36 @@
+#pragma once
+// What a calculator shows, as its description declares it: the title, each input and each
+// result with its caption, value and unit, its tables with their headings, and its free texts
+// (memos), each kind in the order of the description.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tx {
+
+struct ReportLine {
+    QString caption;
+    QString value;
+    QString unit{};  // empty when the value carries its own ("1.97 uh") or has none
+};
+
+struct ReportTable {
+    QStringList headings;              // one per column; the first heads the rows' captions
+    std::vector<QStringList> rows;     // each as wide as the headings
+};
+
+struct ReportText {
+    QString caption;
+    QString text;
+};
+
+struct CalculatorReport {
+    QString title;
+    std::vector<ReportLine> inputs;
+    std::vector<ReportLine> results;
+    std::vector<ReportTable> tables{};
+    std::vector<ReportText> texts{};
+};
+
+}  // namespace tx
