@@ -42,6 +42,17 @@ TEST(Drive, TypesRecreatesAndDrivesTheMainWindow) {
     EXPECT_FALSE(test::control(main, "CheckforUpdate1")["visible"].toBool());
 }
 
+// Typing sends any text key by key: full-width digits, an emoji (a pair of UTF-16 halves),
+// accented and plain letters; the frame's handlers see the text as typed.
+TEST(Drive, TypesTextBeyondLatin1) {
+    const QJsonObject typed = driveJson(R"({"calculator": "L Network", "steps": [
+        {"type": {"edln_r1": "\uFF11\uFF12", "edln_r2": "5\uD83D\uDE00\u00E9x"}},
+        {"click": "btnln_compute"}]})");
+    EXPECT_EQ(controlText(typed, "edln_r1"), QString::fromUtf8("\uFF11\uFF12"));
+    EXPECT_EQ(controlText(typed, "edln_r2"), QString::fromUtf8("5\U0001F600\u00E9x"));
+    EXPECT_EQ(test::messageTexts(typed), QStringList{"Impednace R1 is not a numerical value, try again"});
+}
+
 TEST(Drive, RefusesMalformedScripts) {
     EXPECT_THROW(driveJson(R"({"calculator": "No Such Thing", "steps": []})"), ScriptError);
     EXPECT_THROW(driveJson(R"({"calculator": "L Network", "steps": [{"click": "btnNothing"}]})"), ScriptError);

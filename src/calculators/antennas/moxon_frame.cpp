@@ -43,19 +43,20 @@ form::Items resultRows() {
 
 form::Description moxonForm() {
     using namespace form;
-    return {"TUserMoxon",
-            Arrange::Column,
-            {Text("",
-                  "Program to calculate the dimensions of a Moxon Rectangle.  All equations correlated to NEC "
-                  "antenna modeling software for wire diameters   from 1E-5 to 1E-2 wavelengths..",
-                  Text::Description),
-             Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
-                                Input("edDiameter", "Wire Diameter in selected units", "",
-                                      "Wire Diameter is not a numerical value, try again")}),
-                          Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2),
-                          Row{{Button("Button1", "Calculate").byDefault(), Button("btnMoxonNec", "Export NEC"), Space{}}}}},
-                  Item(Picture(":/schematics/moxon.svg", "Image1", QSize(360, 225))).stretch(1)}},
-             Text("", "Computed Moxon Dimensions", Text::Bold), Grid(resultRows()).table(), Space{}}};
+    return {
+        "TUserMoxon",
+        Arrange::Column,
+        {Text("",
+              "Program to calculate the dimensions of a Moxon Rectangle.  All equations correlated to NEC "
+              "antenna modeling software for wire diameters   from 1E-5 to 1E-2 wavelengths..",
+              Text::Description),
+         Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
+                            Input("edDiameter", "Wire Diameter in selected units", "",
+                                  "Wire Diameter is not a numerical value, try again")}),
+                      Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2),
+                      Row{{Button("Button1", "Calculate").byDefault(), Button("btnMoxonNec", "Export NEC"), Space{}}}}},
+              Item(Picture(":/schematics/moxon.svg", "Image1", QSize(360, 225))).stretch(1)}},
+         Text("", "Computed Moxon Dimensions", Text::Bold), Grid(resultRows()).table(), Space{}}};
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // "Band Pass Filter": a fifth-order LC band-pass filter of five resonators, with the
 // component values editable over the schematic, standard capacitors, the response chart
 // and the LTspice export.
-#include "calculators/kit/form_description.h"
 #include "calculators/filters/ladder_frame.h"
+#include "calculators/kit/form_description.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // "Elliptic Filter": a fifth-order elliptic (Cauer) LC low-pass filter from tables of
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
-#include "calculators/kit/form_description.h"
 #include "calculators/filters/ladder_frame.h"
+#include "calculators/kit/form_description.h"
 
 #include <array>
 

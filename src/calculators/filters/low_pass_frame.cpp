@@ -168,16 +168,16 @@ namespace tx {
 // The frame is laid out by hand above; this names its controls in their order on the screen.
 const form::Description& TUserLowPass::description() const {
     using namespace form;
-    static const Description d{
-        "TUserLowPass",
-        Arrange::Column,
-        {Picture(":/schematics/lowpass.svg", "Image1"),
-         Row{{Text("lblC1", "C1:"), Text("lblL1", "L1:"), Text("lblC2", "C2:"), Text("lblL2", "L2:"),
-              Text("lblC3", "c3:")}},
-         Row{{Radio("gbFilter", "Filter Type", {"Chebyshev", "Butterworth", "Bessel"}),
-              Radio("gbRipple", "Bnndpass Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1),
-              Column{{Input("edFreq", "Frrequency (Mhz)"), Button("btnPlot", "5% Cap"), Button("btnExport", "Export")}}}},
-         Custom("Chart1", {})}};
+    static const Description d{"TUserLowPass",
+                               Arrange::Column,
+                               {Picture(":/schematics/lowpass.svg", "Image1"),
+                                Row{{Text("lblC1", "C1:"), Text("lblL1", "L1:"), Text("lblC2", "C2:"),
+                                     Text("lblL2", "L2:"), Text("lblC3", "c3:")}},
+                                Row{{Radio("gbFilter", "Filter Type", {"Chebyshev", "Butterworth", "Bessel"}),
+                                     Radio("gbRipple", "Bnndpass Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1),
+                                     Column{{Input("edFreq", "Frrequency (Mhz)"), Button("btnPlot", "5% Cap"),
+                                             Button("btnExport", "Export")}}}},
+                                Custom("Chart1", {})}};
     return d;
 }
 

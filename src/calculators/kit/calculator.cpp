@@ -123,23 +123,30 @@ private:
         add(report_.results, caption, plainText(label), unit);
     }
 
-    void read(const Input& in, const Items& row, std::size_t& i, bool isRow, const QString& caption,
-              const QString&) {
+    void read(const Input& in, const Items& row, std::size_t& i, bool isRow, const QString& caption, const QString&) {
         const QLineEdit* edit = shown<QLineEdit>(in.name);
         if (!edit) return;
         QString title = in.caption.trimmed();
         if (const QLabel* named = shown<QLabel>(in.captionName)) title = plainText(named);
         QString unit = in.unit;
-        const auto* unitBox = isRow && i + 1 < row.size() ? std::get_if<Combo>(&row[i + 1].content) : nullptr;
+        const Content* next = isRow && i + 1 < row.size() ? &row[i + 1].content : nullptr;
+        const auto* unitBox = next ? std::get_if<Combo>(next) : nullptr;
+        const auto* unitText = next ? std::get_if<Text>(next) : nullptr;
         if (unit.isEmpty() && unitBox && unitBox->caption.isEmpty()) {
             if (const auto* box = shown<QComboBox>(unitBox->name)) unit = box->currentText();
             ++i;
+        } else if (unit.isEmpty() && unitText && !unitText->text.trimmed().endsWith(':')) {
+            const QLabel* label = shown<QLabel>(unitText->name);
+            unit = label ? plainText(label) : unitText->text.trimmed();
+            ++i;
         }
-        add(in.readOnly || in.result ? report_.results : report_.inputs, title.isEmpty() ? caption : title, edit->text(), unit);
+        add(in.readOnly || in.result ? report_.results : report_.inputs, title.isEmpty() ? caption : title,
+            edit->text(), unit);
     }
 
     void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
-        if (const QLabel* value = shown<QLabel>(r.name)) add(report_.results, r.caption.trimmed(), plainText(value), r.unit);
+        if (const QLabel* value = shown<QLabel>(r.name))
+            add(report_.results, r.caption.trimmed(), plainText(value), r.unit);
     }
 
     void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
@@ -161,7 +168,8 @@ private:
     }
 
     void read(const Slider& s, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
-        if (const auto* slider = shown<QAbstractSlider>(s.name))
+        // A slider with no caption positions a view (a map's zoom): no value of the calculator.
+        if (const auto* slider = shown<QAbstractSlider>(s.name); slider && !caption.isEmpty())
             add(report_.inputs, caption, QString::number(slider->value()));
     }
 
@@ -239,13 +247,18 @@ template <typename Visit>
 void forEachLeaf(const Items& items, const Visit& visit) {
     for (const Item& item : items) {
         const Content& c = item.content;
-        if (const auto* column = std::get_if<Column>(&c)) forEachLeaf(column->items, visit);
-        else if (const auto* row = std::get_if<Row>(&c)) forEachLeaf(row->items, visit);
-        else if (const auto* grid = std::get_if<Grid>(&c)) forEachLeaf(grid->rows, visit);
-        else if (const auto* group = std::get_if<Group>(&c)) forEachLeaf(group->items, visit);
+        if (const auto* column = std::get_if<Column>(&c))
+            forEachLeaf(column->items, visit);
+        else if (const auto* row = std::get_if<Row>(&c))
+            forEachLeaf(row->items, visit);
+        else if (const auto* grid = std::get_if<Grid>(&c))
+            forEachLeaf(grid->rows, visit);
+        else if (const auto* group = std::get_if<Group>(&c))
+            forEachLeaf(group->items, visit);
         else if (const auto* tabs = std::get_if<Tabs>(&c))
             for (const Page& p : tabs->pages) forEachLeaf(p.items, visit);
-        else visit(c);
+        else
+            visit(c);
     }
 }
 
@@ -316,8 +329,8 @@ private:
                 if (auto* box = qobject_cast<QGroupBox*>(find(radio->name))) radioButtons(*radio, box);
             } else if (std::holds_alternative<Button>(c)) {
                 if (QWidget* b = find(std::get<Button>(c).name); b && takesTabFocus(b)) buttons << b;
-            } else if (const QString* name = nameOf(c); name && !std::holds_alternative<Text>(c) &&
-                                                        !std::holds_alternative<Picture>(c)) {
+            } else if (const QString* name = nameOf(c);
+                       name && !std::holds_alternative<Text>(c) && !std::holds_alternative<Picture>(c)) {
                 focusable(find(*name));
             }
         }
@@ -358,10 +371,14 @@ private:
     void add(const Items& items, QAbstractButton* button) {
         for (const Item& item : items) {
             const Content& c = item.content;
-            if (const auto* column = std::get_if<Column>(&c)) add(column->items, button);
-            else if (const auto* row = std::get_if<Row>(&c)) add(row->items, button);
-            else if (const auto* grid = std::get_if<Grid>(&c)) add(grid->rows, button);
-            else if (const auto* group = std::get_if<Group>(&c)) container(group->items, button);
+            if (const auto* column = std::get_if<Column>(&c))
+                add(column->items, button);
+            else if (const auto* row = std::get_if<Row>(&c))
+                add(row->items, button);
+            else if (const auto* grid = std::get_if<Grid>(&c))
+                add(grid->rows, button);
+            else if (const auto* group = std::get_if<Group>(&c))
+                container(group->items, button);
             else if (const auto* tabs = std::get_if<Tabs>(&c))
                 for (const Page& p : tabs->pages) container(p.items, button);
             else if (const auto* in = std::get_if<Input>(&c); in && button)

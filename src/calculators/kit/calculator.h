@@ -8,8 +8,8 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QVariant>
+#include <QWidget>
 
 #include <vector>
 
@@ -51,8 +51,8 @@ public:
 
     // Every input control's state, in the description's order.
     InputValues inputs() const;
-    // Puts the values back as a user would: sets and leaves each edit, picks each item, clicks
-    // each check box or radio button whose state differs, moves each slider.
+    // Puts the values back as a user would, in order: sets and leaves each edit; picks each
+    // item, clicks each check box or lone radio button and moves each slider whose state differs.
     void replay(const InputValues& values) const;
 
     // The controls Tab walks, in the description's order, into group boxes and tab pages;

@@ -16,8 +16,8 @@ struct ReportLine {
 };
 
 struct ReportTable {
-    QStringList headings;              // one per column; the first heads the rows' captions
-    std::vector<QStringList> rows;     // each as wide as the headings
+    QStringList headings;           // one per column; the first heads the rows' captions
+    std::vector<QStringList> rows;  // each as wide as the headings
 };
 
 struct ReportText {

@@ -189,6 +189,7 @@ void TUserCountry::buildLayout() {
     auto* results = new QHBoxLayout;
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
+    Memo1->setTabChangesFocus(true);  // the memo shows results: Tab moves on rather than typing a tab
     QFont memoFont("Courier New");
     memoFont.setStyleHint(QFont::Monospace);
     memoFont.setPixelSize(16);

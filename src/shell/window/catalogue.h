@@ -14,7 +14,7 @@ class QWidget;
 namespace tx {
 
 struct CatalogueEntry {
-    QString listText;                                          // matched exactly, case-sensitive
+    QString listText;                                             // matched exactly, case-sensitive
     std::function<std::unique_ptr<Calculator>(QWidget*)> create;  // builds the frame with the given parent
     std::function<void()> reset;  // forgets the values that outlive its frames (may be empty)
 };

@@ -310,9 +310,7 @@ void TMainForm::ListBox1Click() {
     if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
 }
 
-CalculatorReport TMainForm::currentReport() const {
-    return CurrentFrame->report(ListBox1->currentItem()->text());
-}
+CalculatorReport TMainForm::currentReport() const { return CurrentFrame->report(ListBox1->currentItem()->text()); }
 
 void TMainForm::CopyResults1Click() {
     if (CurrentFrame) copyResults(currentReport());
