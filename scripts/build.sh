@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into the given folder (default: build); extra arguments go to cmake.
+# Configures and builds with one of the CMake presets (default: dev; see CMakePresets.json);
+# extra arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build}
+preset=${1:-dev}
 shift || true
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --preset "$preset" "$@"
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-codes ngspice fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file poppler-utils nec2c unrtf
-  clang libfuzzer-14-dev xvfb libxcb1-dev lintian openbox xdotool x11-utils atlc
+  clang clang-format libfuzzer-14-dev xvfb libxcb1-dev lintian openbox xdotool x11-utils atlc
 )
 missing=()
 for p in "${packages[@]}"; do

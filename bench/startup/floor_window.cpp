@@ -1,5 +1,6 @@
 // The floor the program's start-up is measured against: a minimal Qt Widgets and Charts
-// window of the program's size and parts (a list of 33 texts, a chart of 2 x 2,901 points,
+// window of the program's size and parts (a list of as many texts as the catalogue has
+// calculators, a chart of 2 x 2,901 points,
 // a status bar with a clock ticking each second), with nothing else.
 #include <QApplication>
 #include <QChart>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     auto* row = new QHBoxLayout(client);
     auto* list = new QListWidget(client);
     list->setFixedWidth(209);
-    for (int i = 1; i <= 33; ++i) list->addItem(QString("Calculator %1").arg(i));
+    for (int i = 1; i <= TELLURIX_CALCULATOR_COUNT; ++i) list->addItem(QString("Calculator %1").arg(i));
     row->addWidget(list);
     auto* chart = new QChart;
     for (int curve = 0; curve < 2; ++curve) {

@@ -35,8 +35,6 @@ QLabel* descriptionLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QLabel* captionLabel(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
 QLineEdit* addLabelledEdit(QGridLayout* grid, int row, const QString& name, const QString& caption, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -45,19 +43,6 @@ QLineEdit* addLabelledEdit(QGridLayout* grid, int row, const QString& name, cons
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
-}
-
-QLabel* addResultRow(QGridLayout* grid, int row, const QString& name, const QString& caption, const QFont& resultFont,
-                     QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setFont(frameFont(19, true));
-    auto* result = new QLabel(parent);
-    result->setObjectName(name);
-    result->setFont(resultFont);
-    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(result, row, 1);
-    return result;
 }
 
 }  // namespace tx

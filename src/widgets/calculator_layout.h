@@ -20,14 +20,7 @@ void styleFrame(QWidget* frame);
 // Bold, word-wrapped text across the top of a frame.
 QLabel* descriptionLabel(const QString& text, QWidget* parent);
 
-// A plain caption.
-QLabel* captionLabel(const QString& text, QWidget* parent);
-
 // Caption in column 0, edit (with the given objectName) in column 1 of `row`.
 QLineEdit* addLabelledEdit(QGridLayout* grid, int row, const QString& name, const QString& caption, QWidget* parent);
-
-// Bold caption in column 0, an initially empty result label in column 1 of `row`.
-QLabel* addResultRow(QGridLayout* grid, int row, const QString& name, const QString& caption, const QFont& resultFont,
-                     QWidget* parent);
 
 }  // namespace tx

@@ -1,4 +1,5 @@
 // tellurix-drive: scripts in, controls, messages and focus out.
+#include "calculators/catalogue.h"
 #include "gui/drive_helpers.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,10 @@ TEST(Drive, ListsTheCatalogueAndExitsTwoOnABadScript) {
     list.start(program, {"--list"});
     ASSERT_TRUE(list.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 33);
+    EXPECT_EQ(lines, displayOrder(calculatorCatalogue()));
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "Active Filters");
-    EXPECT_EQ(lines[9], "dB Calculator");
+    EXPECT_EQ(lines[lines.indexOf("dB Calculator") - 1], "Custom Transmission Lines");  // case-blind order
     EXPECT_EQ(lines.last(), "Yagi Antenna");
 
     QProcess bad;

@@ -14,32 +14,32 @@ constexpr std::array<double, 3> kResistorFactors{1.0, 1000.0, 1000000.0};
 
 using Stage = TUserOpAMp::StageLayout;
 
-const Stage kInverting{OpAmpStage::Inverting,
-                       "Inverting Op Amp Gain Calculator",
-                       ":/schematics/opamp_inverting.svg",
-                       "Input Resistor (Rin):",
-                       "edRin_inv",
-                       "cboRin_inv",
-                       "edRf_inv",
-                       "cboRf_inv",
-                       "edVin_inv",
-                       "edVout_inv",
-                       "stGain_inv",
-                       "btnInv",
-                       "btnClear_inv"};
-const Stage kNonInverting{OpAmpStage::NonInverting,
-                          "Non-Inverting Op Amp Gain Calculator",
-                          ":/schematics/opamp_noninverting.svg",
-                          "Input Resistor (Rin)",
-                          "edRin_ninv",
-                          "cboRin_ninv",
-                          "edrf_ninv",
-                          "cboRf_ninv",
-                          "edVin_ninv",
-                          "edvout_ninv",
-                          "stGain_ninv",
-                          "btnNinv",
-                          "btn_clear_ninv"};
+const Stage kInverting{.kind = OpAmpStage::Inverting,
+                       .title = "Inverting Op Amp Gain Calculator",
+                       .schematic = ":/schematics/opamp_inverting.svg",
+                       .rinCaption = "Input Resistor (Rin):",
+                       .rin = "edRin_inv",
+                       .rinUnit = "cboRin_inv",
+                       .rf = "edRf_inv",
+                       .rfUnit = "cboRf_inv",
+                       .vin = "edVin_inv",
+                       .vout = "edVout_inv",
+                       .gain = "stGain_inv",
+                       .calculate = "btnInv",
+                       .clear = "btnClear_inv"};
+const Stage kNonInverting{.kind = OpAmpStage::NonInverting,
+                          .title = "Non-Inverting Op Amp Gain Calculator",
+                          .schematic = ":/schematics/opamp_noninverting.svg",
+                          .rinCaption = "Input Resistor (Rin)",
+                          .rin = "edRin_ninv",
+                          .rinUnit = "cboRin_ninv",
+                          .rf = "edrf_ninv",
+                          .rfUnit = "cboRf_ninv",
+                          .vin = "edVin_ninv",
+                          .vout = "edvout_ninv",
+                          .gain = "stGain_ninv",
+                          .calculate = "btnNinv",
+                          .clear = "btn_clear_ninv"};
 
 form::Item stageGroup(const Stage& s) {
     using namespace form;

@@ -13,8 +13,6 @@ public:
 
     // Shows schematic `index` (its place in the list), or nothing for -1.
     void showSchematic(int index);
-    // The schematic shown, -1 for none.
-    int shownSchematic() const { return currentIndex() - 1; }
 };
 
 }  // namespace tx

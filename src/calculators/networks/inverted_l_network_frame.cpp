@@ -3,9 +3,15 @@
 namespace tx {
 
 TUserInvertedL::TUserInvertedL(QWidget* parent)
-    : MatchingNetworkFrame({"TUserInvertedL", LNetworkTopology::InvertedLowPass, "iln", "btnils_compute",
-                            "Impedance Error: R2 must be less than R1", "R1 > R2", "Inverted L Network",
-                            ":/schematics/inverted_lnetwork.svg", "Arial"},
+    : MatchingNetworkFrame({.frameName = "TUserInvertedL",
+                            .topology = LNetworkTopology::InvertedLowPass,
+                            .prefix = "iln",
+                            .buttonName = "btnils_compute",
+                            .orderMessage = "Impedance Error: R2 must be less than R1",
+                            .orderText = "R1 > R2",
+                            .networkName = "Inverted L Network",
+                            .schematic = ":/schematics/inverted_lnetwork.svg",
+                            .resultFont = "Arial"},
                            parent) {}
 
 }  // namespace tx

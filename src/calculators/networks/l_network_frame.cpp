@@ -3,9 +3,15 @@
 namespace tx {
 
 TUserLNetwork::TUserLNetwork(QWidget* parent)
-    : MatchingNetworkFrame(
-          {"TUserLNetwork", LNetworkTopology::LowPass, "ln", "btnln_compute",
-           "Impedance Error: R1 must be less than R2", "R1 < R2", "L Network", ":/schematics/lnetwork.svg", "Segoe UI"},
-          parent) {}
+    : MatchingNetworkFrame({.frameName = "TUserLNetwork",
+                            .topology = LNetworkTopology::LowPass,
+                            .prefix = "ln",
+                            .buttonName = "btnln_compute",
+                            .orderMessage = "Impedance Error: R1 must be less than R2",
+                            .orderText = "R1 < R2",
+                            .networkName = "L Network",
+                            .schematic = ":/schematics/lnetwork.svg",
+                            .resultFont = "Segoe UI"},
+                           parent) {}
 
 }  // namespace tx

@@ -67,28 +67,21 @@ MatchingNetworkLayout fromLNetwork(const LNetworkLayout& l) {
         n.c1 = r.c1;
         return n;
     };
-    return {l.frameName,
-            matchingNetworkDescription(l.orderText),
-            {"ed" + p + "_r1",
-             "ed" + p + "_r2",
-             "ed" + p + "_freq",
-             {},
-             l.buttonName,
-             "lbl" + p + "_xl",
-             "lbl" + p + "_xc1",
-             {},
-             "lbl" + p + "_l",
-             "lbl" + p + "_c1",
-             {}},
-            {},
-            l.orderText,
-            l.networkName,
-            l.schematic,
-            l.resultFont,
-            {},
-            false,
-            false,
-            std::move(design)};
+    return {.frameName = l.frameName,
+            .description = matchingNetworkDescription(l.orderText),
+            .names = {.r1 = "ed" + p + "_r1",
+                      .r2 = "ed" + p + "_r2",
+                      .freq = "ed" + p + "_freq",
+                      .button = l.buttonName,
+                      .xl = "lbl" + p + "_xl",
+                      .xc1 = "lbl" + p + "_xc1",
+                      .l = "lbl" + p + "_l",
+                      .c1 = "lbl" + p + "_c1"},
+            .orderText = l.orderText,
+            .networkName = l.networkName,
+            .schematic = l.schematic,
+            .resultFont = l.resultFont,
+            .design = std::move(design)};
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace tx {
 
 // The controls by role; the L networks have no fourth input, XC2 or C2 (empty names).
 struct NetworkControlNames {
-    QString r1, r2, freq, fourth, button;
-    QString xl, xc1, xc2, l, c1, c2;
+    QString r1{}, r2{}, freq{}, fourth{}, button{};
+    QString xl{}, xc1{}, xc2{}, l{}, c1{}, c2{};
 };
 
 // The network for the parsed R1, R2, frequency (MHz) and fourth input (0 without one), or
@@ -27,12 +27,12 @@ struct MatchingNetworkLayout {
     QString frameName;
     QString description;  // across the top
     NetworkControlNames names;
-    QString fourthCaption;
-    QString orderText;    // "R1 < R2" or "R1 > R2", under the schematic
-    QString networkName;  // under the schematic
-    QString schematic;    // SVG resource
-    QString resultFont;   // font family of the result labels
-    QString resultInitial;
+    QString fourthCaption{};  // empty without a fourth input
+    QString orderText;        // "R1 < R2" or "R1 > R2", under the schematic
+    QString networkName;      // under the schematic
+    QString schematic;        // SVG resource
+    QString resultFont;       // font family of the result labels
+    QString resultInitial{};
     bool extendedInputs = false;  // read to extended precision (no double-range limit)
     bool nestedGrids = false;     // picture beside the inputs, results below in rows of two
     NetworkDesign design;

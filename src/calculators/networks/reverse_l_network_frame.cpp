@@ -3,9 +3,15 @@
 namespace tx {
 
 TUserReverseLNetwork::TUserReverseLNetwork(QWidget* parent)
-    : MatchingNetworkFrame({"TUserReverseLNetwork", LNetworkTopology::HighPass, "rln", "btnrln_compute",
-                            "Impedance Error: R1 must be less than R2", "R1 < R2", "Reverse L Network",
-                            ":/schematics/reverse_lnetwork.svg", "Arial"},
+    : MatchingNetworkFrame({.frameName = "TUserReverseLNetwork",
+                            .topology = LNetworkTopology::HighPass,
+                            .prefix = "rln",
+                            .buttonName = "btnrln_compute",
+                            .orderMessage = "Impedance Error: R1 must be less than R2",
+                            .orderText = "R1 < R2",
+                            .networkName = "Reverse L Network",
+                            .schematic = ":/schematics/reverse_lnetwork.svg",
+                            .resultFont = "Arial"},
                            parent) {}
 
 }  // namespace tx

@@ -21,19 +21,25 @@ std::optional<MatchingNetwork> designSplitCap(long double r1, long double r2, lo
 }  // namespace
 
 TUserSplitCapNetwork::TUserSplitCapNetwork(QWidget* parent)
-    : MatchingNetworkFrame({"TUserSplitCapNetwork",
-                            matchingNetworkDescription("R1 < R2"),
-                            {"edscn_r1", "edscn_r2", "edscn_freq", "edscn_q", "btnscn_compute", "lblscn_xl",
-                             "lblscn_xc1", "lblscn_xc2", "lblscn_l", "lblscn_c1", "lblscn_c2"},
-                            "Value of Q",
-                            "R1 < R2",
-                            "Split Capacitor Network",
-                            ":/schematics/split_cap_network.svg",
-                            "Arial",
-                            {},
-                            false,
-                            false,
-                            designSplitCap},
+    : MatchingNetworkFrame({.frameName = "TUserSplitCapNetwork",
+                            .description = matchingNetworkDescription("R1 < R2"),
+                            .names = {.r1 = "edscn_r1",
+                                      .r2 = "edscn_r2",
+                                      .freq = "edscn_freq",
+                                      .fourth = "edscn_q",
+                                      .button = "btnscn_compute",
+                                      .xl = "lblscn_xl",
+                                      .xc1 = "lblscn_xc1",
+                                      .xc2 = "lblscn_xc2",
+                                      .l = "lblscn_l",
+                                      .c1 = "lblscn_c1",
+                                      .c2 = "lblscn_c2"},
+                            .fourthCaption = "Value of Q",
+                            .orderText = "R1 < R2",
+                            .networkName = "Split Capacitor Network",
+                            .schematic = ":/schematics/split_cap_network.svg",
+                            .resultFont = "Arial",
+                            .design = designSplitCap},
                            parent) {}
 
 }  // namespace tx

@@ -33,7 +33,9 @@ public:
 private:
     enum State { Idle, Posted, Running, Done };
 
-    HelperThread() { std::thread([this] { serve(); }).detach(); }
+    HelperThread() {
+        std::thread([this] { serve(); }).detach();
+    }
 
     // Withdraws the work if the helper has not taken it yet, else waits until it is done.
     void finish() {
