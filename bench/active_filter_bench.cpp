@@ -3,6 +3,7 @@
 // click in the frame (chart drawn and file written).
 #include "calculators/filters/active_filter_frame.h"
 #include "calculators/filters/active_response_chart.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/active_filter_design.h"
 #include "core/filters/active_response.h"
 #include "core/filters/chart_data.h"
@@ -111,7 +112,7 @@ BENCHMARK(BM_ClickToChartWithoutFile)->Unit(benchmark::kMillisecond);
 // The whole click in the frame, chart data file included, and the chart's repaint.
 void BM_CalculateClick(benchmark::State& state) {
     setUpSharedState();
-    resetActiveFilterUnitState();
+    resetUnitStates();
     QWidget host;
     host.resize(884, 682);
     auto* layout = new QVBoxLayout(&host);

@@ -4,6 +4,7 @@
 // keystroke within 1.15 times the chart update).
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/low_pass_frame.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/ladder_response.h"
 #include "core/filters/lowpass_design.h"
 #include "core/system/avx_state.h"
@@ -82,7 +83,7 @@ BENCHMARK(BM_ChartUpdateAndPaint)->Unit(benchmark::kMillisecond);
 // The low-pass frame at its size, designing a Chebyshev filter, its chart on a canvas.
 struct LowPassFixture {
     LowPassFixture() {
-        resetLowPassUnitState();
+        resetUnitStates();
         host.resize(884, 628);
         auto* layout = new QVBoxLayout(&host);
         frame = new TUserLowPass(&host);

@@ -46,54 +46,53 @@ QWidget* withPlainLabels(QWidget* frame) {
     return frame;
 }
 
-// `reset` forgets the calculator's values that outlive its frames.
 template <typename Frame>
-CatalogueEntry frame(const QString& listText, std::function<void()> reset = {}) {
+CatalogueEntry frame(const QString& listText) {
     const auto create = [](QWidget* parent) {
         auto* f = new Frame(parent);
         withPlainLabels(f);
         return std::make_unique<Calculator>(f, f->description());
     };
-    return {listText, create, std::move(reset)};
+    return {listText, create};
 }
 
 }  // namespace
 
 Catalogue calculatorCatalogue() {
     return {
-        frame<TUserActiveFilter>("Active Filters", resetActiveFilterUnitState),
-        frame<TusrAntenna1>("Antenna 1", resetAntenna1UnitState),
-        frame<TUserAntenna2>("Antenna 2", resetAntenna2UnitState),
-        frame<TUserBandPass>("Band Pass Filter", resetBandPassUnitState),
+        frame<TUserActiveFilter>("Active Filters"),
+        frame<TusrAntenna1>("Antenna 1"),
+        frame<TUserAntenna2>("Antenna 2"),
+        frame<TUserBandPass>("Band Pass Filter"),
         frame<TUserClassE>("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
-        frame<TUserComplex>("Complex Numbers", resetComplexOperands),
-        frame<TUserCountry>("Countries", resetCountryUnitState),
-        frame<TUserCustomTransmission>("Custom Transmission Lines", resetCustomLineUnitState),
+        frame<TUserComplex>("Complex Numbers"),
+        frame<TUserCountry>("Countries"),
+        frame<TUserCustomTransmission>("Custom Transmission Lines"),
         frame<TUserDB>("dB Calculator"),
-        frame<TUserDuplexer>("Duplexer", resetDuplexerUnitState),
-        frame<TUserElliptical>("Elliptic Filter", resetEllipticalUnitState),
+        frame<TUserDuplexer>("Duplexer"),
+        frame<TUserElliptical>("Elliptic Filter"),
         frame<TUserHentenna>("Hentenna"),
         frame<TUserInvertedL>("Inverted L Network"),
         frame<TUserLNetwork>("L Network"),
         frame<TUserLM317>("LM317 Regulator"),
-        frame<TUserLowPass>("Low Pass Filter", resetLowPassUnitState),
-        frame<TUserLPDA>("LPDA Design", resetLpdaUnitState),
+        frame<TUserLowPass>("Low Pass Filter"),
+        frame<TUserLPDA>("LPDA Design"),
         frame<TUserMobile>("Mobile Antenna"),
         frame<TUserMoxon>("Moxon Antenna"),
         frame<TUserOpAMp>("Opamps"),
         frame<TUserPiNetwork>("Pi Network"),
-        frame<TUserRadioHorizion>("Radio Horizion", resetRadioHorizonUnits),
+        frame<TUserRadioHorizion>("Radio Horizion"),
         frame<TUserReverseLNetwork>("Reverse L Network"),
-        frame<TUserCores>("RF Toroids", resetCoresUnitState),
+        frame<TUserCores>("RF Toroids"),
         frame<TUserSplitCapNetwork>("Split Capicator"),
         frame<TUserSWR>("SWR"),
         frame<TUserThreeElement>("Three Element Network"),
-        frame<TUserTLImp>("Transmission Line Impedance", resetTLImpUnitState),
-        frame<TUserTLM>("Transmission Line Matching", resetTLMUnitState),
+        frame<TUserTLImp>("Transmission Line Impedance"),
+        frame<TUserTLM>("Transmission Line Matching"),
         frame<TUserTunedCircuit>("Tuned Circuit"),
         frame<TUserWireAWG>("Wire AWG"),
-        frame<TUserYagi>("Yagi Antenna", resetYagiUnitState),
+        frame<TUserYagi>("Yagi Antenna"),
     };
 }
 

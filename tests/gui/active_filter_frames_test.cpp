@@ -4,6 +4,7 @@
 #include "calculators/filters/active_filter_frame.h"
 #include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/duplexer_frame.h"
+#include "calculators/kit/unit_state.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
 #include "shell/services/app_state.h"
@@ -132,7 +133,7 @@ TEST(ActiveFilterFrame, CoefficientsOutliveTheFrame) {
     EXPECT_EQ(control(r, "rgft")["index"].toInt(), -1);
     EXPECT_EQ(controlText(r, "lblR11"), "21.49" + kKiloOhm);
     // Before any topology every coefficient is 0: undefined resistors, printed as such.
-    resetActiveFilterUnitState();
+    resetUnitStates();
     const QJsonObject none = active(R"([{"set": {"edfreq": "1000"}}, {"click": "btnlp_calculate"}])");
     EXPECT_EQ(controlText(none, "lblR11"), "NAN" + kKiloOhm);
     EXPECT_TRUE(shownTexts(none).isEmpty());

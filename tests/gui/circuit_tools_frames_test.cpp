@@ -1,4 +1,5 @@
 // The op-amp, regulator, class-E and radio-horizon calculators driven through tellurix-drive.
+#include "calculators/kit/unit_state.h"
 #include "calculators/location/radio_horizon_frame.h"
 #include "gui/drive_helpers.h"
 
@@ -132,8 +133,8 @@ TEST(ClassEFrame, ALoadedQAtOrBelowThePoleOfC2IsRefused) {
 
 class RadioHorizonFrame : public ::testing::Test {
 protected:
-    void SetUp() override { resetRadioHorizonUnits(); }
-    void TearDown() override { resetRadioHorizonUnits(); }
+    void SetUp() override { resetUnitStates(); }
+    void TearDown() override { resetUnitStates(); }
 };
 
 TEST_F(RadioHorizonFrame, DistancesInTheChosenUnits) {

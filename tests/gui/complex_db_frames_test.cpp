@@ -1,5 +1,6 @@
 // The complex-number and dB calculators driven as a user would through tellurix-drive.
 #include "calculators/circuits/complex_frame.h"
+#include "calculators/kit/unit_state.h"
 #include "gui/drive_helpers.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ const QStringList kRectResult{"edRectResultMag", "edRectResultPhaseAngle", "edRe
 
 class ComplexFrame : public ::testing::Test {
 protected:
-    void SetUp() override { resetComplexOperands(); }
-    void TearDown() override { resetComplexOperands(); }
+    void SetUp() override { resetUnitStates(); }
+    void TearDown() override { resetUnitStates(); }
 };
 
 TEST_F(ComplexFrame, EvaluateShowsTheOtherFormOfEachOperand) {

@@ -2,6 +2,7 @@
 // here, driven as a user would through tellurix-drive.
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
+#include "calculators/kit/unit_state.h"
 #include "data/data_module.h"
 #include "gui/component_database.h"
 #include "gui/drive_helpers.h"
@@ -37,7 +38,7 @@ INSERT INTO cores VALUES
 
 class ComponentFrames : public ::testing::Test {
 protected:
-    void SetUp() override { resetCoresUnitState(); }
+    void SetUp() override { resetUnitStates(); }
 
     OpenComponentDatabase database_{kFixtureSql};
 };

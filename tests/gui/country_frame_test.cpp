@@ -3,6 +3,7 @@
 // and the map requests (routed to a loopback server, never to the map service).
 #include "calculators/location/country_frame.h"
 #include "calculators/catalogue.h"
+#include "calculators/kit/unit_state.h"
 #include "core/numbers/format_settings.h"
 #include "data/data_module.h"
 #include "data/fixture_db.h"
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(app().settings);
         QFile::remove(app().paths.configFile);
         app().countryNames = {"Canada", "Cote d'Ivoire", "Monaco", "New Zealand", "United States"};
-        resetCountryUnitState();
+        resetUnitStates();
         setActiveConfig(Config{});
     }
     void TearDown() override {
@@ -170,7 +171,7 @@ TEST_F(CountryFrameTest, PolarHomeShowsNoneForTheMissingTimes) {
 // opens without a home and says so once a run.
 TEST_F(CountryFrameTest, StoredPositionThatDoesNotReadOpensWithoutAHome) {
     for (const char* stored : {"1.79769313486232E308", "48,5", "north"}) {
-        resetCountryUnitState();
+        resetUnitStates();
         app().settings->SaveSetting("Latitude", "12");
         app().settings->SaveSetting("Longitude", stored);
         ScopedScriptedDialogs scripted;

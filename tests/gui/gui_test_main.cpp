@@ -1,7 +1,7 @@
 // Entry point of the widget tests: one QApplication on the offscreen platform for the run,
 // with a private home and data folder so no test touches the user's files. Every test
 // starts with every calculator's unit-level values reset, as in a fresh program.
-#include "calculators/catalogue.h"
+#include "calculators/kit/unit_state.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -11,7 +11,7 @@
 namespace {
 
 class UnitStateReset final : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { tx::resetUnitState(tx::calculatorCatalogue()); }
+    void OnTestStart(const ::testing::TestInfo&) override { tx::resetUnitStates(); }
 };
 
 }  // namespace

@@ -183,9 +183,7 @@ TEST_F(MainWindowTest, ActivationHostsNoCalculatorUntilTheUserSelects) {
 TEST_F(MainWindowTest, AFrameThatFailsToBuildLeavesThePanelEmpty) {
     Catalogue catalogue = calculatorCatalogue();
     catalogue.push_back(
-        {"Broken",
-         [](QWidget*) -> std::unique_ptr<Calculator> { throw std::runtime_error("no such table: cores"); },
-         {}});
+        {"Broken", [](QWidget*) -> std::unique_ptr<Calculator> { throw std::runtime_error("no such table: cores"); }});
     TMainForm window(loopbackConfig(), catalogue);
     window.show();
     window.selectCalculator("L Network");

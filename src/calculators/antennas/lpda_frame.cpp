@@ -1,5 +1,6 @@
 #include "calculators/antennas/lpda_frame.h"
 
+#include "calculators/kit/unit_state.h"
 #include "core/antennas/lpda.h"
 #include "core/numbers/numbers.h"
 #include "shell/services/dialogs.h"
@@ -24,7 +25,6 @@ struct LpdaUnitState {
     double divisor = kMillimetres;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
-LpdaUnitState unitState;
 
 form::Custom radioButton(const QString& name, const QString& caption) {
     return form::Custom(name, [caption](QWidget* parent) -> QWidget* { return new QRadioButton(caption, parent); });
@@ -112,18 +112,17 @@ std::string editText(const QLineEdit* edit) { return edit->text().toStdString();
 
 }  // namespace
 
-void setLpdaClock(std::function<QDateTime()> clock) { unitState.clock = std::move(clock); }
+void setLpdaClock(std::function<QDateTime()> clock) { unitState<LpdaUnitState>().clock = std::move(clock); }
 
-void resetLpdaUnitState() { unitState = {}; }
-
-TUserLPDA::TUserLPDA(QWidget* parent) : CalculatorForm(lpdaForm(), parent), diameter_(10 / unitState.divisor) {
+TUserLPDA::TUserLPDA(QWidget* parent)
+    : CalculatorForm(lpdaForm(), parent), diameter_(10 / unitState<LpdaUnitState>().divisor) {
     // In the user's own format ("0,0" under a decimal comma), so that the default parses.
     edit("edF1")->setText(numberText("%.1f", 0));
     edit("edFN")->setText(numberText("%.1f", 0));
     edit("edZO")->setText("50");
     edit("edDiameter")->setText("10");
     // The checked unit is the one the kept divisor converts from.
-    control<QRadioButton>(unitState.divisor == kInches ? "rbInches" : "rbMM")->setChecked(true);
+    control<QRadioButton>(unitState<LpdaUnitState>().divisor == kInches ? "rbInches" : "rbMM")->setChecked(true);
     setTaper(taper_);
     setSpacing(spacing_);
     onExit("edF1", [this] { edF1Exit(); });
@@ -174,12 +173,12 @@ void TUserLPDA::edZOExit() {
 
 void TUserLPDA::edDiameterExit() {
     double v = 0;
-    if (read("edDiameter", v)) diameter_ = v / unitState.divisor;
+    if (read("edDiameter", v)) diameter_ = v / unitState<LpdaUnitState>().divisor;
 }
 
-void TUserLPDA::rbMMClick() { unitState.divisor = kMillimetres; }
+void TUserLPDA::rbMMClick() { unitState<LpdaUnitState>().divisor = kMillimetres; }
 
-void TUserLPDA::rbInchesClick() { unitState.divisor = kInches; }
+void TUserLPDA::rbInchesClick() { unitState<LpdaUnitState>().divisor = kInches; }
 
 void TUserLPDA::tbTaperTracking() { setTaper(control<QSlider>("tbTaper")->value() / 1000.0); }
 
@@ -208,7 +207,7 @@ void TUserLPDA::btnMakeClick() {
     show("lbl_zcn", "%.3f", d.zcn);
     show("lbl_zcfeed", "%.3f", d.zcfeed);
 
-    const QDateTime now = unitState.clock();
+    const QDateTime now = unitState<LpdaUnitState>().clock();
     const QLocale locale;
     const std::string stamp =
         (locale.toString(now.date(), QLocale::ShortFormat) + " " + locale.toString(now.time(), QLocale::LongFormat))

@@ -43,7 +43,4 @@ private:
 // The clock of the report's date line (tests set a fixed one).
 void setLpdaClock(std::function<QDateTime()> clock);
 
-// The diameter divisor (mm or inches) and the clock, back to their start.
-void resetLpdaUnitState();
-
 }  // namespace tx

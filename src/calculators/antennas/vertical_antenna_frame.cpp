@@ -1,6 +1,7 @@
 #include "calculators/antennas/vertical_antenna_frame.h"
 
 #include "calculators/antennas/report_output.h"
+#include "calculators/kit/unit_state.h"
 #include "core/antennas/length_units.h"
 #include "core/antennas/vertical_table.h"
 #include "core/documents/rtf_writer.h"
@@ -14,7 +15,6 @@ namespace tx {
 namespace {
 
 // Starts with feet at a multiplier of 1, so a table before any unit choice is in feet.
-VerticalTableChoice unitState;
 
 struct Wave {
     int k;
@@ -48,8 +48,6 @@ form::Description verticalForm() {
 
 }  // namespace
 
-void resetAntenna1UnitState() { unitState = {}; }
-
 TusrAntenna1::TusrAntenna1(QWidget* parent) : CalculatorForm(verticalForm(), parent) {
     onRadio("rgbWaveLenght", [this] { rgbWaveLenghtClick(); });
     onRadio("rgbMeasure", [this] { rgbMeasureClick(); });
@@ -60,21 +58,21 @@ TusrAntenna1::TusrAntenna1(QWidget* parent) : CalculatorForm(verticalForm(), par
 void TusrAntenna1::rgbWaveLenghtClick() {
     const int item = selectedIndex(radios("rgbWaveLenght"));
     if (item < 0) return;
-    unitState.k = kWaves[item].k;
-    unitState.title = kWaves[item].title;
+    unitState<VerticalTableChoice>().k = kWaves[item].k;
+    unitState<VerticalTableChoice>().title = kWaves[item].title;
     rebuild();
 }
 
 void TusrAntenna1::rgbMeasureClick() {
     const int item = selectedIndex(radios("rgbMeasure"));
     if (item < 0) return;
-    unitState.multiplier = kTableUnits[item].fromFeet;
-    unitState.unit = kTableUnits[item].text;
+    unitState<VerticalTableChoice>().multiplier = kTableUnits[item].fromFeet;
+    unitState<VerticalTableChoice>().unit = kTableUnits[item].text;
     rebuild();
 }
 
 void TusrAntenna1::rebuild() {
-    lines_ = verticalAntennaTable(unitState);
+    lines_ = verticalAntennaTable(unitState<VerticalTableChoice>());
     showReportLines(control<QTextEdit>("Ant1Memo1"), lines_);
 }
 

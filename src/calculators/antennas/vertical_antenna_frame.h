@@ -23,7 +23,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The wavelength and unit the table uses, kept while the program runs.
-void resetAntenna1UnitState();
-
 }  // namespace tx

@@ -1,6 +1,7 @@
 #include "calculators/antennas/wire_lengths_frame.h"
 
 #include "calculators/antennas/report_output.h"
+#include "calculators/kit/unit_state.h"
 #include "core/antennas/length_units.h"
 #include "core/antennas/wire_length_table.h"
 #include "core/documents/rtf_writer.h"
@@ -22,7 +23,6 @@ struct Antenna2State {
     double multiplier = 0;
     std::string unit;
 };
-Antenna2State unitState;
 
 struct AntennaType {
     int k;
@@ -70,8 +70,6 @@ form::Description wireLengthsForm() {
 
 }  // namespace
 
-void resetAntenna2UnitState() { unitState = {}; }
-
 TUserAntenna2::TUserAntenna2(QWidget* parent) : CalculatorForm(wireLengthsForm(), parent) {
     control<QGroupBox>("gbAnt2UserInput")->setEnabled(false);
     onRadio("rgAnt2Type", [this] { rgAnt2TypeClick(); });
@@ -88,23 +86,29 @@ void TUserAntenna2::enableInput() {
 
 void TUserAntenna2::rgAnt2TypeClick() {
     if (const int item = selectedIndex(radios("rgAnt2Type")); item >= 0) {
-        unitState.k = kTypes[item].k;
-        unitState.title = kTypes[item].title;
+        unitState<Antenna2State>().k = kTypes[item].k;
+        unitState<Antenna2State>().title = kTypes[item].title;
     }
     enableInput();
 }
 
 void TUserAntenna2::gbAnt2UOMClick() {
     if (const int item = selectedIndex(radios("gbAnt2UOM")); item >= 0) {
-        unitState.multiplier = kTableUnits[item].fromFeet;
-        unitState.unit = kTableUnits[item].text;
+        unitState<Antenna2State>().multiplier = kTableUnits[item].fromFeet;
+        unitState<Antenna2State>().unit = kTableUnits[item].text;
     }
     enableInput();
 }
 
 // The table is built apart and shown only when complete, so a refusal leaves the old one.
 void TUserAntenna2::btnAnt2ComputeClick() {
-    WireTableRequest request{unitState.k, unitState.title, unitState.multiplier, unitState.unit, 0, 0, 0};
+    WireTableRequest request{unitState<Antenna2State>().k,
+                             unitState<Antenna2State>().title,
+                             unitState<Antenna2State>().multiplier,
+                             unitState<Antenna2State>().unit,
+                             0,
+                             0,
+                             0};
     if (!read("edAnt2Lower", request.lower) || !read("edAnt2Upper", request.upper) ||
         !read("edAnt2Increment", request.increment))
         return;

@@ -24,7 +24,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The antenna type and unit, kept while the program runs.
-void resetAntenna2UnitState();
-
 }  // namespace tx

@@ -1,6 +1,7 @@
 #include "calculators/antennas/yagi_frame.h"
 
 #include "calculators/antennas/report_output.h"
+#include "calculators/kit/unit_state.h"
 #include "core/antennas/nec_models.h"
 #include "core/antennas/yagi.h"
 
@@ -14,7 +15,9 @@ namespace tx {
 namespace {
 
 // The unit's index in the unit box ("Feet" at start); its multiplier always goes with it.
-int unitIndex = 0;
+struct YagiUnitState {
+    int unitIndex = 0;
+};
 
 form::Description yagiForm() {
     using namespace form;
@@ -28,8 +31,8 @@ form::Description yagiForm() {
               "will be 40.6 +j14.2 at resonance",
               Text::Description),
          Row{{Column{{Grid({Input("edFreq", "Frequency (MHz)", "", "Frequency must be a numerical value, try again"),
-                            Combo("cboUOM", {"Feet", "Inches", "Meters", "Centimeters", "Milimeters"}, unitIndex,
-                                  "Units of Measurement")}),
+                            Combo("cboUOM", {"Feet", "Inches", "Meters", "Centimeters", "Milimeters"},
+                                  unitState<YagiUnitState>().unitIndex, "Units of Measurement")}),
                       Row{{Button("Button1", "Calculate").byDefault(), Button("btnYagiNec", "Export NEC"), Space{}}},
                       Text("", "Element Lenghts", Text::Bold),
                       Grid({Result("lblRef", "Reflector:", "   "), Result("lblDri", "Driven:", "   "),
@@ -43,8 +46,6 @@ form::Description yagiForm() {
 
 }  // namespace
 
-void resetYagiUnitState() { unitIndex = 0; }
-
 TUserYagi::TUserYagi(QWidget* parent) : CalculatorForm(yagiForm(), parent) {
     button("btnYagiNec")->setEnabled(false);
     onSelect("cboUOM", [this] { cboUOMSelect(); });
@@ -53,14 +54,14 @@ TUserYagi::TUserYagi(QWidget* parent) : CalculatorForm(yagiForm(), parent) {
 }
 
 void TUserYagi::cboUOMSelect() {
-    unitIndex = std::max(0, combo("cboUOM")->currentIndex());
+    unitState<YagiUnitState>().unitIndex = std::max(0, combo("cboUOM")->currentIndex());
     Button1Click();
 }
 
 void TUserYagi::Button1Click() {
     double f = 0;
     if (!read("edFreq", f)) return;
-    const YagiDimensions y = yagiDimensions(f, kYagiUnits[unitIndex]);
+    const YagiDimensions y = yagiDimensions(f, kYagiUnits[unitState<YagiUnitState>().unitIndex]);
     show("lblRef", "%.3f", y.reflector);
     show("lblDri", "%.3f", y.driven);
     show("lblDir1", "%.3f", y.director1);

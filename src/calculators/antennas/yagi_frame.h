@@ -17,7 +17,4 @@ private:
     double frequency_ = 0;
 };
 
-// The unit shown in the unit box, kept while the program runs.
-void resetYagiUnitState();
-
 }  // namespace tx

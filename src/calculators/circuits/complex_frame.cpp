@@ -1,5 +1,6 @@
 #include "calculators/circuits/complex_frame.h"
 
+#include "calculators/kit/unit_state.h"
 #include "core/complex/complex.h"
 
 #include <QLabel>
@@ -12,11 +13,6 @@ namespace {
 struct ComplexOperands {
     TComplex PolarA, PolarB, RectA, RectB;
 };
-
-ComplexOperands& operands() {
-    static ComplexOperands state;
-    return state;
-}
 
 // pi / 180 as the 80-bit constant.
 constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
@@ -101,10 +97,8 @@ form::Description complexForm() {
 
 }  // namespace
 
-void resetComplexOperands() { operands() = {}; }
-
 TUserComplex::TUserComplex(QWidget* parent) : CalculatorForm(complexForm(), parent) {
-    ComplexOperands& op = operands();
+    ComplexOperands& op = unitState<ComplexOperands>();
     onClick(halfButton(kPolar, "A"), [this, &op] { evaluatePolar(kPolar, 'A', op.PolarA); });
     onClick(halfButton(kPolar, "B"), [this, &op] { evaluatePolar(kPolar, 'B', op.PolarB); });
     onClick(halfButton(kRect, "A"), [this, &op] { evaluateRect(kRect, 'A', op.RectA); });

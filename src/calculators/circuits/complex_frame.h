@@ -7,9 +7,6 @@ namespace tx {
 
 struct TComplex;
 
-// Forgets the four stored operands (they otherwise live as long as the program).
-void resetComplexOperands();
-
 class TUserComplex final : public CalculatorForm {
     Q_OBJECT
 public:

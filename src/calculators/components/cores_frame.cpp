@@ -3,6 +3,7 @@
 #include "calculators/components/component_lookup.h"
 #include "calculators/kit/frame_controls.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/unit_state.h"
 #include "core/numbers/numbers.h"
 #include "data/component_queries.h"
 #include "shell/services/dialogs.h"
@@ -27,10 +28,6 @@ namespace {
 struct CoresUnit {
     long double coreAL = 0;
 };
-CoresUnit& coresUnit() {
-    static CoresUnit unit;
-    return unit;
-}
 
 const QString kNoCoreMessage = "You must select a core type";
 
@@ -50,8 +47,7 @@ QLineEdit* edit(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-long double CoreAL() { return coresUnit().coreAL; }
-void resetCoresUnitState() { coresUnit() = {}; }
+long double CoreAL() { return unitState<CoresUnit>().coreAL; }
 
 struct TUserCores::NetworkNames {
     const char* type;
@@ -239,7 +235,7 @@ void TUserCores::cboCoresSelect() {
     const ToroidCore core = toroidCore(componentRows(), ss(part)).value_or(ToroidCore{});
     txtPN_->setText(part);
     txtAL_->setText(qs(core.al));
-    coresUnit().coreAL = core.alValue;
+    unitState<CoresUnit>().coreAL = core.alValue;
     const auto pair = [](const std::string& inches, const std::string& mm) { return qs(inches) + " / " + qs(mm); };
     txtOD_->setText(pair(core.odInches, core.odMm));
     txtID_->setText(pair(core.idInches, core.idMm));

@@ -17,8 +17,6 @@ namespace tx {
 
 // The AL of the last core selected in this run (0: none yet); it outlives the frame.
 long double CoreAL();
-// Forgets the selected core, as at program start (the catalogue entry's reset).
-void resetCoresUnitState();
 
 class TUserCores final : public QWidget {
     Q_OBJECT

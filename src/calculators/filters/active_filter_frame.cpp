@@ -3,6 +3,7 @@
 #include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/filters/schematic_stack.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/active_response.h"
 #include "core/filters/active_value_text.h"
 #include "core/filters/chart_data.h"
@@ -28,11 +29,6 @@
 
 namespace tx {
 namespace {
-
-StageCoefficients& unitCoefficients() {
-    static StageCoefficients a;  // 0 until a topology is chosen
-    return a;
-}
 
 constexpr int kBandPass = 2;
 const char* const kElements[] = {"C11", "C12", "R11", "R12", "R13", "C21", "C22", "R21", "R22", "R23"};
@@ -137,8 +133,6 @@ form::Description activeFilterForm() {
 
 }  // namespace
 
-void resetActiveFilterUnitState() { unitCoefficients() = {}; }
-
 TUserActiveFilter::TUserActiveFilter(QWidget* parent) : CalculatorForm(activeFilterForm(), parent) {
     // Low enough that the frame fits the panel under the update banner.
     control<QTabWidget>("PageControl1")->setFixedHeight(276);
@@ -198,11 +192,11 @@ void TUserActiveFilter::Design(double capacitance) {
     const auto& values = app().standardCapacitorValues;
     switch (*type) {
         case ActiveFilterType::LowPass:
-            designActiveLowPass(circuit_, capacitance, FC, unitCoefficients(), values);
+            designActiveLowPass(circuit_, capacitance, FC, unitState<StageCoefficients>(), values);
             ShowValues({"C11", "C21", "C12", "C22", "R11", "R21", "R12", "R22"});
             break;
         case ActiveFilterType::HighPass:
-            designActiveHighPass(circuit_, capacitance, FC, unitCoefficients(), values);
+            designActiveHighPass(circuit_, capacitance, FC, unitState<StageCoefficients>(), values);
             ShowValues({"C12", "C22", "C11", "C21", "R11", "R12", "R21", "R22"});
             break;
         case ActiveFilterType::BandPass: {
@@ -257,7 +251,7 @@ void TUserActiveFilter::cboTypeSelect() {
 
 void TUserActiveFilter::rgftClick() {
     const int topology = selectedIndex(radios("rgft"));
-    if (topology >= 0) unitCoefficients() = stageCoefficients(static_cast<ActiveTopology>(topology));
+    if (topology >= 0) unitState<StageCoefficients>() = stageCoefficients(static_cast<ActiveTopology>(topology));
 }
 
 void TUserActiveFilter::btnExportClick() {

@@ -37,8 +37,4 @@ private:
     double FC = 0;  // Hz, from the last "Calculate"
 };
 
-// The topology coefficients belong to the program, not to a frame; tests start
-// from fresh ones (all 0).
-void resetActiveFilterUnitState();
-
 }  // namespace tx

@@ -3,6 +3,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
 #include "core/filters/ladder_response.h"
@@ -35,11 +36,6 @@ struct BandPassUnitState {
     std::string description;
 };
 
-BandPassUnitState& unitState() {
-    static BandPassUnitState state;
-    return state;
-}
-
 // The element-loss generator of the response analysis, seeded once per run.
 std::mt19937_64& lossGenerator() {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -66,8 +62,6 @@ constexpr size_t capacitorOf(size_t k) { return 2 * k; }
 constexpr size_t inductorOf(size_t k) { return 2 * k + 1; }
 
 }  // namespace
-
-void resetBandPassUnitState() { unitState() = {}; }
 
 // The ladder's elements, C1, L1, C2, L2, ..., stand in edC1, edL1, edC2, ...; its impedance
 // is the source's and the load's.
@@ -156,12 +150,13 @@ void TUserBandPass::rgFamilyClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{edZimp_, edBW_, edFC_, btnCompute_, btnStdCaps_})
         w->setEnabled(family >= 0);
     if (family == static_cast<int>(BandPassFamily::Butterworth) || family == static_cast<int>(BandPassFamily::Bessel))
-        unitState().g = bandPassFamilyCoefficients(static_cast<BandPassFamily>(family));
+        unitState<BandPassUnitState>().g = bandPassFamilyCoefficients(static_cast<BandPassFamily>(family));
     if (!chebyshev) clearSelection(rgRipple_);
 }
 
 void TUserBandPass::rgRippleClick() {
-    if (const int ripple = selectedIndex(rgRipple_); ripple >= 0) unitState().g = bandPassChebyshevCoefficients(ripple);
+    if (const int ripple = selectedIndex(rgRipple_); ripple >= 0)
+        unitState<BandPassUnitState>().g = bandPassChebyshevCoefficients(ripple);
 }
 
 void TUserBandPass::btnComputeClick() { Design(); }
@@ -177,7 +172,7 @@ void TUserBandPass::Design() {
     const long double fc = centre * 1000000, bw = bandwidth * 1000000;
     circuit_ = selectedIndex(rgFamily_) == static_cast<int>(BandPassFamily::ConstantK)
                    ? designConstantK(impedance, fc, bw)
-                   : designBandPass(unitState().g, impedance, fc, bw);
+                   : designBandPass(unitState<BandPassUnitState>().g, impedance, fc, bw);
     showElements();
     showResonators();
     ComputeResponse();
@@ -190,7 +185,7 @@ void TUserBandPass::btnStdCapsClick() {
 }
 
 void TUserBandPass::btnExportClick() {
-    BandPassUnitState& unit = unitState();
+    BandPassUnitState& unit = unitState<BandPassUnitState>();
     if (const int family = selectedIndex(rgFamily_); family >= 0) unit.description = kFamilyDescriptions[family];
     circuit_.description = unit.description;
     exportLtspice("PassiveBP.asc", "PassiveBP.plt", circuit_);

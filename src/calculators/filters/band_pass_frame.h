@@ -47,8 +47,4 @@ private:
     QLabel* lblZimpOut_;
 };
 
-// The prototype coefficients and the export's family description are one for the whole
-// program; tests start from fresh ones.
-void resetBandPassUnitState();
-
 }  // namespace tx

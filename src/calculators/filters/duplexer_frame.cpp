@@ -1,6 +1,7 @@
 #include "calculators/filters/duplexer_frame.h"
 
 #include "calculators/filters/schematic_stack.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/diplexer_design.h"
 #include "widgets/radio_group.h"
 
@@ -21,11 +22,6 @@ struct DuplexerUnit {
     double megahertz = 0;
     double ohms = 0;
 };
-
-DuplexerUnit& unit() {
-    static DuplexerUnit state;
-    return state;
-}
 
 constexpr int kSizes[] = {3, 5, 7, 9};
 
@@ -71,8 +67,6 @@ form::Description duplexerForm() {
 
 }  // namespace
 
-void resetDuplexerUnitState() { unit() = DuplexerUnit{}; }
-
 TUserDuplexer::TUserDuplexer(QWidget* parent) : CalculatorForm(duplexerForm(), parent) {
     button("btnCompute")->setEnabled(false);
     onRadio("rgPoles", [this] { rgPolesClick(); });
@@ -94,15 +88,15 @@ void TUserDuplexer::rgPolesClick() {
             setItemVisible(name, i <= poles);
     }
     const std::vector<double> g = diplexerPrototype(poles);
-    std::copy(g.begin(), g.end(), unit().g.begin());
+    std::copy(g.begin(), g.end(), unitState<DuplexerUnit>().g.begin());
 }
 
 void TUserDuplexer::btnComputeClick() {
     double megahertz = 0, ohms = 0;
     if (!read("edFreq", megahertz) || !read("edRo", ohms)) return;
-    unit().megahertz = megahertz;
-    unit().ohms = ohms;
-    const FilterCircuit d = designDiplexer(unit().g, megahertz, ohms);
+    unitState<DuplexerUnit>().megahertz = megahertz;
+    unitState<DuplexerUnit>().ohms = ohms;
+    const FilterCircuit d = designDiplexer(unitState<DuplexerUnit>().g, megahertz, ohms);
     for (int i = 1; i <= kDiplexerPlaces; ++i) {
         const std::string n = std::to_string(i);
         show(inductorValueName(i), "%.4f", d.value("L" + n) * 1e6L);

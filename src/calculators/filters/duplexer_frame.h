@@ -16,9 +16,4 @@ private:
     void btnComputeClick();
 };
 
-// The working coefficients (nine times 1.0 at start, a size's values copied in when it is
-// chosen) and the last corner frequency and impedance last the program's run; tests start
-// from fresh ones.
-void resetDuplexerUnitState();
-
 }  // namespace tx

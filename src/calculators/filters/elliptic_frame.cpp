@@ -3,6 +3,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
 #include "core/numbers/numbers.h"
@@ -28,11 +29,6 @@ struct EllipticalUnitState {
     std::string description;
 };
 
-EllipticalUnitState& unitState() {
-    static EllipticalUnitState state;
-    return state;
-}
-
 // The value fields by element of the circuit (C1, L1, C2, C3, L2, C4, C5): their names and
 // places over the drawing (its coordinates), beside their parts. Capacitors come first in
 // the focus chain.
@@ -45,8 +41,6 @@ const ElementField kFields[] = {{"Edc1", {190, 120}}, {"edL1", {300, 90}}, {"edC
 const QPointF kNotchPlaces[] = {{300, 116}, {620, 116}};
 
 }  // namespace
-
-void resetEllipticalUnitState() { unitState() = {}; }
 
 // The ladder's elements, C1, L1, C2, C3, L2, C4, C5, stand in Edc1, edL1, edC2, edC3, edL2,
 // edC4, edC5.
@@ -139,7 +133,8 @@ void TUserElliptical::btnComputeClick() {
     const int ripple = selectedIndex(RadioGroup1_), depth = selectedIndex(RadioGroup2_);
     // A radio group always holds a selection in the form; without one there is no row.
     if (!CheckBox1_->isChecked() && (ripple < 0 || depth < 0)) return;
-    unitState().description = "5th Order Elliptical Low Pass Filter for " + formatGeneral(megahertz) + " MHz";
+    unitState<EllipticalUnitState>().description =
+        "5th Order Elliptical Low Pass Filter for " + formatGeneral(megahertz) + " MHz";
     const EllipticCoefficients k =
         CheckBox1_->isChecked() ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
     circuit_ = designElliptic(k, megahertz * 1000000, impedance);
@@ -166,7 +161,7 @@ void TUserElliptical::CheckBox1Click() {
 }
 
 void TUserElliptical::btnExportClick() {
-    circuit_.description = unitState().description;
+    circuit_.description = unitState<EllipticalUnitState>().description;
     exportLtspice("Elliptical.asc", "Elliptical.plt", circuit_);
 }
 

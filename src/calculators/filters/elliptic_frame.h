@@ -48,7 +48,4 @@ private:
     long double FC_ = 0;
 };
 
-// The filter description (the export's name) is one for the whole program.
-void resetEllipticalUnitState();
-
 }  // namespace tx

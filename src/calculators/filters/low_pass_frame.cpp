@@ -5,6 +5,7 @@
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/frame_controls.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/unit_state.h"
 #include "core/filters/lowpass_design.h"
 #include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
@@ -31,11 +32,6 @@ struct LowPassUnitState {
     LowPassDesign design;
 };
 
-LowPassUnitState& unitState() {
-    static LowPassUnitState state;
-    return state;
-}
-
 QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -48,8 +44,6 @@ QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent)
 }
 
 }  // namespace
-
-void resetLowPassUnitState() { unitState() = {}; }
 
 TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* page = openFilterFrame(this, "TUserLowPass", 16, 0);
@@ -106,7 +100,7 @@ TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
 }
 
 void TUserLowPass::gbFilterClick() {
-    LowPassDesign& d = unitState().design;
+    LowPassDesign& d = unitState<LowPassUnitState>().design;
     const int type = selectedIndex(gbFilter_);
     const int ripple = selectedIndex(gbRipple_);
     if (type >= 0) {
@@ -122,7 +116,7 @@ void TUserLowPass::gbFilterClick() {
 void TUserLowPass::edFreqChange() {
     long double megahertz = 0;
     if (!readNumber(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
-    LowPassDesign& d = unitState().design;
+    LowPassDesign& d = unitState<LowPassUnitState>().design;
     setLowPassFrequency(d, megahertz);
     if (const int type = selectedIndex(gbFilter_); type >= 0)
         d.circuit.description = lowPassDescription(static_cast<LowPassType>(type), d.f);
@@ -130,23 +124,25 @@ void TUserLowPass::edFreqChange() {
 }
 
 void TUserLowPass::btnPlotClick() {
-    for (FilterElement& e : unitState().design.circuit.elements)
+    for (FilterElement& e : unitState<LowPassUnitState>().design.circuit.elements)
         if (e.kind == ElementKind::Capacitor)
             e.value = static_cast<double>(NearestStandardValue(e.value, app().standardCapacitorValues));
     ShowComponents();
     ComputeResponse();
 }
 
-void TUserLowPass::btnExportClick() { exportLtspice("PassiveLP.asc", "Elliptical.plt", unitState().design.circuit); }
+void TUserLowPass::btnExportClick() {
+    exportLtspice("PassiveLP.asc", "Elliptical.plt", unitState<LowPassUnitState>().design.circuit);
+}
 
 void TUserLowPass::Design() {
-    if (!designLowPass(unitState().design)) return;
+    if (!designLowPass(unitState<LowPassUnitState>().design)) return;
     ShowComponents();
     ComputeResponse();
 }
 
 void TUserLowPass::ShowComponents() {
-    const FilterCircuit& circuit = unitState().design.circuit;
+    const FilterCircuit& circuit = unitState<LowPassUnitState>().design.circuit;
     const std::array<QLabel*, 5> labels = {lblC1_, lblL1_, lblC2_, lblL2_, lblC3_};
     for (size_t i = 0; i < labels.size(); ++i) {
         const FilterElement& e = circuit.elements[i];
@@ -157,7 +153,7 @@ void TUserLowPass::ShowComponents() {
 }
 
 void TUserLowPass::ComputeResponse() {
-    sweepAndPlot(Chart1_, unitState().design.circuit, response_);
+    sweepAndPlot(Chart1_, unitState<LowPassUnitState>().design.circuit, response_);
     if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
 }
 

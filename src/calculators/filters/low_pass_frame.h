@@ -48,7 +48,4 @@ private:
     long double FC_ = 0;
 };
 
-// The design state is one for the whole program; tests start from a fresh one.
-void resetLowPassUnitState();
-
 }  // namespace tx

@@ -1,5 +1,6 @@
 #include "calculators/lines/custom_line_frame.h"
 
+#include "calculators/kit/unit_state.h"
 #include "calculators/lines/line_choice_items.h"
 #include "core/lines/custom_line.h"
 #include "widgets/radio_group.h"
@@ -13,11 +14,6 @@ namespace {
 struct CustomLineUnitState {
     double diameter = kCustomLineConductors[0].value;
 };
-
-CustomLineUnitState& unitState() {
-    static CustomLineUnitState state;
-    return state;
-}
 
 // "Other", after the table's conductors: the diameter typed into edCTL_di.
 constexpr int kOtherConductor = static_cast<int>(kCustomLineConductors.size());
@@ -53,8 +49,6 @@ form::Description customLineForm() {
 
 }  // namespace
 
-void resetCustomLineUnitState() { unitState() = {}; }
-
 TUserCustomTransmission::TUserCustomTransmission(QWidget* parent) : CalculatorForm(customLineForm(), parent) {
     onRadio("rgctl_user", [this] { rgctl_userClick(); });
     onExit("edCTL_di", [this] { edCTL_diExit(); });
@@ -65,7 +59,8 @@ void TUserCustomTransmission::rgctl_userClick() {
     const int item = selectedIndex(radios("rgctl_user"));
     if (item < 0) return;
     const bool other = item == kOtherConductor;
-    if (!other) unitState().diameter = kCustomLineConductors[item].value;  // "Other" keeps the diameter
+    if (!other)
+        unitState<CustomLineUnitState>().diameter = kCustomLineConductors[item].value;  // "Other" keeps the diameter
     setItemVisible("edCTL_di", other);
     if (other) edit("edCTL_di")->setFocus();
 }
@@ -73,13 +68,13 @@ void TUserCustomTransmission::rgctl_userClick() {
 void TUserCustomTransmission::edCTL_diExit() {
     if (!edit("edCTL_di")->isVisible()) return;  // hidden by a choice, not left by the user
     double typed = 0;
-    if (read("edCTL_di", typed)) unitState().diameter = typed;
+    if (read("edCTL_di", typed)) unitState<CustomLineUnitState>().diameter = typed;
 }
 
 void TUserCustomTransmission::btnComputeClick() {
     double zo = 0;
     if (!read("edCTL_zo", zo)) return;
-    const double d = unitState().diameter;
+    const double d = unitState<CustomLineUnitState>().diameter;
     show("lblCTL_di", "%.4f", d, " in");
     show("lblCTL_sp", "%.2f", customLineSpacing(zo, d), " in");
     show("lblCTL_zo", "%.2f", zo, " ohms");

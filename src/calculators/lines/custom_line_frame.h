@@ -5,9 +5,6 @@
 
 namespace tx {
 
-// Back to 1/4-inch tubing (the diameter otherwise outlives the frame).
-void resetCustomLineUnitState();
-
 class TUserCustomTransmission final : public CalculatorForm {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "calculators/lines/line_matching_frame.h"
 
+#include "calculators/kit/unit_state.h"
 #include "calculators/lines/line_choice_items.h"
 #include "core/lines/line_matching.h"
 #include "core/numbers/numbers.h"
@@ -15,11 +16,6 @@ namespace {
 struct TLMUnitState {
     double vf = 0;
 };
-
-TLMUnitState& unitState() {
-    static TLMUnitState state;
-    return state;
-}
 
 // "Other", after the table's line types: the velocity factor typed into edtlm_vf.
 constexpr int kOtherLineType = static_cast<int>(kMatchingLineTypes.size());
@@ -68,8 +64,6 @@ form::Description lineMatchingForm() {
 
 }  // namespace
 
-void resetTLMUnitState() { unitState() = {}; }
-
 TUserTLM::TUserTLM(QWidget* parent) : CalculatorForm(lineMatchingForm(), parent) {
     onRadio("rgtlm_linetype", [this] { rgtlm_linetypeClick(); });
     onExit("edtlm_vf", [this] { edtlm_vfExit(); });
@@ -81,16 +75,16 @@ void TUserTLM::rgtlm_linetypeClick() {
     if (item < 0) return;
     const bool other = item == kOtherLineType;
     if (other)
-        edit("edtlm_vf")->setText(qs(formatGeneral(unitState().vf)));
+        edit("edtlm_vf")->setText(qs(formatGeneral(unitState<TLMUnitState>().vf)));
     else
-        unitState().vf = kMatchingLineTypes[item].value;
+        unitState<TLMUnitState>().vf = kMatchingLineTypes[item].value;
     setItemVisible("edtlm_vf", other);
 }
 
 void TUserTLM::edtlm_vfExit() {
     if (!edit("edtlm_vf")->isVisible()) return;  // hidden by a choice, not left by the user
     double typed = 0;
-    if (read("edtlm_vf", typed)) unitState().vf = typed;
+    if (read("edtlm_vf", typed)) unitState<TLMUnitState>().vf = typed;
 }
 
 void TUserTLM::tlm_btnCalcClick() {
@@ -104,7 +98,7 @@ void TUserTLM::tlm_btnCalcClick() {
         edit("edtlm_z1")->setFocus();
         return;
     }
-    const LineMatchingSection s = computeMatchingSection(rl, xl, z0, f, z1, unitState().vf);
+    const LineMatchingSection s = computeMatchingSection(rl, xl, z0, f, z1, unitState<TLMUnitState>().vf);
     show("LBLtlm_Freq", "%.2f", f);
     show("lblTLM_L1ft", "%.3f", s.l1Feet);
     show("lblTLM_L2ft", "%.3f", s.l2Feet);

@@ -5,9 +5,6 @@
 
 namespace tx {
 
-// Back to a velocity factor of 0 (it otherwise outlives the frame).
-void resetTLMUnitState();
-
 class TUserTLM final : public CalculatorForm {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "calculators/lines/tl_impedance_frame.h"
 
+#include "calculators/kit/unit_state.h"
 #include "calculators/lines/line_choice_items.h"
 #include "core/lines/line_choices.h"
 #include "widgets/radio_group.h"
@@ -14,11 +15,6 @@ struct TLImpUnitState {
     double vf = 1.0;
     double er = kTeflonGlassPermittivity;
 };
-
-TLImpUnitState& unitState() {
-    static TLImpUnitState state;
-    return state;
-}
 
 // The line-type boxes in the order of the line-type items.
 const QStringList kLineBoxes{"gbcoax", "gbparallel", "gbSheild", "gbmicro"};
@@ -83,13 +79,11 @@ form::Description tlImpForm() {
 
 }  // namespace
 
-void resetTLImpUnitState() { unitState() = {}; }
-
 TUserTLImp::TUserTLImp(QWidget* parent) : CalculatorForm(tlImpForm(), parent) {
     onRadio("gblt_linetype", [this] { gblt_linetypeClick(); });
     onRadio("RadioGroup3", [this] { RadioGroup3Click(); });
-    onClick("RadioButton1", [] { unitState().er = kGlassEpoxyPermittivity; });
-    onClick("RadioButton2", [] { unitState().er = kTeflonGlassPermittivity; });
+    onClick("RadioButton1", [] { unitState<TLImpUnitState>().er = kGlassEpoxyPermittivity; });
+    onClick("RadioButton2", [] { unitState<TLImpUnitState>().er = kTeflonGlassPermittivity; });
     onClick("btnTL_coax_compute", [this] { btnTL_coax_computeClick(); });
     onClick("btntl_parallel_compute", [this] { btntl_parallel_computeClick(); });
     onClick("btnTL_Shield_Compute", [this] { btnTL_Shield_ComputeClick(); });
@@ -100,12 +94,12 @@ void TUserTLImp::gblt_linetypeClick() {
     const int type = selectedIndex(radios("gblt_linetype"));
     if (type < 0) return;
     for (int box = 0; box < kLineBoxes.size(); ++box) setItemVisible(kLineBoxes[box], box == type);
-    unitState().vf = kLineTypeVelocityFactors[type];
+    unitState<TLImpUnitState>().vf = kLineTypeVelocityFactors[type];
 }
 
 void TUserTLImp::RadioGroup3Click() {
     const int type = selectedIndex(radios("RadioGroup3"));
-    if (type >= 0) unitState().vf = kCoaxDielectrics[type].value;
+    if (type >= 0) unitState<TLImpUnitState>().vf = kCoaxDielectrics[type].value;
 }
 
 void TUserTLImp::showLine(const LineImpedance& z) {
@@ -116,25 +110,27 @@ void TUserTLImp::showLine(const LineImpedance& z) {
 
 void TUserTLImp::btnTL_coax_computeClick() {
     double d = 0, D = 0;
-    if (read("edTL_coax_id", d) && read("edTL_coax_od", D)) showLine(coaxLineImpedance(d, D, unitState().vf));
+    if (read("edTL_coax_id", d) && read("edTL_coax_od", D))
+        showLine(coaxLineImpedance(d, D, unitState<TLImpUnitState>().vf));
 }
 
 void TUserTLImp::btntl_parallel_computeClick() {
     double d = 0, s = 0;
-    if (read("edTL_par_dia", d) && read("edTL_par_space", s)) showLine(parallelLineImpedance(d, s, unitState().vf));
+    if (read("edTL_par_dia", d) && read("edTL_par_space", s))
+        showLine(parallelLineImpedance(d, s, unitState<TLImpUnitState>().vf));
 }
 
 void TUserTLImp::btnTL_Shield_ComputeClick() {
     double d = 0, D = 0, s = 0;
     if (!read("edTL_sh_id", d) || !read("edTL_sh_od", D) || !read("edTL_sh_sp", s)) return;
-    unitState().vf = kShieldedPairVelocityFactor;  // the pair always overwrites it
+    unitState<TLImpUnitState>().vf = kShieldedPairVelocityFactor;  // the pair always overwrites it
     showLine(shieldedPairImpedance(d, D, s));
 }
 
 void TUserTLImp::btntl_micro_computeClick() {
     double h = 0, w = 0;
     if (read("edTL_pc_th", h) && read("edTL_PC_w", w))
-        showLine(microstripImpedance(h, w, unitState().er, unitState().vf));
+        showLine(microstripImpedance(h, w, unitState<TLImpUnitState>().er, unitState<TLImpUnitState>().vf));
 }
 
 }  // namespace tx

@@ -6,9 +6,6 @@
 
 namespace tx {
 
-// Back to a velocity factor of 1.0 and a board of er 2.5 (both otherwise outlive the frame).
-void resetTLImpUnitState();
-
 class TUserTLImp final : public CalculatorForm {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "calculators/kit/frame_controls.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/unit_state.h"
 #include "core/geo/meridan.h"
 #include "core/geo/stored_coordinate.h"
 #include "core/numbers/format_settings.h"
@@ -48,11 +49,6 @@ struct CountryUnitState {
     int MapTypeIndex = 0;
     bool unreadableHomeReported = false;  // a stored home that does not read is reported once a run
 };
-
-CountryUnitState& unit() {
-    static CountryUnitState state;
-    return state;
-}
 
 const std::array<QString, 4> MapTypes{"roadmap", "terrain", "satellite", "hybrid"};
 
@@ -122,8 +118,6 @@ QComboBox* namedCombo(const QString& name, QWidget* parent) {
 }
 
 }  // namespace
-
-void resetCountryUnitState() { unit() = CountryUnitState{}; }
 
 TUserCountry::TUserCountry(QWidget* parent) : QWidget(parent) {
     setObjectName("TUserCountry");
@@ -251,13 +245,13 @@ void TUserCountry::LoadUserLocation() {
     const auto lon = readStoredCoordinate(longitude);
     if (!lat || !lon) {
         // The calculator still opens, without a home, until Calculate stores a new one.
-        if (!std::exchange(unit().unreadableHomeReported, true))
+        if (!std::exchange(unitState<CountryUnitState>().unreadableHomeReported, true))
             ShowMessage("The stored home position (" + qs(quotedInput(latitude)) + ", " + qs(quotedInput(longitude)) +
                         ") is not a number; Countries opens without it");
         return;
     }
-    unit().HomePos.Latitude = *lat;
-    unit().HomePos.Longitude = *lon;
+    unitState<CountryUnitState>().HomePos.Latitude = *lat;
+    unitState<CountryUnitState>().HomePos.Longitude = *lon;
     txtSun_Latitude->setText(qs(regionalCoordinateText(latitude)));
     txtSun_Longitude->setText(qs(regionalCoordinateText(longitude)));
     showHomeTimes(GetSolarTimes(*lat, *lon));
@@ -278,28 +272,28 @@ void TUserCountry::tnln_computeClick() {
     showHomeTimes(GetSolarTimes(latitude, longitude));
     settings().SaveSetting("Latitude", storedCoordinate(latitude));
     settings().SaveSetting("Longitude", storedCoordinate(longitude));
-    unit().HomePos.Latitude = latitude;
-    unit().HomePos.Longitude = longitude;
+    unitState<CountryUnitState>().HomePos.Latitude = latitude;
+    unitState<CountryUnitState>().HomePos.Longitude = longitude;
 }
 
 void TUserCountry::cboMiscCountrySelect() {
     cboMiscState->clear();
     cboMiscCity->clear();
-    unit().RegionCode.clear();
-    unit().CountryCode = countryCode(countryRows(), ss(cboMiscCountry->currentText()));
-    const std::vector<std::string> regions = regionNames(countryRows(), unit().CountryCode);
+    unitState<CountryUnitState>().RegionCode.clear();
+    unitState<CountryUnitState>().CountryCode = countryCode(countryRows(), ss(cboMiscCountry->currentText()));
+    const std::vector<std::string> regions = regionNames(countryRows(), unitState<CountryUnitState>().CountryCode);
     cboMiscState->setEnabled(!regions.empty());
     if (!regions.empty()) {
         replaceItems(cboMiscState, texts(regions));
         return;
     }
-    replaceItems(cboMiscCity, texts(cityNames(countryRows(), unit().CountryCode)));
+    replaceItems(cboMiscCity, texts(cityNames(countryRows(), unitState<CountryUnitState>().CountryCode)));
 }
 
 void TUserCountry::cboMiscStateSelect() {
-    const std::string& country = unit().CountryCode;
-    unit().RegionCode = regionCode(countryRows(), country, ss(cboMiscState->currentText()));
-    std::vector<std::string> cities = cityNames(countryRows(), country, unit().RegionCode);
+    const std::string& country = unitState<CountryUnitState>().CountryCode;
+    unitState<CountryUnitState>().RegionCode = regionCode(countryRows(), country, ss(cboMiscState->currentText()));
+    std::vector<std::string> cities = cityNames(countryRows(), country, unitState<CountryUnitState>().RegionCode);
     cboMiscCity->clear();
     // A region whose code no city carries lists the whole country.
     if (cities.empty()) cities = cityNames(countryRows(), country);
@@ -307,22 +301,24 @@ void TUserCountry::cboMiscStateSelect() {
 }
 
 void TUserCountry::cboMiscCitySelect() {
-    const std::string& country = unit().CountryCode;
+    const std::string& country = unitState<CountryUnitState>().CountryCode;
     const std::string name = ss(cboMiscCity->currentText());
     // New Zealand's cities carry other region codes than its regions: found by name alone.
-    const bool byRegion = !unit().RegionCode.empty() && qs(country).compare("nz", Qt::CaseInsensitive) != 0;
+    const bool byRegion =
+        !unitState<CountryUnitState>().RegionCode.empty() && qs(country).compare("nz", Qt::CaseInsensitive) != 0;
     const std::optional<City> city =
-        byRegion ? findCity(countryRows(), country, unit().RegionCode, name) : findCity(countryRows(), country, name);
+        byRegion ? findCity(countryRows(), country, unitState<CountryUnitState>().RegionCode, name)
+                 : findCity(countryRows(), country, name);
     if (!city) return;
 
     const double lat = city->latitude;
     const double lon = city->longitude;
-    unit().CityPos.Latitude = lat;
-    unit().CityPos.Longitude = lon;
-    const QString locator = qs(TMeridan::LatLongToLocator(unit().CityPos));
+    unitState<CountryUnitState>().CityPos.Latitude = lat;
+    unitState<CountryUnitState>().CityPos.Longitude = lon;
+    const QString locator = qs(TMeridan::LatLongToLocator(unitState<CountryUnitState>().CityPos));
     const SolarTimes times = GetSolarTimes(lat, lon);
-    const LatLon& home = unit().HomePos;
-    const LatLon& cityPos = unit().CityPos;
+    const LatLon& home = unitState<CountryUnitState>().HomePos;
+    const LatLon& cityPos = unitState<CountryUnitState>().CityPos;
 
     const QString heading = qs(city->name) + "," + cboMiscState->currentText() + "  " + cboMiscCountry->currentText();
     const QString position = " Latitude: " + qs(formatFloat("%.6f", lat)) + "  " + hemisphereDms(lat, 'N', 'S') + "\n" +
@@ -339,7 +335,7 @@ void TUserCountry::cboMiscCitySelect() {
 }
 
 void TUserCountry::RadioGroup1Click() {
-    unit().MapTypeIndex = selectedIndex(RadioGroup1);
+    unitState<CountryUnitState>().MapTypeIndex = selectedIndex(RadioGroup1);
     RefreshMap();
 }
 
@@ -348,10 +344,10 @@ void TUserCountry::ScrollBar1Scroll() { RefreshMap(); }
 void TUserCountry::RefreshMap() {
     const Config& config = activeConfig();
     QString address = MapUrlTemplate + config.mapKey;
-    address.replace("latitude", addressNumber(unit().CityPos.Latitude))
-        .replace("longitude", addressNumber(unit().CityPos.Longitude))
+    address.replace("latitude", addressNumber(unitState<CountryUnitState>().CityPos.Latitude))
+        .replace("longitude", addressNumber(unitState<CountryUnitState>().CityPos.Longitude))
         .replace("_zm", QString::number(ScrollBar1->value()))
-        .replace("_map", MapTypes.at(static_cast<size_t>(unit().MapTypeIndex)))
+        .replace("_map", MapTypes.at(static_cast<size_t>(unitState<CountryUnitState>().MapTypeIndex)))
         .replace("_width", QString::number(WebBrowser1->width()))
         .replace("_height", QString::number(WebBrowser1->height()));
     if (config.mapKey.isEmpty()) {

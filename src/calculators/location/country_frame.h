@@ -72,7 +72,4 @@ private:
     StaticMapView* WebBrowser1;
 };
 
-// Forgets the home position, the last city and the choices that outlive the frame (tests).
-void resetCountryUnitState();
-
 }  // namespace tx

@@ -1,5 +1,6 @@
 #include "calculators/location/radio_horizon_frame.h"
 
+#include "calculators/kit/unit_state.h"
 #include "core/geo/radio_horizon.h"
 
 #include <QComboBox>
@@ -15,11 +16,6 @@ struct RadioHorizonUnits {
     double HeightFactor = 1.0;    // height unit to metres
     QString DistanceUnitName;
 };
-
-RadioHorizonUnits& units() {
-    static RadioHorizonUnits state;
-    return state;
-}
 
 form::Description radioHorizonForm() {
     using namespace form;
@@ -45,8 +41,6 @@ form::Description radioHorizonForm() {
 
 }  // namespace
 
-void resetRadioHorizonUnits() { units() = {}; }
-
 TUserRadioHorizion::TUserRadioHorizion(QWidget* parent) : CalculatorForm(radioHorizonForm(), parent) {
     resize(884, 628);
     onSelect("cboDistance", [this] { cboDistanceSelect(); });
@@ -58,20 +52,20 @@ TUserRadioHorizion::TUserRadioHorizion(QWidget* parent) : CalculatorForm(radioHo
 void TUserRadioHorizion::cboDistanceSelect() {
     const int index = combo("cboDistance")->currentIndex();
     if (index < 0 || index >= static_cast<int>(kHorizonDistanceUnits.size())) return;
-    units().DistanceFactor = kHorizonDistanceUnits[index].factor;
-    units().DistanceUnitName = kHorizonDistanceUnits[index].name;
+    unitState<RadioHorizonUnits>().DistanceFactor = kHorizonDistanceUnits[index].factor;
+    unitState<RadioHorizonUnits>().DistanceUnitName = kHorizonDistanceUnits[index].name;
 }
 
 void TUserRadioHorizion::cboHeightUnitSelect() {
     const int index = combo("cboHeightUnit")->currentIndex();
     if (index < 0 || index >= static_cast<int>(kHorizonHeightFactors.size())) return;
-    units().HeightFactor = kHorizonHeightFactors[index];
+    unitState<RadioHorizonUnits>().HeightFactor = kHorizonHeightFactors[index];
 }
 
 void TUserRadioHorizion::btnCalculateClick() {
     double height = 0;
     if (!read("edHeight", height)) return;
-    const RadioHorizonUnits& u = units();
+    const RadioHorizonUnits& u = unitState<RadioHorizonUnits>();
     const RadioHorizon r = radioHorizon(height * u.HeightFactor, u.DistanceFactor);
     label("lblResult")
         ->setText("Line of Sight distance = " + numberText("%.2f", r.lineOfSight) + " " + u.DistanceUnitName +

@@ -4,9 +4,6 @@
 
 namespace tx {
 
-// Back to kilometres, metres and no unit text (the units otherwise outlive the frame).
-void resetRadioHorizonUnits();
-
 class TUserRadioHorizion final : public CalculatorForm {
     Q_OBJECT
 public:

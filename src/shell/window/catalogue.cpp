@@ -17,9 +17,4 @@ const CatalogueEntry* findEntry(const Catalogue& catalogue, const QString& listT
     return nullptr;
 }
 
-void resetUnitState(const Catalogue& catalogue) {
-    for (const auto& entry : catalogue)
-        if (entry.reset) entry.reset();
-}
-
 }  // namespace tx

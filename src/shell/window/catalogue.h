@@ -16,7 +16,6 @@ namespace tx {
 struct CatalogueEntry {
     QString listText;                                             // matched exactly, case-sensitive
     std::function<std::unique_ptr<Calculator>(QWidget*)> create;  // builds the frame with the given parent
-    std::function<void()> reset;  // forgets the values that outlive its frames (may be empty)
 };
 
 using Catalogue = std::vector<CatalogueEntry>;
@@ -25,8 +24,5 @@ using Catalogue = std::vector<CatalogueEntry>;
 QStringList displayOrder(const Catalogue& catalogue);
 
 const CatalogueEntry* findEntry(const Catalogue& catalogue, const QString& listText);
-
-// Runs every entry's reset: each calculator starts as in a fresh program.
-void resetUnitState(const Catalogue& catalogue);
 
 }  // namespace tx
