@@ -149,21 +149,20 @@ std::string differences(const std::map<QString, QString>& a, const std::map<QStr
     return text;
 }
 
-// The declared inputs and results of a description, in order.
-void collectLeaves(const form::Items& items, std::vector<const form::Input*>& inputs,
-                   std::vector<const form::Result*>& results) {
+// Every item of a description, nested ones after their container, and each page's title.
+template <typename Visit>
+void forEachContent(const form::Items& items, const Visit& visit) {
     for (const form::Item& item : items) {
+        visit(item.content);
         std::visit(
             [&](const auto& c) {
                 using C = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<C, form::Input>) inputs.push_back(&c);
-                if constexpr (std::is_same_v<C, form::Result>) results.push_back(&c);
                 if constexpr (std::is_same_v<C, form::Column> || std::is_same_v<C, form::Row> ||
                               std::is_same_v<C, form::Group>)
-                    collectLeaves(c.items, inputs, results);
-                if constexpr (std::is_same_v<C, form::Grid>) collectLeaves(c.rows, inputs, results);
+                    forEachContent(c.items, visit);
+                if constexpr (std::is_same_v<C, form::Grid>) forEachContent(c.rows, visit);
                 if constexpr (std::is_same_v<C, form::Tabs>)
-                    for (const form::Page& p : c.pages) collectLeaves(p.items, inputs, results);
+                    for (const form::Page& p : c.pages) forEachContent(p.items, visit);
             },
             item.content);
     }
@@ -189,26 +188,20 @@ std::string dump(const std::vector<ReportLine>& lines) {
 }
 
 // Every text the description declares: captions, titles, static texts.
-void collectTexts(const form::Items& items, std::set<QString>& texts) {
-    for (const form::Item& item : items) {
+std::set<QString> declaredTexts(const form::Description& d) {
+    std::set<QString> texts;
+    forEachContent(d.items, [&](const form::Content& content) {
         std::visit(
             [&](const auto& c) {
-                using C = std::decay_t<decltype(c)>;
                 if constexpr (requires { c.caption; }) texts.insert(c.caption.trimmed());
                 if constexpr (requires { c.title; }) texts.insert(c.title.trimmed());
-                if constexpr (std::is_same_v<C, form::Text>) texts.insert(c.text.trimmed());
-                if constexpr (std::is_same_v<C, form::Column> || std::is_same_v<C, form::Row> ||
-                              std::is_same_v<C, form::Group>)
-                    collectTexts(c.items, texts);
-                if constexpr (std::is_same_v<C, form::Grid>) collectTexts(c.rows, texts);
-                if constexpr (std::is_same_v<C, form::Tabs>)
-                    for (const form::Page& p : c.pages) {
-                        texts.insert(p.title);
-                        collectTexts(p.items, texts);
-                    }
+                if constexpr (std::is_same_v<std::decay_t<decltype(c)>, form::Text>) texts.insert(c.text.trimmed());
+                if constexpr (std::is_same_v<std::decay_t<decltype(c)>, form::Tabs>)
+                    for (const form::Page& p : c.pages) texts.insert(p.title);
             },
-            item.content);
-    }
+            content);
+    });
+    return texts;
 }
 
 class CalculatorContract : public test::DesktopWindowTest {};
@@ -236,10 +229,10 @@ TEST_F(CalculatorContract, TheReportListsEveryDeclaredInputAndResultWithItsCapti
 
         // A caption is a text of the description, never a control's name (unless the frame's
         // own caption reads like one, as Class E's "C1" beside its value C1).
-        std::set<QString> names, declared;
+        std::set<QString> names;
         for (const QWidget* w : frame->findChildren<QWidget*>())
             if (!w->objectName().isEmpty()) names.insert(w->objectName());
-        collectTexts(hosted->description().items, declared);
+        const std::set<QString> declared = declaredTexts(hosted->description());
         for (const auto* lines : {&report.inputs, &report.results})
             for (const ReportLine& l : *lines) {
                 EXPECT_FALSE(names.count(l.caption) && !declared.count(l.caption))
@@ -251,7 +244,10 @@ TEST_F(CalculatorContract, TheReportListsEveryDeclaredInputAndResultWithItsCapti
 
         std::vector<const form::Input*> inputs;
         std::vector<const form::Result*> results;
-        collectLeaves(hosted->description().items, inputs, results);
+        forEachContent(hosted->description().items, [&](const form::Content& c) {
+            if (const auto* in = std::get_if<form::Input>(&c)) inputs.push_back(in);
+            if (const auto* r = std::get_if<form::Result>(&c)) results.push_back(r);
+        });
         for (const form::Input* in : inputs) {
             const auto* edit = frame->findChild<QLineEdit*>(in->name);
             ASSERT_NE(edit, nullptr) << in->name.toStdString();

@@ -242,17 +242,21 @@ private:
     CalculatorReport& report_;
 };
 
-// Walks the controls a description names, for the inputs, the replay and the keys.
+// The items a column, row or grid lays out; none for anything else.
+const Items* laidOut(const Content& c) {
+    if (const auto* column = std::get_if<Column>(&c)) return &column->items;
+    if (const auto* row = std::get_if<Row>(&c)) return &row->items;
+    if (const auto* grid = std::get_if<Grid>(&c)) return &grid->rows;
+    return nullptr;
+}
+
+// Walks the controls a description names, for the inputs and the replay.
 template <typename Visit>
 void forEachLeaf(const Items& items, const Visit& visit) {
     for (const Item& item : items) {
         const Content& c = item.content;
-        if (const auto* column = std::get_if<Column>(&c))
-            forEachLeaf(column->items, visit);
-        else if (const auto* row = std::get_if<Row>(&c))
-            forEachLeaf(row->items, visit);
-        else if (const auto* grid = std::get_if<Grid>(&c))
-            forEachLeaf(grid->rows, visit);
+        if (const Items* inner = laidOut(c))
+            forEachLeaf(*inner, visit);
         else if (const auto* group = std::get_if<Group>(&c))
             forEachLeaf(group->items, visit);
         else if (const auto* tabs = std::get_if<Tabs>(&c))
@@ -313,12 +317,8 @@ private:
     void add(const Items& items, QList<QWidget*>& buttons) {
         for (const Item& item : items) {
             const Content& c = item.content;
-            if (const auto* column = std::get_if<Column>(&c)) {
-                add(column->items, buttons);
-            } else if (const auto* row = std::get_if<Row>(&c)) {
-                add(row->items, buttons);
-            } else if (const auto* grid = std::get_if<Grid>(&c)) {
-                add(grid->rows, buttons);
+            if (const Items* inner = laidOut(c)) {
+                add(*inner, buttons);
             } else if (const auto* group = std::get_if<Group>(&c)) {
                 container(group->items);
             } else if (const auto* tabs = std::get_if<Tabs>(&c)) {
@@ -357,12 +357,8 @@ private:
             const Content& c = item.content;
             if (const auto* b = std::get_if<Button>(&c); b && b->isDefault)
                 found = frame_->findChild<QAbstractButton*>(b->name);
-            else if (const auto* column = std::get_if<Column>(&c); column && !found)
-                found = defaultButton(column->items);
-            else if (const auto* row = std::get_if<Row>(&c); row && !found)
-                found = defaultButton(row->items);
-            else if (const auto* grid = std::get_if<Grid>(&c); grid && !found)
-                found = defaultButton(grid->rows);
+            else if (const Items* inner = laidOut(c))
+                found = defaultButton(*inner);
             if (found) return found;
         }
         return nullptr;
@@ -371,12 +367,8 @@ private:
     void add(const Items& items, QAbstractButton* button) {
         for (const Item& item : items) {
             const Content& c = item.content;
-            if (const auto* column = std::get_if<Column>(&c))
-                add(column->items, button);
-            else if (const auto* row = std::get_if<Row>(&c))
-                add(row->items, button);
-            else if (const auto* grid = std::get_if<Grid>(&c))
-                add(grid->rows, button);
+            if (const Items* inner = laidOut(c))
+                add(*inner, button);
             else if (const auto* group = std::get_if<Group>(&c))
                 container(group->items, button);
             else if (const auto* tabs = std::get_if<Tabs>(&c))
