@@ -9,9 +9,11 @@
 #include "shell/window/main_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -287,6 +289,23 @@ TEST_F(CalculatorContract, TheReportListsEveryDeclaredInputAndResultWithItsCapti
                     }
             }
     }
+}
+
+// Before any compute: the copy holds the title and what the frame starts with (the Moxon
+// table's "00"s, the LPDA's starting inputs), on every calculator.
+TEST_F(CalculatorContract, AFreshFrameCopiesWhatItStartsWith) {
+    TMainForm window(config(), calculatorCatalogue());
+    activate(&window);
+    for (const QString& calculator : displayOrder(calculatorCatalogue())) {
+        window.selectCalculator(calculator);
+        window.findChild<QAction*>("CopyResults1")->trigger();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(calculator + '\n')) << calculator.toStdString();
+    }
+    window.selectCalculator("Moxon Antenna");
+    EXPECT_TRUE(reportText(window.currentCalculator()->report("Moxon Antenna")).contains("A:\t00\t00\t00\t00\n"));
+    window.selectCalculator("LPDA Design");
+    EXPECT_TRUE(hasLine(window.currentCalculator()->report("LPDA Design").inputs,
+                        {"Characteristic input impedance (\U0001D44Dc,in)", "50", "\u03A9"}));
 }
 
 // The three reports that were wrong when the report was read from where the controls stand.
