@@ -1,4 +1,4 @@
-// The Touchstone 1.x reader (Touchstone File Format Specification Rev. 1.1, EIA/IBIS Open
+// The Touchstone 1.x reader (Touchstone File Format, Rev. 1.1, EIA/IBIS Open
 // Forum, 2002) on the forms analysers and their programs write, the refusals, and the sweep's
 // interpolation.
 #include "core/networks/touchstone_reader.h"

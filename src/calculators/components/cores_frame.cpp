@@ -301,7 +301,7 @@ namespace tx {
 // The frame is laid out by hand above; this names its controls in their order on the screen.
 const form::Description& TUserCores::description() const {
     using namespace form;
-    const auto specification = [](const char* caption, const char* name) {
+    const auto coreProperty = [](const char* caption, const char* name) {
         return Row{{Text("", caption), Text(name, "")}};
     };
     const auto network = [](const NetworkNames& n, const char* title) {
@@ -321,14 +321,14 @@ const form::Description& TUserCores::description() const {
     static const Description d{
         "TUserCores",
         Arrange::Row,
-        {Column{{Combo("cboCores", {}, -1, "Select Core Type"),
-                 Group{"",
-                       "Core Specifications",
-                       Arrange::Grid,
-                       {specification("Part Number:", "txtPN"), specification("Permibility (AL):", "txtAL"),
-                        specification("Outer Diameter (in/mm):", "txtOD"),
-                        specification("Inner Diameter (in/mm):", "txtID"), specification("Height (in/mm):", "txtHT"),
-                        specification("Typical Applicaitions", "txtApp")}}}},
+        {Column{
+             {Combo("cboCores", {}, -1, "Select Core Type"),
+              Group{"",
+                    "Core Specifications",
+                    Arrange::Grid,
+                    {coreProperty("Part Number:", "txtPN"), coreProperty("Permibility (AL):", "txtAL"),
+                     coreProperty("Outer Diameter (in/mm):", "txtOD"), coreProperty("Inner Diameter (in/mm):", "txtID"),
+                     coreProperty("Height (in/mm):", "txtHT"), coreProperty("Typical Applicaitions", "txtApp")}}}},
          Column{{Group{"",
                        "",
                        Arrange::Grid,
