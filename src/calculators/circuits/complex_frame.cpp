@@ -5,6 +5,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <utility>
 
 namespace tx {
 namespace {
@@ -107,6 +110,15 @@ TUserComplex::TUserComplex(QWidget* parent) : CalculatorForm(complexForm(), pare
     bindOperations(kRect, op.RectA, op.RectB);
     onClick(kPolar.clear, [this] { clearHalf(kPolar); });
     onClick(kRect.clear, [this] { clearHalf(kRect); });
+    // The operation buttons show symbols; a screen reader says what they do.
+    for (const Half* h : {&kPolar, &kRect}) {
+        const std::pair<QString, const char*> operations[] = {{halfButton(*h, "Add"), "Add"},
+                                                              {halfButton(*h, "Subtract"), "Subtract"},
+                                                              {h->multiply, "Multiply"},
+                                                              {halfButton(*h, "Divide"), "Divide"},
+                                                              {h->parallel, "Parallel"}};
+        for (const auto& [name, spokenName] : operations) control<QPushButton>(name)->setAccessibleName(spokenName);
+    }
 }
 
 void TUserComplex::evaluatePolar(const Half& half, QChar operand, TComplex& stored) {

@@ -1,5 +1,6 @@
 #include "calculators/kit/calculator.h"
 
+#include "calculators/kit/accessible_names.h"
 #include "calculators/kit/user_actions.h"
 #include "widgets/radio_group.h"
 
@@ -75,14 +76,6 @@ public:
     }
 
 private:
-    // A control with no caption of its own.
-    static bool uncaptioned(const Item& item) {
-        const Content& c = item.content;
-        if (const auto* in = std::get_if<Input>(&c)) return in->caption.isEmpty() && in->captionName.isEmpty();
-        if (const auto* combo = std::get_if<Combo>(&c)) return combo->caption.isEmpty();
-        return std::holds_alternative<Slider>(c);
-    }
-
     // In a row, the text of an unnamed text, or of a named one just before a control with no
     // caption of its own (a caption a handler changes); nothing for any other item.
     std::optional<QString> captionText(const Items& items, std::size_t i, bool row) const {
@@ -385,7 +378,9 @@ private:
 }  // namespace
 
 Calculator::Calculator(QWidget* frame, const form::Description& description)
-    : frame_(frame), description_(&description) {}
+    : frame_(frame), description_(&description) {
+    if (frame) nameForAccessibility(frame, description);
+}
 
 Calculator::~Calculator() { delete frame_.data(); }
 

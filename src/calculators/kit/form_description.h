@@ -248,6 +248,14 @@ private:
     }
 };
 
+// A control with no caption of its own (a text before it in its row captions it).
+inline bool uncaptioned(const Item& item) {
+    const Content& c = item.content;
+    if (const auto* in = std::get_if<Input>(&c)) return in->caption.isEmpty() && in->captionName.isEmpty();
+    if (const auto* combo = std::get_if<Combo>(&c)) return combo->caption.isEmpty();
+    return std::holds_alternative<Slider>(c);
+}
+
 // The whole form: the frame's objectName and its items.
 struct Description {
     QString objectName;

@@ -200,6 +200,7 @@ void TUserCountry::buildLayout() {
     WebBrowser1->setObjectName("WebBrowser1");
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar1->setAccessibleName("Map zoom");
     ScrollBar1->setRange(0, 22);
     ScrollBar1->setValue(16);
     mapRow->addWidget(WebBrowser1, 1);
