@@ -11,6 +11,23 @@
 
 namespace tx::test {
 
+// The three tables the component frames read, with one cable, one wire size and one core:
+// each argument is the SQL value list of its row, "('RG-58/U', ...)".
+inline std::string oneRowComponentSql(const std::string& coax, const std::string& wire, const std::string& core) {
+    return "CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, db_400, Vmax, Shoeld, VF);\n"
+           "INSERT INTO CoaxTables VALUES " +
+           coax +
+           ";\n"
+           "CREATE TABLE WireTables (AWG, Diameter_Inches, Diameter_mm, mm2, ohms_1000, ohms_km, amps_wiring, "
+           "amps_power, max_freq, break_force);\n"
+           "INSERT INTO WireTables VALUES " +
+           wire +
+           ";\n"
+           "CREATE TABLE cores (PartNumber, AL, OD_IN, OD_MM, ID_IN, ID_MM, HT_IN, HT_MM, FREQ);\n"
+           "INSERT INTO cores VALUES " +
+           core + ";\n";
+}
+
 class OpenComponentDatabase {
 public:
     explicit OpenComponentDatabase(const std::string& sql) {

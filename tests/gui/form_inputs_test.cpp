@@ -132,15 +132,10 @@ const std::map<QString, std::vector<Reading>>& readings() {
 }
 
 // The component frames build from a database of one cable, one wire size and one core.
-constexpr char kComponentSql[] = R"sql(
-CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, db_400, Vmax, Shoeld, VF);
-INSERT INTO CoaxTables VALUES ('RG-58/U', '53.5', 'PE', '28.8', '0.195', '6.1', '10.8', '1400 V RMS', 'braid', '');
-CREATE TABLE WireTables (AWG, Diameter_Inches, Diameter_mm, mm2, ohms_1000, ohms_km, amps_wiring, amps_power,
-                         max_freq, break_force);
-INSERT INTO WireTables VALUES ('12', '0.08081', '2.053', '3.309', '1.0', '5.211', '41', '9.33', '4.15 kHz', '190 lbs');
-CREATE TABLE cores (PartNumber, AL, OD_IN, OD_MM, ID_IN, ID_MM, HT_IN, HT_MM, FREQ);
-INSERT INTO cores VALUES ('T-50-2', '50', '0.500', '12.70', '0.303', '7.70', '0.190', '4.83', '2 - 30 MHz');
-)sql";
+const std::string kComponentSql =
+    oneRowComponentSql("('RG-58/U', '53.5', 'PE', '28.8', '0.195', '6.1', '10.8', '1400 V RMS', 'braid', '')",
+                       "('12', '0.08081', '2.053', '3.309', '1.0', '5.211', '41', '9.33', '4.15 kHz', '190 lbs')",
+                       "('T-50-2', '50', '0.500', '12.70', '0.303', '7.70', '0.190', '4.83', '2 - 30 MHz')");
 
 class FormInputs : public ::testing::Test {
 protected:

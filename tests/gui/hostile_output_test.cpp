@@ -102,15 +102,9 @@ TEST(OutsideText, MessageBoxesShowMarkupLiterally) {
 TEST(OutsideText, DatabaseFieldsShowLiterallyInTheLabels) {
     const Bait bait;
     const QString m = bait.markup();
-    QString sql = R"sql(
-CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, db_400, Vmax, Shoeld, VF);
-INSERT INTO CoaxTables VALUES ('M', 'M', 'PE', 'M', 'M', 'M', 'M', 'M', 'M', '');
-CREATE TABLE WireTables (AWG, Diameter_Inches, Diameter_mm, mm2, ohms_1000, ohms_km, amps_wiring, amps_power,
-                         max_freq, break_force);
-INSERT INTO WireTables VALUES ('M', 'M', 'M', 'M', 'M', 'M', 'M', 'M', 'M', 'M');
-CREATE TABLE cores (PartNumber, AL, OD_IN, OD_MM, ID_IN, ID_MM, HT_IN, HT_MM, FREQ);
-INSERT INTO cores VALUES ('M', '50', '0.5', '12.7', '0.3', '7.7', '0.19', '4.83', 'M');
-)sql";
+    QString sql = QString::fromStdString(oneRowComponentSql(
+        "('M', 'M', 'PE', 'M', 'M', 'M', 'M', 'M', 'M', '')", "('M', 'M', 'M', 'M', 'M', 'M', 'M', 'M', 'M', 'M')",
+        "('M', '50', '0.5', '12.7', '0.3', '7.7', '0.19', '4.83', 'M')"));
     sql.replace("'M'", "'" + m + "'");
     const OpenComponentDatabase database(sql.toStdString());
     const OpenWatch watch(bait.file());
