@@ -1,9 +1,12 @@
 // tellurix-drive: scripts in, controls, messages and focus out.
 #include "calculators/catalogue.h"
+#include "drive/control_snapshot.h"
 #include "gui/drive_helpers.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QProcess>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,23 @@ TEST(Drive, ListsTheCatalogueAndExitsTwoOnABadScript) {
     ASSERT_TRUE(bad.waitForFinished(30000));
     EXPECT_EQ(bad.exitCode(), 2);
     EXPECT_TRUE(bad.readAllStandardError().contains("unknown calculator: Nope"));
+}
+
+// A table shows in the snapshot as its headings and its cells, row by row, with the current row.
+TEST(Drive, SnapshotsATableCellByCell) {
+    QWidget root;
+    auto* table = new QTableWidget(2, 2, &root);
+    table->setObjectName("tblSample");
+    table->setHorizontalHeaderLabels({"Network", "SWR at f"});
+    const char* cells[2][2] = {{"Low-pass", "1.00"}, {"High-pass", "1.02"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) table->setItem(r, c, new QTableWidgetItem(cells[r][c]));
+    table->setCurrentCell(1, 0);
+
+    const QJsonObject d = snapshotControls(&root)["tblSample"].toObject();
+    EXPECT_EQ(d["headings"].toArray(), (QJsonArray{"Network", "SWR at f"}));
+    EXPECT_EQ(d["rows"].toArray(), (QJsonArray{QJsonArray{"Low-pass", "1.00"}, QJsonArray{"High-pass", "1.02"}}));
+    EXPECT_EQ(d["index"].toInt(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "drive/control_snapshot.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QButtonGroup>
@@ -36,6 +38,24 @@ QJsonArray listItems(const QListWidget* list) {
     return items;
 }
 
+// A table's headings and its cells as rows of texts (what the user reads, in view order).
+void describeTable(const QAbstractItemView* view, QJsonObject& d) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) return;
+    QJsonArray headings;
+    for (int c = 0; c < model->columnCount(); ++c) headings.append(model->headerData(c, Qt::Horizontal).toString());
+    QJsonArray rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QJsonArray cells;
+        for (int c = 0; c < model->columnCount(); ++c) cells.append(model->index(r, c).data().toString());
+        rows.append(cells);
+    }
+    d["headings"] = headings;
+    d["rows"] = rows;
+    const QModelIndex current = view->currentIndex();
+    d["index"] = current.isValid() ? current.row() : -1;
+}
+
 // The radio group a group box holds, if any.
 const QButtonGroup* radioGroupOf(const QGroupBox* box) { return box->findChild<QButtonGroup*>(); }
 
@@ -62,6 +82,8 @@ QJsonObject describe(QWidget* widget, QWidget* root) {
         d["text"] = list->currentItem() ? list->currentItem()->text() : QString();
         d["index"] = list->currentRow();
         d["items"] = listItems(list);
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+        describeTable(view, d);
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         d["text"] = box->title();
         if (const QButtonGroup* group = radioGroupOf(box)) d["index"] = group->checkedId();
