@@ -365,6 +365,7 @@ public:
     bool inputQuery(const QString&, const QString&, QString&) override { return false; }
     void showError(const QString& text) override { showMessage(text); }
     bool saveFileName(const QString&, const QString&, QString&) override { return false; }
+    bool openFileName(const QString&, const QString&, QString&) override { return false; }
     QStringList shown;
     std::function<void()> endRunaway;
 };

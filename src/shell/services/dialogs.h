@@ -32,6 +32,8 @@ public:
     // File chooser for saving: returns false when cancelled; `path` holds the suggested and
     // the chosen file. `filter` names the file types, as "PDF files (*.pdf)".
     virtual bool saveFileName(const QString& caption, const QString& filter, QString& path) = 0;
+    // File chooser for opening an existing file, likewise.
+    virtual bool openFileName(const QString& caption, const QString& filter, QString& path) = 0;
 };
 
 Dialogs& dialogs();

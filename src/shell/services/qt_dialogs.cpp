@@ -103,6 +103,13 @@ bool QtDialogs::saveFileName(const QString& caption, const QString& filter, QStr
     return true;
 }
 
+bool QtDialogs::openFileName(const QString& caption, const QString& filter, QString& path) {
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, path, filter);
+    if (chosen.isEmpty()) return false;
+    path = chosen;
+    return true;
+}
+
 void QtDialogs::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
     showPlain(box);

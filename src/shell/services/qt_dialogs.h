@@ -11,6 +11,7 @@ public:
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void showError(const QString& text) override;
     bool saveFileName(const QString& caption, const QString& filter, QString& path) override;
+    bool openFileName(const QString& caption, const QString& filter, QString& path) override;
 };
 
 }  // namespace tx

@@ -51,6 +51,11 @@ bool ScriptedDialogs::saveFileName(const QString& caption, const QString&, QStri
     return nextAnswer(path);
 }
 
+bool ScriptedDialogs::openFileName(const QString& caption, const QString&, QString& path) {
+    messages_.push_back({"open", caption});
+    return nextAnswer(path);
+}
+
 void ScriptedDialogs::showError(const QString& text) { messages_.push_back({"error", text}); }
 
 ScopedScriptedDialogs::ScopedScriptedDialogs() {

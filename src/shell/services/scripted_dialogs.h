@@ -12,7 +12,7 @@
 namespace tx {
 
 struct RecordedMessage {
-    QString kind;  // "message", "information", "warning", "error", "confirmation", "input", "save"
+    QString kind;  // "message", "information", "warning", "error", "confirmation", "input", "save", "open"
     QString text;
 };
 
@@ -23,6 +23,7 @@ public:
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void showError(const QString& text) override;
     bool saveFileName(const QString& caption, const QString& filter, QString& path) override;
+    bool openFileName(const QString& caption, const QString& filter, QString& path) override;
 
     // Next input query's or file chooser's answer; std::nullopt cancels it. Unanswered
     // queries are cancelled.
