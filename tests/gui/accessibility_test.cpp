@@ -50,6 +50,50 @@ TEST_F(Accessibility, EveryNamedControlOfEveryCalculatorHasAnAccessibleName) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
 }
 
+// The objectNames of the inputs and results a description declares, in any group or page
+// (a result with neither caption nor starting text is a message line).
+void declaredValues(const form::Items& items, QStringList& names) {
+    for (const form::Item& item : items)
+        std::visit(
+            [&names](const auto& leaf) {
+                using Leaf = std::decay_t<decltype(leaf)>;
+                if constexpr (std::is_same_v<Leaf, form::Input>) {
+                    names << leaf.name;
+                } else if constexpr (std::is_same_v<Leaf, form::Result>) {
+                    if (!(leaf.caption + leaf.initial).trimmed().isEmpty()) names << leaf.name;  // not a message line
+                } else if constexpr (std::is_same_v<Leaf, form::Grid>) {
+                    declaredValues(leaf.rows, names);
+                } else if constexpr (std::is_same_v<Leaf, form::Tabs>) {
+                    for (const form::Page& page : leaf.pages) declaredValues(page.items, names);
+                } else if constexpr (std::is_same_v<Leaf, form::Column> || std::is_same_v<Leaf, form::Row> ||
+                                     std::is_same_v<Leaf, form::Group>) {
+                    declaredValues(leaf.items, names);
+                }
+            },
+            item.content);
+}
+
+TEST_F(Accessibility, EveryInputAndResultSaysWhatItIsInItsTooltip) {
+    TMainForm window(config(), calculatorCatalogue());
+    activate(&window);
+    QStringList silent;
+    for (const QString& calculator : displayOrder(calculatorCatalogue())) {
+        window.selectCalculator(calculator);
+        QStringList names;
+        declaredValues(window.currentCalculator()->description().items, names);
+        for (const QString& name : names) {
+            const QWidget* w = window.currentFrame()->findChild<QWidget*>(name);
+            if (w && w->toolTip().trimmed().isEmpty()) silent << calculator + ": " + name;
+        }
+    }
+    EXPECT_TRUE(silent.isEmpty()) << silent.join('\n').toStdString();
+
+    window.selectCalculator("Opamps");
+    EXPECT_EQ(window.currentFrame()->findChild<QLineEdit*>("edRin_inv")->toolTip(), "Input Resistor (Rin)");
+    window.selectCalculator("L Network");
+    EXPECT_EQ(window.currentFrame()->findChild<QWidget*>("lblln_c1")->toolTip(), "C1 (computed)");
+}
+
 TEST_F(Accessibility, NamesAreTheCaptionsAndUnitBoxesSayWhatTheyChoose) {
     TMainForm window(config(), calculatorCatalogue());
     activate(&window);

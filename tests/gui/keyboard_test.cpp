@@ -2,6 +2,7 @@
 // buttons, Alt+letter reaches captioned inputs, Return in a group's last input runs its main
 // button; the list takes type-ahead and the last calculator opens again at the next start.
 #include "calculators/catalogue.h"
+#include "calculators/kit/calculator.h"
 #include "gui/desktop_window_fixture.h"
 #include "shell/window/main_window.h"
 
@@ -38,6 +39,7 @@ TEST_F(Keyboard, TabWalksEveryCalculatorInReadingOrderAndAltLettersReachTheCapti
     TMainForm window(config(), calculatorCatalogue());
     activate(&window);
     auto* list = window.findChild<QListWidget*>("ListBox1");
+    qsizetype underlined = 0;
     for (const QString& text : displayOrder(calculatorCatalogue())) {
         window.selectCalculator(text);
         QWidget* frame = window.currentFrame();
@@ -58,21 +60,25 @@ TEST_F(Keyboard, TabWalksEveryCalculatorInReadingOrderAndAltLettersReachTheCapti
                 EXPECT_GE(b.center().y(), a.top()) << pair;
             }
         }
-        // Alt+letter moves to the input of its caption; no two captions share a letter; the
-        // captions' texts stay as they are.
+        // Alt+letter moves to the input of its caption, whose letter is underlined; no two
+        // captions share a letter; the report still reads the captions as they are.
         QStringList letters;
         for (const QLabel* label : frame->findChildren<QLabel*>()) {
-            if (!label->toolTip().startsWith("Alt+") || !label->buddy() || !label->buddy()->isVisible() ||
-                !label->buddy()->isEnabled())
+            const QKeySequence mnemonic = QKeySequence::mnemonic(label->text());
+            if (mnemonic.isEmpty() || !label->buddy() || !label->buddy()->isVisible() || !label->buddy()->isEnabled())
                 continue;
-            EXPECT_FALSE(letters.contains(label->toolTip())) << name << ": " << label->toolTip().toStdString();
-            letters << label->toolTip();
-            EXPECT_FALSE(label->text().contains('&')) << name;
+            const QString letter = mnemonic.toString();
+            EXPECT_FALSE(letters.contains(letter)) << name << ": " << letter.toStdString();
+            letters << letter;
             list->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(list, label->toolTip().back().toLatin1(), Qt::AltModifier);
-            EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << name << ": " << label->toolTip().toStdString();
+            QTest::keyClick(list, letter.back().toLatin1(), Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << name << ": " << letter.toStdString();
         }
+        underlined += letters.size();
+        for (const ReportLine& line : window.currentCalculator()->report(text).inputs)
+            EXPECT_FALSE(line.caption.contains('&')) << name << ": " << line.caption.toStdString();
     }
+    EXPECT_GT(underlined, 50);  // most captions take a letter (84 when this was written)
 }
 
 TEST_F(Keyboard, ReturnInTheLastInputOfAGroupRunsItsMainButton) {

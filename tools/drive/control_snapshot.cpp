@@ -1,5 +1,7 @@
 #include "drive/control_snapshot.h"
 
+#include "calculators/kit/label_text.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -66,7 +68,7 @@ QJsonObject describe(QWidget* widget, QWidget* root) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         d["text"] = edit->text();
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        d["text"] = label->text();
+        d["text"] = label->buddy() ? shownText(label) : label->text();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         d["text"] = button->text();
         if (button->isCheckable()) d["checked"] = button->isChecked();

@@ -63,33 +63,51 @@ private:
         if (w->accessibleDescription().isEmpty() && !description.isEmpty()) w->setAccessibleDescription(description);
     }
 
+    // The tooltip says what a value is and its unit; one the frame set itself stays.
+    static void tip(QWidget* w, const QString& caption, const QString& unit, bool computed) {
+        if (!w || !w->toolTip().isEmpty() || spoken(caption).isEmpty()) return;
+        QString text = spoken(caption);
+        if (!unit.isEmpty() && !text.contains(unit, Qt::CaseInsensitive)) text += ", in " + unit;
+        w->setToolTip(computed ? text + " (computed)" : text);
+    }
+
     void name(const Input& in, const Items& row, std::size_t& i, bool isRow, const QString& caption, const QString&) {
         QString title = in.caption;
         if (const auto* label = qobject_cast<QLabel*>(find(in.captionName))) title = label->text();
         if (spoken(title).isEmpty()) title = caption;
         give(find(in.name), title);
+        tip(find(in.name), title, in.unit, in.result || in.readOnly);
         // A caption-less combo box right after the edit chooses its unit; a slider there sets
         // the edit's value.
         const Content* next = isRow && i + 1 < row.size() ? &row[i + 1].content : nullptr;
         if (const auto* unit = next ? std::get_if<Combo>(next) : nullptr; unit && unit->caption.isEmpty()) {
             give(find(unit->name), spoken(title) + " unit");
+            tip(find(unit->name), "Unit of " + spoken(title), {}, false);
             ++i;
         } else if (const auto* slider = next ? std::get_if<Slider>(next) : nullptr) {
             give(find(slider->name), spoken(title));
+            tip(find(slider->name), title, {}, false);
             ++i;
         }
     }
     void name(const Combo& c, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         give(find(c.name), c.caption.isEmpty() ? caption : c.caption);
+        tip(find(c.name), c.caption.isEmpty() ? caption : c.caption, {}, false);
     }
     void name(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         give(find(r.name), r.title.isEmpty() ? caption : r.title);
+        tip(find(r.name), r.title.isEmpty() ? caption : r.title, {}, false);
     }
     void name(const Slider& s, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         give(find(s.name), caption);
+        tip(find(s.name), caption, {}, false);
     }
-    void name(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
+    void name(const Result& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         give(find(r.name), r.caption);
+        // A caption-less value is named by the texts before it, else by the text it starts with
+        // (the SWR's "SWR"); a bare message line has neither.
+        const QString title = !spoken(r.caption).isEmpty() ? r.caption : !caption.isEmpty() ? caption : r.initial;
+        tip(find(r.name), title, r.unit, true);
     }
     void name(const Picture& p, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         give(find(p.name), caption.isEmpty() ? QString("Schematic") : caption + " schematic",
@@ -156,7 +174,7 @@ private:
 
 }  // namespace
 
-void nameForAccessibility(QWidget* frame, const form::Description& description) {
+void nameControls(QWidget* frame, const form::Description& description) {
     Namer(frame).items(description.items, description.arrange == Arrange::Row, {});
 }
 

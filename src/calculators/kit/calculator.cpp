@@ -1,6 +1,7 @@
 #include "calculators/kit/calculator.h"
 
 #include "calculators/kit/accessible_names.h"
+#include "calculators/kit/label_text.h"
 #include "calculators/kit/user_actions.h"
 #include "widgets/radio_group.h"
 
@@ -18,7 +19,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -28,14 +28,6 @@ namespace tx {
 namespace {
 
 using namespace form;
-
-// What the label shows: its text, or the text of its markup where it draws markup.
-QString plainText(const QLabel* label) {
-    const QString text = label->text();
-    const bool markup =
-        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    return (markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text).trimmed();
-}
 
 QString withoutAccelerator(QString caption) { return caption.remove('&').trimmed(); }
 
@@ -84,7 +76,7 @@ private:
         if (text->name.isEmpty()) return text->text.trimmed();
         if (i + 1 < items.size() && uncaptioned(items[i + 1])) {
             const QLabel* label = shown<QLabel>(text->name);
-            return label ? plainText(label) : QString();
+            return label ? shownText(label) : QString();
         }
         return std::nullopt;
     }
@@ -105,7 +97,7 @@ private:
         const QLabel* label = shown<QLabel>(t.name);
         if (!label) return;
         if (t.look == Text::Wrapped || t.look == Text::Description) {
-            if (!plainText(label).isEmpty()) report_.texts.push_back({caption, plainText(label)});
+            if (!shownText(label).isEmpty()) report_.texts.push_back({caption, shownText(label)});
             return;
         }
         QString unit;
@@ -113,14 +105,14 @@ private:
             unit = next->text.trimmed();
             ++i;
         }
-        add(report_.results, caption, plainText(label), unit);
+        add(report_.results, caption, shownText(label), unit);
     }
 
     void read(const Input& in, const Items& row, std::size_t& i, bool isRow, const QString& caption, const QString&) {
         const QLineEdit* edit = shown<QLineEdit>(in.name);
         if (!edit) return;
         QString title = in.caption.trimmed();
-        if (const QLabel* named = shown<QLabel>(in.captionName)) title = plainText(named);
+        if (const QLabel* named = shown<QLabel>(in.captionName)) title = shownText(named);
         QString unit = in.unit;
         const Content* next = isRow && i + 1 < row.size() ? &row[i + 1].content : nullptr;
         const auto* unitBox = next ? std::get_if<Combo>(next) : nullptr;
@@ -130,7 +122,7 @@ private:
             ++i;
         } else if (unit.isEmpty() && unitText && !unitText->text.trimmed().endsWith(':')) {
             const QLabel* label = shown<QLabel>(unitText->name);
-            unit = label ? plainText(label) : unitText->text.trimmed();
+            unit = label ? shownText(label) : unitText->text.trimmed();
             ++i;
         }
         add(in.readOnly || in.result ? report_.results : report_.inputs, title.isEmpty() ? caption : title,
@@ -139,7 +131,7 @@ private:
 
     void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
         if (const QLabel* value = shown<QLabel>(r.name))
-            add(report_.results, r.caption.trimmed(), plainText(value), r.unit);
+            add(report_.results, r.caption.trimmed(), shownText(value), r.unit);
     }
 
     void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
@@ -206,7 +198,7 @@ private:
         if (const auto* t = std::get_if<Text>(&item.content)) {
             if (t->name.isEmpty()) return t->text.trimmed();
             const QLabel* label = shown<QLabel>(t->name);
-            return label ? plainText(label) : QString();
+            return label ? shownText(label) : QString();
         }
         if (const auto* in = std::get_if<Input>(&item.content)) {
             const QLineEdit* edit = shown<QLineEdit>(in->name);
@@ -379,7 +371,7 @@ private:
 
 Calculator::Calculator(QWidget* frame, const form::Description& description)
     : frame_(frame), description_(&description) {
-    if (frame) nameForAccessibility(frame, description);
+    if (frame) nameControls(frame, description);
 }
 
 Calculator::~Calculator() { delete frame_.data(); }

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -38,28 +37,31 @@ QSet<QChar> menuMnemonics(const QWidget* frame) {
     return letters;
 }
 
-// Alt plus the first free letter of a caption, first letters of its words before the others.
+// The position in a caption of its first free letter, first letters of its words before the
+// others; -1 when every letter is taken.
+qsizetype freeLetter(const QString& caption, const QSet<QChar>& used) {
+    QList<qsizetype> candidates;
+    for (const QRegularExpressionMatch& word : QRegularExpression("\\b[A-Za-z]").globalMatch(caption))
+        candidates << word.capturedStart();
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption[i].isLetter() && caption[i].unicode() < 128) candidates << i;
+    const auto free = std::find_if(candidates.begin(), candidates.end(),
+                                   [&](qsizetype i) { return !used.contains(caption[i].toUpper()); });
+    return free == candidates.end() ? -1 : *free;
+}
+
+// Alt plus a free letter of a caption moves to its input: the label draws the letter
+// underlined and answers the key itself, as its buddy's mnemonic.
 void bindCaptionShortcuts(QWidget* frame, const QList<QWidget*>& chain) {
     QSet<QChar> used = menuMnemonics(frame);
     for (QLabel* label : frame->findChildren<QLabel*>()) {
         QWidget* target = label->buddy();
-        if (!target || !chain.contains(target)) continue;
         const QString caption = label->text();
-        QString candidates;
-        for (const QRegularExpressionMatch& word : QRegularExpression("\\b[A-Za-z]").globalMatch(caption))
-            candidates += word.captured();
-        for (const QChar c : caption)
-            if (c.isLetter() && c.unicode() < 128) candidates += c;
-        const auto free = std::find_if(candidates.begin(), candidates.end(),
-                                       [&used](QChar c) { return !used.contains(c.toUpper()); });
-        if (free == candidates.end()) continue;
-        const QChar letter = free->toUpper();
-        used.insert(letter);
-        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), frame);
-        shortcut->setContext(Qt::WindowShortcut);  // also from the calculator list
-        QObject::connect(shortcut, &QShortcut::activated, target,
-                         [target] { target->setFocus(Qt::ShortcutFocusReason); });
-        label->setToolTip(QStringLiteral("Alt+") + letter);
+        if (!target || !chain.contains(target) || Qt::mightBeRichText(caption) || caption.contains('&')) continue;
+        const qsizetype at = freeLetter(caption, used);
+        if (at < 0) continue;
+        used.insert(caption[at].toUpper());
+        label->setText(caption.left(at) + '&' + caption.mid(at));
     }
 }
 
