@@ -52,5 +52,30 @@ TEST(FirstStart, ProvisionsFromTheLocalMirrorAndListsEveryCountry) {
     app() = AppState{};
 }
 
+// Without network the first start says so once (after the first-run message) and the window
+// works: no second box from the version check, the component database open.
+TEST(FirstStart, WithoutNetworkTellsOnceAndStarts) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    app() = AppState{};
+    ScopedScriptedDialogs dialogs;
+    {
+        Config config = buildConfig();
+        config.siteUrl = "http://127.0.0.1:9";  // nothing answers there
+        TMainForm window(config, calculatorCatalogue());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.requestsPending(); }, 20000));
+        QStringList shown;
+        for (const auto& m : dialogs->messages()) shown << m.kind + ": " + m.text;
+        ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+        EXPECT_EQ(shown[0], QString("message: ") + kFirstRunMessage);
+        EXPECT_TRUE(shown[1].startsWith("error: The countries data file could not be downloaded"))
+            << shown[1].toStdString();
+        EXPECT_TRUE(DataModule1().componentDatabase.connected());
+        window.close();
+    }
+    app() = AppState{};
+}
+
 }  // namespace
 }  // namespace tx

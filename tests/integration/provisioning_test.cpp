@@ -65,12 +65,13 @@ protected:
     void serveArchive(const QByteArray& archive) { server_.serve("/files/countries.zip", ok(archive)); }
 
     // Runs the start-up step as FormShow does, until it reports; a failure lands in the error box.
-    bool start() {
-        std::optional<bool> opened;
-        openReferenceDatabases(nullptr, server_.url(""), state_, [&](bool ok) { opened = ok; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, 10000));
-        return opened.value_or(false);
+    StartData startWith() {
+        std::optional<StartData> outcome;
+        openReferenceDatabases(nullptr, server_.url(""), state_, [&](StartData o) { outcome = o; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+        return outcome.value_or(StartData::Failed);
     }
+    bool start() { return startWith() == StartData::Opened; }
     // The data folder's files with their contents, to show that nothing else was touched.
     QMap<QString, QByteArray> dataFolderFiles() const {
         QMap<QString, QByteArray> files;
@@ -187,15 +188,31 @@ TEST_F(ProvisioningTest, OnlyCountriesDbIsTakenFromTheArchive) {
     EXPECT_EQ(state_.countryNames.size(), 3);
 }
 
-TEST_F(ProvisioningTest, FailedDownloadStopsBeforeTheArchiveIsRead) {
+// Without the archive (no network, a missing file) one error box says so after the first-run
+// message, and the program goes on with the component database; the next start, or the
+// Countries calculator's download, tries again.
+TEST_F(ProvisioningTest, AFailedDownloadIsOneMessageAndTheProgramGoesOn) {
     server_.serve("/files/countries.zip", status(404));
-    EXPECT_FALSE(start());
+    EXPECT_EQ(startWith(), StartData::WithoutCountries);
+    EXPECT_EQ(messages("message"), QStringList{kFirstRunMessage});
     const QStringList errors = messages("error");
-    ASSERT_FALSE(errors.isEmpty());
-    EXPECT_EQ(errors.last(), "The countries data file could not be downloaded from " +
-                                 server_.url("/files/countries.zip") + "; it will be tried again at the next start.");
+    ASSERT_EQ(errors.size(), 1) << errors.join("\n").toStdString();
+    EXPECT_TRUE(errors[0].startsWith("The countries data file could not be downloaded from " +
+                                     server_.url("/files/countries.zip") + " ("))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].endsWith("the Countries calculator can download it later.")) << errors[0].toStdString();
     EXPECT_FALSE(countriesDbExists());
     EXPECT_FALSE(QFile::exists(state_.paths.dataFolder + "countries.zip"));
+    EXPECT_TRUE(DataModule1().componentDatabase.connected());
+
+    scripted_->clear();
+    serveArchive(archiveOf({{"countries.db", databaseBytes(kCountriesSql)}}));
+    std::optional<bool> fetched;
+    fetchCountries(nullptr, server_.url(""), state_, [&](bool ok) { fetched = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetched.has_value(); }, 10000));
+    EXPECT_TRUE(*fetched);
+    EXPECT_TRUE(scripted_->messages().empty());  // no first-run message the second time
+    EXPECT_EQ(state_.countryNames.size(), 3);
 }
 
 TEST_F(ProvisioningTest, MissingComponentDatabaseIsReportedAfterTheCountries) {

@@ -180,17 +180,15 @@ void TfrmFileDownload::NetHTTPClient1RequestCompleted() {
     done(QDialog::Accepted);
 }
 
-void TfrmFileDownload::NetHTTPClient1RequestError(const QString& error) {
-    discardTransfer();
-    Finished = true;
-    CenteredMessageDlg(this, error, MsgDlgType::Error, 0, MsgDlgButton::OK);
-    done(QDialog::Rejected);
-}
+void TfrmFileDownload::NetHTTPClient1RequestError(const QString& error) { fail(error); }
 
-void TfrmFileDownload::ShowDownloadError() {
+void TfrmFileDownload::ShowDownloadError() { fail("Downoad Error"); }
+
+void TfrmFileDownload::fail(const QString& text) {
     discardTransfer();
     Finished = true;
-    CenteredMessageDlg(this, "Downoad Error", MsgDlgType::Error, 0, MsgDlgButton::OK);
+    failure_ = text;
+    if (!quiet_) CenteredMessageDlg(this, text, MsgDlgType::Error, 0, MsgDlgButton::OK);
     done(QDialog::Rejected);
 }
 

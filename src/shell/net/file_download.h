@@ -27,6 +27,9 @@ public:
     // the download deadline. True when the file is complete; a failure has been shown to the
     // user and gives false.
     bool DownloadFile(const QString& url, const QString& fileName, qint64 maxBytes);
+    // From now on a failure is not shown but kept in failure() for the caller to tell.
+    void leaveFailuresToCaller() { quiet_ = true; }
+    const QString& failure() const { return failure_; }
 
     qint64 totalBytes() const { return TotalBytes; }
     qint64 lastWorkCount() const { return LastWorkCount; }
@@ -50,6 +53,7 @@ private:
     void NetHTTPClient1RequestCompleted();
     void NetHTTPClient1RequestError(const QString& error);
     void ShowDownloadError();
+    void fail(const QString& text);
     void discardTransfer();
     void stopTransfer(const QString& failure);
 
@@ -66,6 +70,8 @@ private:
     qint64 maxBytes_ = 0;
     QString stopped_;  // why the transfer was stopped early (its deadline, its cap)
     QTimer* deadline_ = nullptr;
+    bool quiet_ = false;
+    QString failure_;
 
     QLabel* reqFile = nullptr;
     QLabel* lclFile = nullptr;

@@ -36,30 +36,42 @@ void openCountries(const AppPaths& paths, QStringList& names) {
     throw;
 }
 
-// The first-run message and the download; throws when the archive did not arrive.
+// The download in its dialog; throws, with why, when the archive did not arrive.
 void downloadCountriesArchive(QWidget* owner, const QString& siteUrl, const AppPaths& paths) {
-    ShowMessage(kFirstRunMessage);
     const QString url = countriesArchiveUrl(siteUrl);
     TfrmFileDownload download(owner);
-    if (!download.DownloadFile(url, archivePath(paths), kArchiveCap))
-        throw std::runtime_error("The countries data file could not be downloaded from " + url.toStdString() +
-                                 "; it will be tried again at the next start");
+    download.leaveFailuresToCaller();
+    if (!download.DownloadFile(url, archivePath(paths), kArchiveCap)) {
+        QFile::remove(archivePath(paths));
+        throw std::runtime_error("The countries data file could not be downloaded from " + url.toStdString() + " (" +
+                                 download.failure().toStdString() +
+                                 "); the program goes on without it, and the Countries calculator can download it "
+                                 "later");
+    }
 }
 
-// Opening steps 2 to 4; with `provisioned`, a countries.db that cannot be used is removed.
-void openBoth(AppState& state, bool provisioned) {
-    if (provisioned) {
-        try {
-            extractZipEntry(nativePath(archivePath(state.paths)), "countries.db",
-                            nativePath(countriesDatabasePath(state.paths)), {kArchiveMaxEntries, kCountriesDbMaxBytes});
-            openCountries(state.paths, state.countryNames);
-        } catch (...) {
-            discardProvisioned(state.paths);
-        }
-    } else {
+// Extracts the downloaded countries.db and opens it; one that cannot be used is removed.
+void provisionCountries(AppState& state) {
+    try {
+        extractZipEntry(nativePath(archivePath(state.paths)), "countries.db",
+                        nativePath(countriesDatabasePath(state.paths)), {kArchiveMaxEntries, kCountriesDbMaxBytes});
         openCountries(state.paths, state.countryNames);
+    } catch (...) {
+        discardProvisioned(state.paths);
     }
-    DataModule1().componentDatabase.open(nativePath(componentDatabasePath(state.paths)));
+}
+
+void openComponents(const AppPaths& paths) {
+    DataModule1().componentDatabase.open(nativePath(componentDatabasePath(paths)));
+}
+
+// Opening steps 2 to 4; with `provisioned`, from the archive just downloaded.
+void openBoth(AppState& state, bool provisioned) {
+    if (provisioned)
+        provisionCountries(state);
+    else
+        openCountries(state.paths, state.countryNames);
+    openComponents(state.paths);
 }
 
 }  // namespace
@@ -74,19 +86,32 @@ QString countriesArchiveUrl(const QString& siteUrl) {
     return site + "/files/countries.zip";
 }
 
-void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state, std::function<void(bool)> done) {
+void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state,
+                            std::function<void(StartData)> done) {
+    const auto outcome = [](bool opened) { return opened ? StartData::Opened : StartData::Failed; };
     if (QFileInfo::exists(countriesDatabasePath(state.paths))) {
-        done(guarded([&] { openBoth(state, false); }));
+        done(outcome(guarded([&] { openBoth(state, false); })));
         return;
     }
+    ShowMessage(kFirstRunMessage);
     if (!guarded([&] { downloadCountriesArchive(owner, siteUrl, state.paths); })) {
-        QFile::remove(archivePath(state.paths));
-        done(false);
+        const bool components = guarded([&] { openComponents(state.paths); });
+        done(components ? StartData::WithoutCountries : StartData::Failed);
         return;
     }
     // The pause waits on a timer: the window keeps answering meanwhile.
+    QTimer::singleShot(activeConfig().archivePauseMs, owner, [&state, outcome, done = std::move(done)] {
+        done(outcome(guarded([&] { openBoth(state, true); })));
+    });
+}
+
+void fetchCountries(QWidget* owner, const QString& siteUrl, AppState& state, std::function<void(bool)> done) {
+    if (!guarded([&] { downloadCountriesArchive(owner, siteUrl, state.paths); })) {
+        done(false);
+        return;
+    }
     QTimer::singleShot(activeConfig().archivePauseMs, owner,
-                       [&state, done = std::move(done)] { done(guarded([&] { openBoth(state, true); })); });
+                       [&state, done = std::move(done)] { done(guarded([&] { provisionCountries(state); })); });
 }
 
 void LoadCountryNames(QStringList& names) {

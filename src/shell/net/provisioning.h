@@ -25,15 +25,30 @@ QString countriesDatabasePath(const AppPaths& paths);  // data folder + "countri
 QString componentDatabasePath(const AppPaths& paths);  // exe folder + "Vantoro.db"
 QString countriesArchiveUrl(const QString& siteUrl);   // site + "/files/countries.zip"
 
+// How the start's databases came out.
+enum class StartData {
+    Opened,            // both databases
+    WithoutCountries,  // the countries data could not be fetched; the component database is open
+    Failed,            // a failure ended the steps
+};
+
 // What the main window does when first shown, in order: when countries.db is missing from
 // the data folder, the first-run message, the download of the site's countries.zip into the
 // data folder (in the download dialog), a pause of the active config's archivePauseMs on a
 // timer (the window stays live) and the extraction of countries.db; then countries.db, the
-// country names, Vantoro.db. `done(true)` once both are open. The first failure ends the
-// steps: it is shown in the error box, `done(false)` follows, and what provisioning wrote
-// (archive and database) is removed, so that the next start provisions again; nothing else
+// country names, Vantoro.db. `done(Opened)` once both are open. A download that fails (no
+// network) is told in one error box, and the program goes on without the countries:
+// Vantoro.db is opened and `done(WithoutCountries)` follows. Any other failure ends the steps:
+// it is shown in the error box and `done(Failed)` follows. What provisioning wrote (archive
+// and database) is removed on a failure, so that the next start provisions again; nothing else
 // in the data folder is touched. Nothing is called when `owner` is destroyed during the pause.
-void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state, std::function<void(bool)> done);
+void openReferenceDatabases(QWidget* owner, const QString& siteUrl, AppState& state,
+                            std::function<void(StartData)> done);
+
+// The Countries calculator's "Download now": the download, pause, extraction and opening of
+// the countries database as at the first start, without the first-run message; a failure is
+// told in one error box. `done(true)` once the country names are loaded.
+void fetchCountries(QWidget* owner, const QString& siteUrl, AppState& state, std::function<void(bool)> done);
 void closeReferenceDatabases();
 
 // All country names of the open countries database, in ascending order.

@@ -210,11 +210,13 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 }
 
 // A failure to open the databases ends the first show there: no calculator is reopened and
-// no version check runs.
+// no version check runs. Without the countries data (no network) the last calculator opens,
+// but the version check, which would fail the same way, does not run.
 void TMainForm::FormShow() {
-    openReferenceDatabases(this, config_.siteUrl, app(), [this](bool opened) {
-        if (!opened) {
+    openReferenceDatabases(this, config_.siteUrl, app(), [this](StartData outcome) {
+        if (outcome != StartData::Opened) {
             startupPending_ = false;
+            if (outcome == StartData::WithoutCountries) reopenLastCalculator();
             return;
         }
         databasesOpened_ = true;
