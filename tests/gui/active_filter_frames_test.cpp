@@ -22,6 +22,8 @@
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,36 @@ TEST(ActiveFilterFrame, StartsAsTheLowPassWithNothingChosen) {
     ASSERT_EQ(memo.size(), 7);
     EXPECT_TRUE(memo[0].endsWith("Initial calculations are "));
     EXPECT_EQ(memo[6], "template file that can be opened in LTSpice for further evaluation.");
+}
+
+// Without the LTspice folder the export button says why it is disabled, and a click on it
+// offers to create the folder: "No" leaves everything, "Yes" creates it and enables the button.
+TEST(ActiveFilterFrame, AMissingLtspiceFolderIsToldAndCreatedOnRequest) {
+    const QTemporaryDir documents;
+    const AppPaths kept = app().paths;
+    app().paths.ltspiceFolder = documents.filePath("LTspiceXVII/MyCircuits/");
+    app().paths.ltspiceFolderExists = false;
+    ScopedScriptedDialogs dialogs;
+    QWidget window;
+    TUserActiveFilter frame(&window);
+    auto* button = frame.findChild<QPushButton*>("btnExport");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), "Export needs the LTspice folder " + app().paths.ltspiceFolder +
+                                     ", which does not exist: click to create it");
+
+    dialogs->queueReply(mrNo);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(QDir(app().paths.ltspiceFolder).exists());
+    EXPECT_FALSE(button->isEnabled());
+
+    dialogs->queueReply(mrYes);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(QDir(app().paths.ltspiceFolder).exists());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), "Create LTSpice schematic and plot file");
+    ASSERT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(dialogs->messages()[0].kind, "confirmation");
+    app().paths = kept;
 }
 
 TEST(ActiveFilterFrame, TypeSwitchingShowsTheBandPassRowsAndRecomputesNothing) {

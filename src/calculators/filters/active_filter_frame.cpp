@@ -3,6 +3,7 @@
 #include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/filters/schematic_stack.h"
+#include "calculators/kit/ltspice_export_button.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/active_response.h"
 #include "core/filters/active_value_text.h"
@@ -148,7 +149,7 @@ TUserActiveFilter::TUserActiveFilter(QWidget* parent) : CalculatorForm(activeFil
     combo("cboType")->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     edit("edBW")->setText("1000");
     button("btnExport")->setToolTip("Create LTSpice schematic and plot file");
-    button("btnExport")->setEnabled(app().paths.ltspiceFolderExists);
+    watchLtspiceFolder(button("btnExport"));
 
     onClick("btnlp_calculate", [this] { btnlp_calculateClick(); });
     onClick("btnScaleCap", [this] { btnScaleCapClick(); });
