@@ -68,6 +68,7 @@ private:
         if (const auto* label = qobject_cast<QLabel*>(find(in.captionName))) title = label->text();
         if (spoken(title).isEmpty()) title = caption;
         give(find(in.name), title);
+        if (!in.unitChoices.empty()) give(find(in.unitBox), spoken(title) + " unit");
         // A caption-less combo box right after the edit chooses its unit; a slider there sets
         // the edit's value.
         const Content* next = isRow && i + 1 < row.size() ? &row[i + 1].content : nullptr;
