@@ -76,7 +76,11 @@ private:
         if (const auto* label = qobject_cast<QLabel*>(find(in.captionName))) title = label->text();
         if (spoken(title).isEmpty()) title = caption;
         give(find(in.name), title);
-        tip(find(in.name), title, in.unit, in.result || in.readOnly);
+        tip(find(in.name), title, in.unit.isEmpty() ? in.declaredUnit : in.unit, in.result || in.readOnly);
+        if (!in.unitChoices.empty()) {
+            give(find(in.unitBox), spoken(title) + " unit");
+            tip(find(in.unitBox), "Unit of " + spoken(title), {}, false);
+        }
         // A caption-less combo box right after the edit chooses its unit; a slider there sets
         // the edit's value.
         const Content* next = isRow && i + 1 < row.size() ? &row[i + 1].content : nullptr;
@@ -107,7 +111,7 @@ private:
         // A caption-less value is named by the texts before it, else by the text it starts with
         // (the SWR's "SWR"); a bare message line has neither.
         const QString title = !spoken(r.caption).isEmpty() ? r.caption : !caption.isEmpty() ? caption : r.initial;
-        tip(find(r.name), title, r.unit, true);
+        tip(find(r.name), title, r.unit.isEmpty() ? r.declaredUnit : r.unit, true);
     }
     void name(const Picture& p, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         give(find(p.name), caption.isEmpty() ? QString("Schematic") : caption + " schematic",

@@ -1,6 +1,7 @@
 #include "calculators/kit/calculator.h"
 
 #include "calculators/kit/accessible_names.h"
+#include "calculators/kit/declared_units.h"
 #include "calculators/kit/label_text.h"
 #include "calculators/kit/user_actions.h"
 #include "widgets/radio_group.h"
@@ -117,7 +118,9 @@ private:
         const Content* next = isRow && i + 1 < row.size() ? &row[i + 1].content : nullptr;
         const auto* unitBox = next ? std::get_if<Combo>(next) : nullptr;
         const auto* unitText = next ? std::get_if<Text>(next) : nullptr;
-        if (unit.isEmpty() && unitBox && unitBox->caption.isEmpty()) {
+        if (!in.unitChoices.empty()) {
+            if (const auto* box = shown<QComboBox>(in.unitBox)) unit = box->currentText();
+        } else if (unit.isEmpty() && unitBox && unitBox->caption.isEmpty()) {
             if (const auto* box = shown<QComboBox>(unitBox->name)) unit = box->currentText();
             ++i;
         } else if (unit.isEmpty() && unitText && !unitText->text.trimmed().endsWith(':')) {
@@ -125,13 +128,14 @@ private:
             unit = label ? shownText(label) : unitText->text.trimmed();
             ++i;
         }
+        if (unit.isEmpty() && in.held) unit = in.declaredUnit;
         add(in.readOnly || in.result ? report_.results : report_.inputs, title.isEmpty() ? caption : title,
             edit->text(), unit);
     }
 
     void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
         if (const QLabel* value = shown<QLabel>(r.name))
-            add(report_.results, r.caption.trimmed(), shownText(value), r.unit);
+            add(report_.results, r.caption.trimmed(), shownText(value), reportedUnit(r));
     }
 
     void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
@@ -317,6 +321,8 @@ private:
             } else if (const QString* name = nameOf(c);
                        name && !std::holds_alternative<Text>(c) && !std::holds_alternative<Picture>(c)) {
                 focusable(find(*name));
+                if (const auto* in = std::get_if<Input>(&c); in && !in->unitChoices.empty())
+                    focusable(find(in->unitBox));
             }
         }
     }
@@ -389,6 +395,11 @@ InputValues Calculator::inputs() const {
         const QString* name = nameOf(c);
         QWidget* w = name && !name->isEmpty() ? frame_->findChild<QWidget*>(*name) : nullptr;
         if (!w) return;
+        // An input's unit box goes first: replaying it converts the text the fresh frame holds,
+        // then the edit gets its own text.
+        if (const auto* in = std::get_if<Input>(&c); in && !in->unitChoices.empty())
+            if (const auto* box = frame_->findChild<QComboBox*>(in->unitBox))
+                values.push_back({in->unitBox, box->currentIndex()});
         if (const auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isReadOnly())
             values.push_back({*name, edit->text()});
         else if (std::holds_alternative<Combo>(c))

@@ -19,8 +19,8 @@ class QLineEdit;
 namespace tx {
 
 // One input's state: an edit's text (QString), a chosen item of a combo box or radio group
-// (int, -1 for none), a check box's or lone radio button's state (bool), a slider's position
-// (int).
+// (int, -1 for none; an input's unit box comes before its edit), a check box's or lone radio button's state (bool), a
+// slider's position (int).
 struct InputValue {
     QString name;
     QVariant value;

@@ -1,6 +1,8 @@
 #include "calculators/kit/calculator_form.h"
 
+#include "calculators/kit/declared_units.h"
 #include "calculators/kit/frame_controls.h"
+#include "core/numbers/numbers.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/radio_group.h"
 
@@ -56,10 +58,34 @@ void CalculatorForm::onSlide(const QString& slider, std::function<void()> handle
     tx::onSlide(control<QAbstractSlider>(slider), std::move(handler));
 }
 
-NumberCheck CalculatorForm::checkOf(const QString& input) const {
+const form::Input& CalculatorForm::inputRow(const QString& input) const {
     for (const form::Input* in : built_.inputs)
-        if (in->name == input) return {in->badNumber, in->onBad};
+        if (in->name == input) return *in;
     throw std::logic_error("the form has no input row named " + input.toStdString());
+}
+
+NumberCheck CalculatorForm::checkOf(const QString& input) const {
+    const form::Input& in = inputRow(input);
+    return {in.badNumber, in.onBad};
+}
+
+const Unit& CalculatorForm::unitOfInput(const form::Input& in) const {
+    const auto* box = in.unitChoices.empty() ? nullptr : combo(in.unitBox);
+    if (const Unit* unit = form::currentUnit(in, box)) return *unit;
+    throw std::logic_error("the input " + in.name.toStdString() + " declares no quantity");
+}
+
+std::optional<double> CalculatorForm::readSi(const QString& input) const {
+    const Unit& unit = unitOfInput(inputRow(input));
+    long double value = 0;
+    if (!read(input, value)) return std::nullopt;
+    return static_cast<double>(value * unit.toBase);
+}
+
+bool CalculatorForm::readSi(const QString& input, double& siValue) const {
+    const std::optional<double> value = readSi(input);
+    if (value) siValue = *value;
+    return value.has_value();
 }
 
 bool CalculatorForm::read(const QString& input, double& value) const {
@@ -75,6 +101,27 @@ void CalculatorForm::show(const QString& name, std::string_view pattern, long do
         showNumber(edit, pattern, value, suffix);
     else
         showNumber(label(name), pattern, value, suffix);
+}
+
+void CalculatorForm::showSi(const QString& name, long double siValue) {
+    for (const form::Result* r : built_.results) {
+        if (r->name != name) continue;
+        if (!r->held) break;
+        if (r->siDigits > 0)
+            label(name)->setText(QString::fromStdString(formatSi(siValue, *r->held, r->siDigits)));
+        else if (!r->showPattern.empty())
+            show(name, r->showPattern, siValue / form::unitNamed(*r->held, r->declaredUnit).toBase);
+        else
+            break;
+        return;
+    }
+    for (const form::Input* in : built_.inputs)
+        if (in->name == name) {
+            edit(name)->setText(QString::fromStdString(formatGeneral(siValue / unitOfInput(*in).toBase)));
+            return;
+        }
+    throw std::logic_error("the form has no result or input named " + name.toStdString() +
+                           " that declares how to show its quantity");
 }
 
 void CalculatorForm::setItemVisible(const QString& name, bool visible) {

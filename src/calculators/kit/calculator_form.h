@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class QAbstractButton;
@@ -57,15 +58,26 @@ protected:
     bool read(const QString& input, double& value) const;
     bool read(const QString& input, long double& value) const;
     NumberCheck checkOf(const QString& input) const;
+    // read() of an input that declares its quantity, converted from the unit its text is
+    // written in (its unit box's or its declared one) to the SI base: "14.2" in MHz reads
+    // 14.2e6. Nothing when the check fails (its message shown as read() shows it).
+    std::optional<double> readSi(const QString& input) const;
+    bool readSi(const QString& input, double& siValue) const;
 
     // showNumber() on the named label or edit.
     void show(const QString& name, std::string_view pattern, long double value, const QString& suffix = {});
+    // Shows a value given in the SI base unit as the named result or input declares: a result
+    // in its unit with its pattern (shows()) or with an SI prefix (showsSi()), an input in the
+    // unit its text is written in, with up to 15 significant digits.
+    void showSi(const QString& name, long double siValue);
 
     // Shows or hides every widget of the named item (caption and unit texts too).
     void setItemVisible(const QString& name, bool visible);
 
 private:
     static std::logic_error noControl(const char* className, const QString& name);
+    const form::Input& inputRow(const QString& input) const;
+    const Unit& unitOfInput(const form::Input& in) const;
 
     form::Description description_;
     form::BuiltControls built_;

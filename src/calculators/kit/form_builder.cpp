@@ -1,5 +1,6 @@
 #include "calculators/kit/form_builder.h"
 
+#include "calculators/kit/declared_units.h"
 #include "calculators/kit/frame_controls.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/group_box_title.h"
@@ -137,8 +138,18 @@ private:
             cells.push_back({caption});
         }
         cells.push_back({edit});
-        if (!in.unit.isEmpty()) cells.push_back({new QLabel(in.unit, owner)});
+        QComboBox* unitBox = nullptr;
+        if (!in.unitChoices.empty()) {
+            QStringList texts;
+            for (const UnitItem& u : in.unitChoices) texts << u.text;
+            unitBox = namedComboBox(in.unitBox, texts, -1, owner);
+            cells.push_back({unitBox});
+        } else if (!in.unit.isEmpty()) {
+            cells.push_back({new QLabel(in.unit, owner)});
+        }
         record(in.name, edit, cells);
+        if (unitBox) record(in.unitBox, unitBox, {{unitBox}});
+        setUpUnitBox(in, edit, unitBox);
         built_.inputs.push_back(&in);
         return cells;
     }
@@ -154,6 +165,8 @@ private:
         Cells cells{{caption}, {value}};
         if (!r.unit.isEmpty()) cells.push_back({new QLabel(r.unit, owner)});
         record(r.name, value, cells);
+        if (r.held && !r.declaredUnit.isEmpty()) unitNamed(*r.held, r.declaredUnit);  // throws for a unit it lacks
+        built_.results.push_back(&r);
         return cells;
     }
 

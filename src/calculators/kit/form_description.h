@@ -3,12 +3,15 @@
 // messages and starting values, arranged in columns, rows, grids, group boxes and tabs.
 // CalculatorForm builds the frame from it.
 #include "calculators/kit/frame_kit.h"
+#include "core/units/units.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -51,6 +54,15 @@ struct Picture {
     QSize minimumSize;
 };
 
+// One unit an input's unit box offers: the symbol of its quantity's unit (units.h) and the
+// text the box shows for it ("Feet" for "ft"); a lone symbol shows itself.
+struct UnitItem {
+    UnitItem(const char* symbol) : symbol(QString::fromUtf8(symbol)), text(this->symbol) {}
+    UnitItem(QString text, QString symbol) : symbol(std::move(symbol)), text(std::move(text)) {}
+    QString symbol;
+    QString text;
+};
+
 // A number edit: caption, edit, unit text. `badNumber` is the message of its inline check
 // (empty: the edit is not read as a number, e.g. one that only shows results).
 struct Input {
@@ -77,6 +89,25 @@ struct Input {
         result = true;
         return std::move(*this);
     }
+    // The quantity the edit holds and the unit its text is written in (a symbol of the
+    // quantity's table): readSi() converts from it, the report prints it. What is drawn stays
+    // as declared (a unit text only where `unit` gives one).
+    Input quantity(Quantity q, QString unitSymbol) && {
+        held = q;
+        declaredUnit = std::move(unitSymbol);
+        return std::move(*this);
+    }
+    // A unit box in the place of the unit text, starting at `start` (a symbol of `units`),
+    // named `boxName` (empty: "<name>_unit"). The box is one of the frame's inputs; when the
+    // user picks another unit, a number in the edit is converted to it (14.2 MHz: 14200 kHz),
+    // and nothing is computed.
+    Input unitChoice(Quantity q, std::vector<UnitItem> units, QString start, QString boxName = {}) && {
+        held = q;
+        declaredUnit = std::move(start);
+        unitChoices = std::move(units);
+        unitBox = boxName.isEmpty() ? name + "_unit" : std::move(boxName);
+        return std::move(*this);
+    }
     QString name;
     QString caption;
     QString unit;
@@ -85,6 +116,10 @@ struct Input {
     QString captionName;
     bool readOnly = false;
     bool result = false;
+    std::optional<Quantity> held;
+    QString declaredUnit;  // with unit choices: the one the box starts at
+    std::vector<UnitItem> unitChoices;
+    QString unitBox;  // the unit box's objectName, when there are unit choices
 };
 
 // A result: caption, the bold value label (selectable) and a unit text.
@@ -97,12 +132,36 @@ struct Result {
           unit(std::move(unit)),
           boldCaption(boldCaption),
           fontFamily(std::move(fontFamily)) {}
+    // The quantity the value holds and its unit, for the report and showSi(); what is drawn
+    // stays as declared.
+    Result quantity(Quantity q, QString unitSymbol) && {
+        held = q;
+        declaredUnit = std::move(unitSymbol);
+        return std::move(*this);
+    }
+    // showSi() prints the value in `unitSymbol` with the printf-style pattern ("%.2f"); the
+    // unit text is the symbol unless the result names its own.
+    Result shows(Quantity q, QString unitSymbol, std::string pattern) && {
+        if (unit.isEmpty()) unit = unitSymbol;
+        showPattern = std::move(pattern);
+        return std::move(*this).quantity(q, std::move(unitSymbol));
+    }
+    // showSi() prints the value with the SI prefix that suits it and the unit ("196.9 pF").
+    Result showsSi(Quantity q, int significantDigits = 4) && {
+        held = q;
+        siDigits = significantDigits;
+        return std::move(*this);
+    }
     QString name;
     QString caption;
     QString initial;
     QString unit;
     bool boldCaption;
     QString fontFamily;  // of the value; empty: the frame's font
+    std::optional<Quantity> held;
+    QString declaredUnit;     // empty with showsSi(): the value carries its unit
+    std::string showPattern;  // of shows()
+    int siDigits = 0;         // of showsSi(); 0: none
 };
 
 // A radio group: a group box of radio buttons whose ids are the item indexes.

@@ -1,0 +1,28 @@
+#pragma once
+// The units a form description declares on its inputs and results: finding them in the unit
+// tables, the unit an input's text is written in now, and converting an edit's number when
+// the user picks another unit.
+#include "calculators/kit/form_description.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace tx::form {
+
+// The unit of the quantity's table written `symbol`; throws std::logic_error when there is
+// none (a description naming a unit its quantity lacks).
+const Unit& unitNamed(Quantity quantity, const QString& symbol);
+
+// The unit the input's text is written in: the one its unit box shows (`box`, null without
+// unit choices), else its declared unit; null when it declares no quantity.
+const Unit* currentUnit(const Input& in, const QComboBox* box);
+
+// Checks the input's declared units against the tables (std::logic_error), fills its unit box
+// and makes picking another unit convert the edit's number (a text that is no number stays).
+void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box);
+
+// The report's unit of a result: its unit text, else its declared unit (none for a value
+// that carries its SI-prefixed unit).
+QString reportedUnit(const Result& r);
+
+}  // namespace tx::form
