@@ -5,6 +5,7 @@
 #include "core/circuits/designed_circuits.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/diplexer_design.h"
+#include "core/filters/draw_sweep.h"
 #include "core/filters/elliptic_design.h"
 #include "core/filters/ladder_tolerance.h"
 #include "core/filters/lowpass_design.h"
@@ -58,6 +59,14 @@ void BM_OneThreadSweep(benchmark::State& state) {
     for (auto _ : state) analyseLadderHere(ladder, list);
 }
 BENCHMARK(BM_OneThreadSweep)->Unit(benchmark::kMicrosecond);
+
+// One draw's sweep as the tolerance run takes it (double precision, one thread).
+void BM_DrawSweep(benchmark::State& state) {
+    const FilterCircuit ladder = toleranceDraw(lowPass(), ToleranceSettings{}, 0);
+    std::vector<double> loss(kSweepPoints), swr(kSweepPoints);
+    for (auto _ : state) sweepDraw(ladder, loss.data(), swr.data());
+}
+BENCHMARK(BM_DrawSweep)->Unit(benchmark::kMicrosecond);
 
 void BM_ToleranceThousandDraws(benchmark::State& state) {
     const FilterCircuit ladder = lowPass();

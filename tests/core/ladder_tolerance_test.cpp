@@ -4,6 +4,7 @@
 #include "core/filters/ladder_tolerance.h"
 
 #include "core/circuits/nodal_solver.h"
+#include "core/filters/draw_sweep.h"
 #include "designed_circuits_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace tx {
 namespace {
@@ -30,17 +32,41 @@ std::vector<NamedLadder> ladders() {
     };
 }
 
+// Every draw alike (a band of no width), each on the exact nominal sweep within what the
+// draws' double-precision sweep may differ from it.
 void expectFlat(const PointBand& band, const std::vector<double>& nominal, const char* what) {
-    EXPECT_EQ(band.min, nominal) << what;
-    EXPECT_EQ(band.p5, nominal) << what;
-    EXPECT_EQ(band.median, nominal) << what;
-    EXPECT_EQ(band.p95, nominal) << what;
-    EXPECT_EQ(band.max, nominal) << what;
+    EXPECT_EQ(band.min, band.max) << what;
+    EXPECT_EQ(band.p5, band.max) << what;
+    EXPECT_EQ(band.median, band.max) << what;
+    EXPECT_EQ(band.p95, band.max) << what;
+    ASSERT_EQ(band.max.size(), nominal.size());
+    for (size_t i = 0; i < nominal.size(); ++i) ASSERT_NEAR(band.max[i], nominal[i], 1e-9) << what << " at " << i;
 }
 
 void expectPoint(const std::optional<Spread>& s, double value) {
     ASSERT_TRUE(s);
     for (const double v : {s->min, s->p5, s->median, s->p95, s->max}) EXPECT_EQ(v, value);
+}
+
+// The draws' sweep against the exact one over every point, ideal and lossy inductors: the loss
+// within 1e-9 dB and the SWR within 1e-9 (both clamp alike where the SWR is capped).
+TEST(LadderTolerance, TheDrawSweepFollowsTheExactSweep) {
+    for (const double q : {0.0, 150.0, 12.0}) {
+        for (NamedLadder l : ladders()) {
+            SCOPED_TRACE(std::string(l.name) + " Q " + std::to_string(q));
+            for (FilterElement& e : l.ladder.elements)
+                if (e.kind == ElementKind::Inductor) e.q = q;
+            ResponseList exact;
+            analyseLadder(l.ladder, exact);
+            std::vector<double> loss(exact.size()), swr(exact.size());
+            ASSERT_EQ(drawSweepOmegas().size(), exact.size());
+            sweepDraw(l.ladder, loss.data(), swr.data());
+            for (size_t i = 0; i < exact.size(); ++i) {
+                ASSERT_NEAR(loss[i], exact[i].loss, 1e-9) << "at " << exact[i].Frequency << " MHz";
+                ASSERT_NEAR(swr[i], exact[i].swr, 1e-9) << "at " << exact[i].Frequency << " MHz";
+            }
+        }
+    }
 }
 
 TEST(LadderTolerance, NoToleranceAndIdealInductorsGiveTheNominalResponse) {

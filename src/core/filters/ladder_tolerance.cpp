@@ -1,6 +1,7 @@
 #include "core/filters/ladder_tolerance.h"
 
 #include "core/circuits/circuit.h"
+#include "core/filters/draw_sweep.h"
 #include "core/filters/filter_circuit.h"
 #include "core/system/helper_thread.h"
 
@@ -80,36 +81,43 @@ struct DrawFigures {
     double worstLoss = 0, worstSwr = 0;
 };
 
+// A sweep's curves: frequency (MHz), loss and SWR at each point.
+struct Curves {
+    const double* frequency;
+    const double* loss;
+    const double* swr;
+    size_t points;
+};
+
 // Where the loss crosses -3.0103 dB between points i and j, MHz.
-double crossing(const TFrec& a, const TFrec& b) {
-    return a.Frequency + (kHalfPowerDb - a.loss) / (b.loss - a.loss) * (b.Frequency - a.Frequency);
+double crossing(const Curves& c, size_t i, size_t j) {
+    return c.frequency[i] + (kHalfPowerDb - c.loss[i]) / (c.loss[j] - c.loss[i]) * (c.frequency[j] - c.frequency[i]);
 }
 
-DrawFigures figuresOf(const ResponseList& list, const PassBand& band) {
+DrawFigures figuresOf(const Curves& c, const PassBand& band) {
     DrawFigures d;
     const double low = static_cast<double>(band.low / 1e6), high = static_cast<double>(band.high / 1e6);
     size_t top = 0;
     bool inBand = false;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const TFrec& r = list[i];
-        if (r.Frequency < low || r.Frequency > high) continue;
-        if (!inBand || r.loss < d.worstLoss) d.worstLoss = r.loss;
-        if (!inBand || r.swr > d.worstSwr) d.worstSwr = r.swr;
-        if (!inBand || r.loss > list[top].loss) top = i;
+    for (size_t i = 0; i < c.points; ++i) {
+        if (c.frequency[i] < low || c.frequency[i] > high) continue;
+        if (!inBand || c.loss[i] < d.worstLoss) d.worstLoss = c.loss[i];
+        if (!inBand || c.swr[i] > d.worstSwr) d.worstSwr = c.swr[i];
+        if (!inBand || c.loss[i] > c.loss[top]) top = i;
         inBand = true;
     }
     if (!inBand)
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].loss > list[top].loss) top = i;
-    if (list.empty() || !(list[top].loss > kHalfPowerDb)) return d;
+        for (size_t i = 0; i < c.points; ++i)
+            if (c.loss[i] > c.loss[top]) top = i;
+    if (c.points == 0 || !(c.loss[top] > kHalfPowerDb)) return d;
     for (size_t i = top; i-- > 0;)
-        if (list[i].loss <= kHalfPowerDb) {
-            d.lower = crossing(list[i], list[i + 1]);
+        if (c.loss[i] <= kHalfPowerDb) {
+            d.lower = crossing(c, i, i + 1);
             break;
         }
-    for (size_t i = top + 1; i < list.size(); ++i)
-        if (list[i].loss <= kHalfPowerDb) {
-            d.upper = crossing(list[i - 1], list[i]);
+    for (size_t i = top + 1; i < c.points; ++i)
+        if (c.loss[i] <= kHalfPowerDb) {
+            d.upper = crossing(c, i - 1, i);
             break;
         }
     return d;
@@ -146,6 +154,12 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
     for (FilterElement& e : ideal.elements) e.q = 0;
     analyseLadder(ideal, result.nominal);
     const size_t points = result.nominal.size();
+    std::vector<double> frequencies(points), nominalLoss(points), nominalSwr(points);
+    for (size_t p = 0; p < points; ++p) {
+        frequencies[p] = result.nominal[p].Frequency;
+        nominalLoss[p] = result.nominal[p].loss;
+        nominalSwr[p] = result.nominal[p].swr;
+    }
     const auto draws = static_cast<size_t>(std::max(settings.draws, 0));
     const PassBand band = passBand(ladder);
 
@@ -173,10 +187,10 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
     std::mutex failureLock;
     shareWithHelperThread([&](SharingThread thread) {
         Extremes& mine = extremes[thread == SharingThread::Caller ? 0 : 1];
-        ResponseList list;
+        std::vector<double> loss(points), swr(points);
         for (size_t k; !stop && (k = next.fetch_add(1)) < draws;) {
             try {
-                analyseLadderHere(toleranceDraw(ladder, settings, static_cast<int>(k), &redrawn[k]), list);
+                sweepDraw(toleranceDraw(ladder, settings, static_cast<int>(k), &redrawn[k]), loss.data(), swr.data());
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 if (!failure) failure = std::current_exception();
@@ -187,17 +201,16 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
             double* lossRow = keptLoss.data() + k / stride * points;
             double* swrRow = keptSwr.data() + k / stride * points;
             for (size_t p = 0; p < points; ++p) {
-                const double loss = list[p].loss, swr = list[p].swr;
-                mine.lossMin[p] = std::min(mine.lossMin[p], loss);
-                mine.lossMax[p] = std::max(mine.lossMax[p], loss);
-                mine.swrMin[p] = std::min(mine.swrMin[p], swr);
-                mine.swrMax[p] = std::max(mine.swrMax[p], swr);
+                mine.lossMin[p] = std::min(mine.lossMin[p], loss[p]);
+                mine.lossMax[p] = std::max(mine.lossMax[p], loss[p]);
+                mine.swrMin[p] = std::min(mine.swrMin[p], swr[p]);
+                mine.swrMax[p] = std::max(mine.swrMax[p], swr[p]);
                 if (keep) {
-                    lossRow[p] = loss;
-                    swrRow[p] = swr;
+                    lossRow[p] = loss[p];
+                    swrRow[p] = swr[p];
                 }
             }
-            figures[k] = figuresOf(list, band);
+            figures[k] = figuresOf({frequencies.data(), loss.data(), swr.data(), points}, band);
             const size_t finished = done.fetch_add(1) + 1;
             if (thread == SharingThread::Caller && carryOn && !carryOn(static_cast<int>(finished))) stop = true;
         }
@@ -236,7 +249,7 @@ std::optional<ToleranceResult> runTolerance(const FilterCircuit& ladder, const T
             }
         }
     });
-    const DrawFigures nominal = figuresOf(result.nominal, band);
+    const DrawFigures nominal = figuresOf({frequencies.data(), nominalLoss.data(), nominalSwr.data(), points}, band);
     std::vector<double> lower, upper, worstLoss, worstSwr;
     for (const DrawFigures& d : figures) {
         if (d.lower) lower.push_back(*d.lower);

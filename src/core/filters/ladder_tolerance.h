@@ -2,11 +2,12 @@
 // What part tolerances and finite inductor Q do to a passive ladder's response: N draws of the
 // ladder, each capacitor and inductor off its designed value by its own random factor and
 // every inductor given the same Q (a series loss omega L / Q, so Q stays constant with
-// frequency), each swept by the fast ladder sweep over its 2,901 points. Each part is drawn
-// independently: uniform, x (1 + U(-tol, +tol)), or normal, x (1 + N(0, tol / 2)) (the
-// tolerance as 2 sigma; a normal factor at or below 0 is drawn again). Draw k takes its stream
-// from (seed, k) alone, and the uniform and normal transforms are written out here, so the same
-// seed gives the same result bit for bit on any thread count and standard library.
+// frequency), each swept over the 2,901 points by the draws' sweep (draw_sweep.h; the nominal
+// response by the exact one). Each part is drawn independently: uniform, x (1 + U(-tol, +tol)),
+// or normal, x (1 + N(0, tol / 2)) (the tolerance as 2 sigma; a normal factor at or below 0 is
+// drawn again). Draw k takes its stream from (seed, k) alone, and the uniform and normal
+// transforms are written out here, so the same seed gives the same result bit for bit on any
+// thread count and standard library.
 #include "core/filters/ladder_response.h"
 
 #include <cstdint>
