@@ -1,6 +1,8 @@
 #include "calculators/circuits/class_e_frame.h"
 
+#include "calculators/kit/designed_circuit.h"
 #include "core/circuits/class_e.h"
+#include "core/circuits/designed_circuits.h"
 #include "shell/services/dialogs.h"
 
 #include <QLineEdit>
@@ -54,6 +56,9 @@ form::Description classEForm() {
 
 TUserClassE::TUserClassE(QWidget* parent) : CalculatorForm(classEForm(), parent) {
     onClick("btnCalc", [this] { btnCalcClick(); });
+    registerDesignedCircuits(this, [this] {
+        return output_ ? DesignedCircuits{{{}, *output_, {}}} : DesignedCircuits{};
+    });
 }
 
 void TUserClassE::btnCalcClick() {
@@ -71,6 +76,7 @@ void TUserClassE::btnCalcClick() {
     }
 
     const ClassEDesign d = designClassE(in);
+    output_ = classEOutputCircuit(d, in.frequencyMHz);
     show("RL", "%.3f", d.loadResistance, QString::fromUtf8(" \u03A9"));
     show("C1", "%.3f", d.c1 * 1e12);
     show("C2", "%.3f", d.c2 * 1e12);

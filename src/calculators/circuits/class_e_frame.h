@@ -2,6 +2,9 @@
 // "Class E Amplifier": a single-ended class-E stage with its output pi network and
 // second-harmonic trap, from eight inputs.
 #include "calculators/kit/calculator_form.h"
+#include "core/circuits/circuit.h"
+
+#include <optional>
 
 namespace tx {
 
@@ -12,6 +15,8 @@ public:
 
 private:
     void btnCalcClick();
+
+    std::optional<Circuit> output_;  // the output network last designed
 };
 
 }  // namespace tx

@@ -1,9 +1,11 @@
 #include "calculators/components/cores_frame.h"
 
 #include "calculators/components/component_lookup.h"
+#include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/frame_controls.h"
 #include "calculators/kit/frame_kit.h"
 #include "calculators/kit/unit_state.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/numbers/numbers.h"
 #include "data/component_queries.h"
 #include "shell/services/dialogs.h"
@@ -80,6 +82,7 @@ const TUserCores::NetworkNames kHighPassNames{
 }  // namespace
 
 TUserCores::TUserCores(QWidget* parent) : QWidget(parent) {
+    registerDesignedCircuits(this, [this] { return matches_; });
     setObjectName("TUserCores");
     styleFrame(this);
     auto* page = new QHBoxLayout(this);
@@ -280,6 +283,8 @@ void TUserCores::btnCalc_LCClick() {
     showNetwork(lowPass_, lowPassMatch(f, z1, z2, CoreAL()));
     for (int i = 0; i < 3; ++i) highPass_.edits[i]->setText(in[i]->text());
     showNetwork(highPass_, highPassMatch(f, z1, z2, CoreAL()));
+    matches_ = {{"Low-pass match", toroidMatchCircuit(true, f, z1, z2, CoreAL()), {}},
+                {"High-pass match", toroidMatchCircuit(false, f, z1, z2, CoreAL()), {}}};
 }
 
 void TUserCores::showNetwork(NetworkArea& area, const LMatch& match) {
@@ -292,6 +297,7 @@ void TUserCores::showNetwork(NetworkArea& area, const LMatch& match) {
 
 void TUserCores::btnClear_LCClick() {
     for (QLineEdit* e : lowPass_.edits) e->clear();
+    matches_.clear();
 }
 
 }  // namespace tx

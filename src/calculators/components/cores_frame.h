@@ -2,6 +2,7 @@
 // "RF Toroids": the data sheet of a toroid core from the component database, a resonance
 // calculator that turns inductance into turns on that core, and the low-pass and high-pass
 // L matching networks from Z1 up to Z2.
+#include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/form_description.h"
 #include "core/components/toroid.h"
 
@@ -72,6 +73,7 @@ private:
     QLineEdit* edT1_;
     NetworkArea lowPass_;
     NetworkArea highPass_;
+    DesignedCircuits matches_;  // the two networks last computed
 };
 
 }  // namespace tx

@@ -71,6 +71,7 @@ TUserDuplexer::TUserDuplexer(QWidget* parent) : CalculatorForm(duplexerForm(), p
     button("btnCompute")->setEnabled(false);
     onRadio("rgPoles", [this] { rgPolesClick(); });
     onClick("btnCompute", [this] { btnComputeClick(); });
+    registerDesignedCircuits(this, [this] { return designed(); });
 }
 
 void TUserDuplexer::rgPolesClick() {
@@ -82,6 +83,8 @@ void TUserDuplexer::rgPolesClick() {
     }
     button("btnCompute")->setEnabled(index >= 0);
     const int poles = index >= 0 ? kSizes[index] : 0;
+    diplexer_.reset();
+    poles_ = poles;
     for (int i = 1; i <= kDiplexerPlaces; ++i) {
         const QString n = QString::number(i);
         for (const QString& name : {"lblL" + n, inductorValueName(i), "lblC" + n, capacitorValueName(i)})
@@ -102,6 +105,17 @@ void TUserDuplexer::btnComputeClick() {
         show(inductorValueName(i), "%.4f", d.value("L" + n) * 1e6L);
         show(capacitorValueName(i), "%.4f", d.value("C" + n) * 1e12L);
     }
+    diplexer_ = d;
+}
+
+DesignedCircuits TUserDuplexer::designed() const {
+    if (!diplexer_) return {};
+    DesignedCircuits both =
+        ladderDesign(diplexerBranch(*diplexer_, poles_, DiplexerBranch::LowPass), "Low-pass branch");
+    for (DesignedCircuit& c :
+         ladderDesign(diplexerBranch(*diplexer_, poles_, DiplexerBranch::HighPass), "High-pass branch"))
+        both.push_back(std::move(c));
+    return both;
 }
 
 }  // namespace tx

@@ -3,6 +3,9 @@
 // elements for a corner frequency and an impedance, every inductance in uH and capacitance
 // in pF.
 #include "calculators/kit/calculator_form.h"
+#include "calculators/kit/designed_circuit.h"
+
+#include <optional>
 
 namespace tx {
 
@@ -14,6 +17,10 @@ public:
 private:
     void rgPolesClick();
     void btnComputeClick();
+    DesignedCircuits designed() const;
+
+    std::optional<FilterCircuit> diplexer_;  // the design shown, until the number of poles changes
+    int poles_ = 0;
 };
 
 }  // namespace tx

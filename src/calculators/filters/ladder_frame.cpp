@@ -1,6 +1,7 @@
 #include "calculators/filters/ladder_frame.h"
 
 #include "calculators/filters/filter_frame_parts.h"
+#include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/frame_kit.h"
 #include "core/filters/standard_values.h"
 #include "shell/services/app_state.h"
@@ -29,7 +30,9 @@ QFont boldFont(const QString& family, int pixelSize) {
 }
 
 EditableLadderFrame::EditableLadderFrame(FilterCircuit shape, QWidget* parent)
-    : QWidget(parent), circuit_(std::move(shape)), edits_(circuit_.elements.size(), nullptr) {}
+    : QWidget(parent), circuit_(std::move(shape)), edits_(circuit_.elements.size(), nullptr) {
+    registerDesignedCircuits(this, [this] { return ladderDesign(circuit_); });
+}
 
 void EditableLadderFrame::bindComponentEdits() {
     for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });

@@ -3,6 +3,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ladder_frame.h"
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/frame_controls.h"
 #include "calculators/kit/frame_kit.h"
 #include "calculators/kit/unit_state.h"
@@ -46,6 +47,7 @@ QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent)
 }  // namespace
 
 TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
+    registerDesignedCircuits(this, [] { return ladderDesign(unitState<LowPassUnitState>().design.circuit); });
     QVBoxLayout* page = openFilterFrame(this, "TUserLowPass", 16, 0);
 
     auto* image = new SchematicView(":/schematics/lowpass.svg", this);

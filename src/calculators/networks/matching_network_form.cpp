@@ -1,5 +1,7 @@
 #include "calculators/networks/matching_network_form.h"
 
+#include "calculators/kit/designed_circuit.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/numbers/numbers.h"
 #include "shell/services/dialogs.h"
 
@@ -81,7 +83,11 @@ MatchingNetworkLayout fromLNetwork(const LNetworkLayout& l) {
             .networkName = l.networkName,
             .schematic = l.schematic,
             .resultFont = l.resultFont,
-            .design = std::move(design)};
+            .design = std::move(design),
+            .circuit = [topology = l.topology](long double r1, long double r2, long double mhz, long double) {
+                return lNetworkCircuit(topology, static_cast<double>(r1), static_cast<double>(r2),
+                                       static_cast<double>(mhz));
+            }};
 }
 
 }  // namespace
@@ -95,6 +101,9 @@ QString matchingNetworkDescription(const QString& orderText) {
 MatchingNetworkFrame::MatchingNetworkFrame(MatchingNetworkLayout layout, QWidget* parent)
     : CalculatorForm(matchingNetworkForm(layout), parent), layout_(std::move(layout)) {
     onClick(layout_.names.button, [this] { computeClick(); });
+    registerDesignedCircuits(this, [this] {
+        return designed_ ? DesignedCircuits{{{}, *designed_, {}}} : DesignedCircuits{};
+    });
 }
 
 MatchingNetworkFrame::MatchingNetworkFrame(const LNetworkLayout& layout, QWidget* parent)
@@ -117,6 +126,7 @@ void MatchingNetworkFrame::computeClick() {
     }
     const std::optional<MatchingNetwork> n = layout_.design(values[0], values[1], values[2], values[3]);
     if (!n) return;
+    designed_ = layout_.circuit(values[0], values[1], values[2], values[3]);
     // Element values with three significant digits at least, so that they can be built from
     // the text (at VHF "%.2f" leaves "0.00 uh").
     const auto showElement = [this](const QString& name, long double value, const char* unit) {

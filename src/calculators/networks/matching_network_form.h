@@ -4,6 +4,7 @@
 // reactances and element values, and the schematic. Each calculator names its controls and
 // brings its checks and formulas.
 #include "calculators/kit/calculator_form.h"
+#include "core/circuits/circuit.h"
 #include "core/networks/l_network.h"
 #include "core/networks/matching_network.h"
 
@@ -22,6 +23,8 @@ struct NetworkControlNames {
 // nothing when a range check refused them after showing its message.
 using NetworkDesign =
     std::function<std::optional<MatchingNetwork>(long double r1, long double r2, long double mhz, long double fourth)>;
+// The designed network as a circuit for the same accepted inputs.
+using NetworkCircuit = std::function<Circuit(long double r1, long double r2, long double mhz, long double fourth)>;
 
 struct MatchingNetworkLayout {
     QString frameName;
@@ -36,6 +39,7 @@ struct MatchingNetworkLayout {
     bool extendedInputs = false;  // read to extended precision (no double-range limit)
     bool nestedGrids = false;     // picture beside the inputs, results below in rows of two
     NetworkDesign design;
+    NetworkCircuit circuit;
 };
 
 // An L network described by its control prefix ("ln": edln_r1, lblln_xl, ...).
@@ -64,6 +68,7 @@ private:
     void computeClick();
 
     MatchingNetworkLayout layout_;
+    std::optional<Circuit> designed_;  // the network last computed
 };
 
 }  // namespace tx

@@ -1,5 +1,6 @@
 #include "calculators/networks/pi_network_frame.h"
 
+#include "core/circuits/designed_circuits.h"
 #include "core/networks/pi_network.h"
 #include "shell/services/dialogs.h"
 
@@ -36,7 +37,8 @@ TUserPiNetwork::TUserPiNetwork(QWidget* parent)
                             .schematic = ":/schematics/pi_network.svg",
                             .resultFont = "Arial",
                             .extendedInputs = true,
-                            .design = designPi},
+                            .design = designPi,
+                            .circuit = piNetworkCircuit},
                            parent) {}
 
 }  // namespace tx

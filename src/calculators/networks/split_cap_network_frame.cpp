@@ -1,5 +1,6 @@
 #include "calculators/networks/split_cap_network_frame.h"
 
+#include "core/circuits/designed_circuits.h"
 #include "core/networks/split_cap_network.h"
 #include "shell/services/dialogs.h"
 
@@ -16,6 +17,12 @@ std::optional<MatchingNetwork> designSplitCap(long double r1, long double r2, lo
         return std::nullopt;
     }
     return computeSplitCapNetwork(r1, r2, mhz, q);
+}
+
+// The circuit takes the inputs in double precision, as the designer does.
+Circuit splitCapCircuitOf(long double r1, long double r2, long double mhz, long double q) {
+    return splitCapCircuit(static_cast<double>(r1), static_cast<double>(r2), static_cast<double>(mhz),
+                           static_cast<double>(q));
 }
 
 }  // namespace
@@ -39,7 +46,8 @@ TUserSplitCapNetwork::TUserSplitCapNetwork(QWidget* parent)
                             .networkName = "Split Capacitor Network",
                             .schematic = ":/schematics/split_cap_network.svg",
                             .resultFont = "Arial",
-                            .design = designSplitCap},
+                            .design = designSplitCap,
+                            .circuit = splitCapCircuitOf},
                            parent) {}
 
 }  // namespace tx

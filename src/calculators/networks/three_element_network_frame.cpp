@@ -1,5 +1,6 @@
 #include "calculators/networks/three_element_network_frame.h"
 
+#include "core/circuits/designed_circuits.h"
 #include "core/networks/three_element_network.h"
 
 namespace tx {
@@ -8,6 +9,12 @@ namespace {
 // No range check: R1 >= R2 is computed through to NAN or INF.
 std::optional<MatchingNetwork> designThreeElement(long double r1, long double r2, long double mhz, long double q) {
     return computeThreeElementNetwork(r1, r2, mhz, q);
+}
+
+// The circuit takes the inputs in double precision, as the designer does.
+Circuit threeElementCircuitOf(long double r1, long double r2, long double mhz, long double q) {
+    return threeElementCircuit(static_cast<double>(r1), static_cast<double>(r2), static_cast<double>(mhz),
+                               static_cast<double>(q));
 }
 
 }  // namespace
@@ -34,7 +41,8 @@ TUserThreeElement::TUserThreeElement(QWidget* parent)
            .resultFont = "Arial",
            .resultInitial = "  ",
            .nestedGrids = true,
-           .design = designThreeElement},
+           .design = designThreeElement,
+           .circuit = threeElementCircuitOf},
           parent) {}
 
 }  // namespace tx

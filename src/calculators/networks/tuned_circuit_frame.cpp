@@ -1,5 +1,7 @@
 #include "calculators/networks/tuned_circuit_frame.h"
 
+#include "calculators/kit/designed_circuit.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/networks/tuned_circuit.h"
 #include "widgets/radio_group.h"
 
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace tx {
@@ -29,6 +32,31 @@ const std::array<Question, 6> kQuestions{{
 }};
 
 const std::array<const char*, 4> kEdits{"ed_f", "ed_c", "ed_l", "ed_z"};
+
+// The tank (uH, pF) of the answer to question `item` on its two inputs, terminated in its
+// characteristic impedance sqrt(L / C) (the Z asked for in the last question); nothing for the
+// reactance questions, which name one part only.
+std::optional<Circuit> tankOf(int item, double first, double second) {
+    const auto omegaOf = [](double mhz) { return 2 * 3.14159265358979323846 * mhz * 1e6; };
+    double uh = 0, pf = 0;
+    switch (item) {
+        case 0:
+            pf = first, uh = second;
+            break;
+        case 1:
+            pf = first, uh = 1e18 / (omegaOf(second) * omegaOf(second) * pf);
+            break;
+        case 2:
+            uh = first, pf = 1e18 / (omegaOf(second) * omegaOf(second) * uh);
+            break;
+        case 5:
+            uh = second / omegaOf(first) * 1e6, pf = 1e12 / (omegaOf(first) * second);
+            break;
+        default:
+            return std::nullopt;
+    }
+    return tunedCircuit(uh, pf, std::sqrt(uh * 1e-6 / (pf * 1e-12)));
+}
 
 bool asks(const Question& q, const char* edit) { return std::string(q.first) == edit || std::string(q.second) == edit; }
 
@@ -69,6 +97,7 @@ form::Description tunedCircuitForm() {
 TUserTunedCircuit::TUserTunedCircuit(QWidget* parent) : CalculatorForm(tunedCircuitForm(), parent) {
     onRadio("RadioGroup1", [this] { RadioGroup1Click(); });
     onClick("btnCompute", [this] { btnComputeClick(); });
+    registerDesignedCircuits(this, [this] { return tank_ ? DesignedCircuits{{{}, *tank_, {}}} : DesignedCircuits{}; });
 }
 
 void TUserTunedCircuit::RadioGroup1Click() {
@@ -77,6 +106,7 @@ void TUserTunedCircuit::RadioGroup1Click() {
         for (const char* name : kEdits) setItemVisible(name, asks(kQuestions[item], name));
     label("lblMsg")->clear();
     for (const char* name : kEdits) edit(name)->clear();
+    tank_.reset();
 }
 
 void TUserTunedCircuit::btnComputeClick() {
@@ -89,6 +119,7 @@ void TUserTunedCircuit::btnComputeClick() {
     double first = 0, second = 0;
     if (!read(q.first, first) || !read(q.second, second)) return;
     label("lblMsg")->setText(qs(q.answer(first, second)));
+    tank_ = tankOf(item, first, second);
 }
 
 }  // namespace tx

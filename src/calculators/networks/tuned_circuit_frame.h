@@ -1,6 +1,9 @@
 #pragma once
 // "Tuned Circuit": six questions about an LC tank, each with only the inputs it needs.
 #include "calculators/kit/calculator_form.h"
+#include "core/circuits/circuit.h"
+
+#include <optional>
 
 namespace tx {
 
@@ -12,6 +15,8 @@ public:
 private:
     void RadioGroup1Click();
     void btnComputeClick();
+
+    std::optional<Circuit> tank_;  // the tank of the last answer that names both L and C
 };
 
 }  // namespace tx
