@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -32,10 +33,21 @@ public:
         const auto notify = [this] { emit mayHaveChanged(); };
         for (QAbstractButton* b : frame->findChildren<QAbstractButton*>())
             connect(b, &QAbstractButton::clicked, this, notify, Qt::QueuedConnection);
-        for (QLineEdit* e : frame->findChildren<QLineEdit*>())
-            connect(e, &QLineEdit::editingFinished, this, notify, Qt::QueuedConnection);
+        // An edit as a frame reads it: as its text changes, or when it is left.
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) {
+            connect(e, &QLineEdit::textChanged, this, notify, Qt::QueuedConnection);
+            e->installEventFilter(this);
+        }
         for (QComboBox* c : frame->findChildren<QComboBox*>())
             connect(c, &QComboBox::currentIndexChanged, this, notify, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            QMetaObject::invokeMethod(
+                this, [this] { emit mayHaveChanged(); }, Qt::QueuedConnection);
+        return DesignedCircuitNotice::eventFilter(watched, event);
     }
 
 private:

@@ -35,8 +35,8 @@ void registerDesignedCircuits(QWidget* frame, std::function<DesignedCircuits()> 
 // throws (a value the designer refuses).
 DesignedCircuits designedCircuits(const QWidget* frame);
 
-// Sent (from the event loop) after a click, an edit's change or a choice in the frame, when
-// its design may have changed.
+// Sent (from the event loop) after a click, a choice or the leaving of an edit in the frame,
+// when its design may have changed.
 class DesignedCircuitNotice : public QObject {
     Q_OBJECT
 public:

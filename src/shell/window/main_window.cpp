@@ -14,6 +14,7 @@
 #include "shell/window/calculator_copy.h"
 #include "shell/window/calculator_print.h"
 #include "shell/window/calculator_report.h"
+#include "shell/window/circuit_tools.h"
 #include "shell/window/keyboard_access.h"
 #include "shell/window/manual_viewer.h"
 #include "shell/window/status_label.h"
@@ -164,6 +165,7 @@ void TMainForm::buildMenus() {
     CopyResults1 = addItem(Edit1, "CopyResults1", "&Copy Results", "", &TMainForm::CopyResults1Click);
     CopyResults1->setShortcut(QKeySequence::Copy);
     for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
+    Tools = new CircuitTools(this, menuBar());
     File2 = menuBar()->addMenu("&Help");
     File2->setObjectName("File2");
     Manual1 = addItem(File2, "Manual1", "&Manual", "", &TMainForm::Manual1Click);
@@ -310,6 +312,7 @@ void TMainForm::ListBox1Click() {
     for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
     const QList<QWidget*> chain = arrangeKeyboardAccess(*CurrentFrame);
     if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
+    Tools->host(frame, item->text());
 }
 
 CalculatorReport TMainForm::currentReport() const { return CurrentFrame->report(ListBox1->currentItem()->text()); }

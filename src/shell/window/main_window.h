@@ -18,6 +18,7 @@ class QTimer;
 
 namespace tx {
 
+class CircuitTools;
 class TAboutBox;
 class TManualViewer;
 struct CalculatorReport;
@@ -110,6 +111,7 @@ private:
     QAction* About1 = nullptr;
     QAction* Manual1 = nullptr;
     TManualViewer* ManualViewer = nullptr;  // built when first asked for
+    CircuitTools* Tools = nullptr;          // the Tools menu and its dialogs
     QTimer* Timer1 = nullptr;
     QTimer* SolarTimer = nullptr;
     std::unique_ptr<TAboutBox> AboutBox;
