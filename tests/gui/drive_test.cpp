@@ -46,6 +46,41 @@ TEST(Drive, TypesRecreatesAndDrivesTheMainWindow) {
     EXPECT_FALSE(test::control(main, "CheckforUpdate1")["visible"].toBool());
 }
 
+// Both circuit dialogs of the Tools menu: their edits set, buttons clicked, the stress table as
+// rows of texts, the tolerance run waited for by "settle", a refusal's message and focus.
+TEST(Drive, DrivesTheCircuitDialogs) {
+    const QJsonObject out = driveJson(R"({"window": "main",
+        "config": {"siteUrl": "http://127.0.0.1:9", "bulletinUrl": "http://127.0.0.1:9/wwv.txt", "probeHost": "127.0.0.1:9"},
+        "steps": [{"settle": 20000}, {"select": {"ListBox1": "L Network"}},
+                  {"set": {"edln_r1": "50", "edln_r2": "200", "edln_freq": "7"}}, {"click": "btnln_compute"},
+                  {"click": "ComponentStress1"}, {"set": {"edStressPower": "1500"}}, {"click": "btnStressCompute"},
+                  {"click": "Tolerance1"}]})");
+    EXPECT_TRUE(test::control(out, "ComponentStress1")["enabled"].toBool());
+    EXPECT_FALSE(test::control(out, "Tolerance1")["enabled"].toBool());
+    const QJsonObject table = test::control(out, "tblStress");
+    EXPECT_EQ(table["headings"].toArray().first().toString(), "Element");
+    const QJsonArray rows = table["rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].toArray()[0].toString(), "C1");
+    EXPECT_EQ(rows[1].toArray()[2].toString(), "547.72");  // sqrt(1500 x 200) V across the load
+    EXPECT_TRUE(test::control(out, "frmTolerance").isEmpty()) << "Tolerance is disabled for a network";
+
+    const QJsonObject tol = driveJson(R"({"window": "main",
+        "config": {"siteUrl": "http://127.0.0.1:9", "bulletinUrl": "http://127.0.0.1:9/wwv.txt", "probeHost": "127.0.0.1:9"},
+        "steps": [{"settle": 20000}, {"select": {"ListBox1": "Low Pass Filter"}}, {"select": {"gbFilter": 1}},
+                  {"set": {"edFreq": "7"}}, {"click": "Tolerance1"},
+                  {"set": {"edTolDraws": "200", "edTolQ": "ideal"}}, {"select": {"cboTolDist": 1}},
+                  {"click": "btnTolRun"}, {"settle": 20000},
+                  {"set": {"edTolSeed": "seven"}}, {"click": "btnTolRun"}]})");
+    EXPECT_TRUE(controlText(tol, "lblTolF3").startsWith("Upper -3 dB edge (MHz): median "))
+        << controlText(tol, "lblTolF3").toStdString();
+    EXPECT_EQ(test::control(tol, "prgTol")["index"].toInt(), 200);
+    EXPECT_EQ(test::control(tol, "cboTolDist")["index"].toInt(), 1);
+    EXPECT_TRUE(test::control(tol, "btnTolRun")["enabled"].toBool());
+    EXPECT_EQ(test::messageTexts(tol).last(), "Seed must be a whole number from 0 to 18446744073709551615");
+    EXPECT_EQ(tol["focus"].toString(), "edTolSeed");
+}
+
 // Typing sends any text key by key: full-width digits, an emoji (a pair of UTF-16 halves),
 // accented and plain letters; the frame's handlers see the text as typed.
 TEST(Drive, TypesTextBeyondLatin1) {

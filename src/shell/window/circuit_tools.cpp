@@ -44,6 +44,8 @@ void CircuitTools::refresh() {
         std::any_of(circuits.begin(), circuits.end(), [](const DesignedCircuit& c) { return c.ladder.has_value(); }));
 }
 
+bool CircuitTools::busy() const { return frmTolerance && frmTolerance->running(); }
+
 void CircuitTools::ComponentStress1Click() {
     if (!frmStress) frmStress = new TStressDialog([this] { return designedCircuits(frame_); }, window_);
     frmStress->open(title_);

@@ -24,8 +24,8 @@ public:
     // calculator closes them.
     void host(QWidget* frame, const QString& title);
 
-    QAction* stressAction() const { return ComponentStress1; }
-    QAction* toleranceAction() const { return Tolerance1; }
+    // Whether a tolerance run is under way.
+    bool busy() const;
 
 private:
     void refresh();

@@ -246,7 +246,7 @@ void TMainForm::startVersionCheck() {
 }
 
 bool TMainForm::requestsPending() const {
-    return startupPending_ || solarPending_ || versionPending_ || installPending_;
+    return startupPending_ || solarPending_ || versionPending_ || installPending_ || Tools->busy();
 }
 
 // The calculator chosen last, kept beside the window's place, opens again at the next start.

@@ -40,7 +40,8 @@ public:
     QWidget* currentFrame() const { return CurrentFrame ? CurrentFrame->frame() : nullptr; }
     const Calculator* currentCalculator() const { return CurrentFrame.get(); }
     const Config& config() const { return config_; }
-    // Whether a request of the window (or the first show's steps) is still under way.
+    // Whether a request of the window (or the first show's steps, or a tolerance run) is still
+    // under way.
     bool requestsPending() const;
 
 protected:
