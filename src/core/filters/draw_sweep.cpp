@@ -126,7 +126,8 @@ void sweepDraw(const FilterCircuit& circuit, double* loss, double* swr) {
             pending = pending + load;
         }
         const Z ratio = before + last * pending;
-        double l = -10 * std::log10(norm(ratio) / 4);  // -20 log10(|ratio| / 2)
+        // -20 log10(|ratio| / 2) by the natural logarithm, which costs less than log10.
+        double l = -4.3429448190325182765 * std::log(norm(ratio) / 4);
         if (bandPass && l > 0) l = -l;
         loss[p] = l;
         // The input reflection from the load back: V and I of a load voltage of 1.

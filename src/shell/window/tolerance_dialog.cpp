@@ -263,6 +263,7 @@ void TToleranceDialog::show(const ToleranceResult& r) {
     lblTolF3->setText(edges.isEmpty() ? "No -3 dB edge inside the sweep" : edges.join("\n"));
     lblTolLoss->setText("Worst pass-band loss (dB): " + spreadText(r.worstLoss, "%.3f"));
     lblTolSwr->setText("Worst pass-band SWR: " + spreadText(r.worstSwr, "%.3f"));
+    emit bandShown();
 }
 
 void TToleranceDialog::showShown() {

@@ -39,6 +39,8 @@ public:
     ToleranceChart* chart() const { return chartTol; }
 
 signals:
+    // After the chart shows a band (of the first draws of a run, or of the run).
+    void bandShown();
     // After a run ends: completed, cancelled or failed.
     void runEnded();
 
