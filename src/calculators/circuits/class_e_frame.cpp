@@ -78,14 +78,17 @@ void TUserClassE::btnCalcClick() {
     const ClassEDesign d = designClassE(in);
     output_ = classEOutputCircuit(d, in.frequencyMHz);
     show("RL", "%.3f", d.loadResistance, QString::fromUtf8(" \u03A9"));
+    // The output network's parts from its circuit; C1 across the device and the choke L1 are
+    // not part of it.
+    const auto part = [this](const char* name) { return static_cast<double>(output_->find(name)->value); };
     show("C1", "%.3f", d.c1 * 1e12);
-    show("C2", "%.3f", d.c2 * 1e12);
-    show("L2", "%.3f", d.l2 * 1e6);
+    show("C2", "%.3f", part("C2") * 1e12);
+    show("L2", "%.3f", part("L2") * 1e6);
     show("L1", "%.3f", d.l1 * 1e6);
-    show("L3", "%.3f", d.l3 * 1e6);
-    show("C3", "%.3f", d.c3 * 1e12);
-    show("C4", "%.3f", d.c4 * 1e12);
-    show("C5", "%.3f", d.c5 * 1e12);
+    show("L3", "%.3f", part("L3") * 1e6);
+    show("C3", "%.3f", part("C3") * 1e12);
+    show("C4", "%.3f", part("C4") * 1e12);
+    show("C5", "%.3f", part("C5") * 1e12);
     show("TotalC", "%.3f", d.totalC * 1e12);
 }
 

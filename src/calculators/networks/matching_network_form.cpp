@@ -127,14 +127,14 @@ void MatchingNetworkFrame::computeClick() {
     const std::optional<MatchingNetwork> n = layout_.design(values[0], values[1], values[2], values[3]);
     if (!n) return;
     designed_ = layout_.circuit(values[0], values[1], values[2], values[3]);
-    // Element values with three significant digits at least, so that they can be built from
-    // the text (at VHF "%.2f" leaves "0.00 uh").
-    const auto showElement = [this](const QString& name, long double value, const char* unit) {
-        label(name)->setText(qs(formatElementValue(value, 2)) + unit);
+    // The element values from the designed circuit, with three significant digits at least,
+    // so that they can be built from the text (at VHF "%.2f" leaves "0.00 uh").
+    const auto showElement = [this](const QString& name, const char* element, long double scale, const char* unit) {
+        label(name)->setText(qs(formatElementValue(designed_->find(element)->value / scale, 2)) + unit);
     };
-    showElement(c.c1, n->c1, " pf");
-    if (!c.c2.isEmpty()) showElement(c.c2, n->c2, " pf");
-    showElement(c.l, n->l, " uh");
+    showElement(c.c1, "C1", 1e-12L, " pf");
+    if (!c.c2.isEmpty()) showElement(c.c2, "C2", 1e-12L, " pf");
+    showElement(c.l, "L", 1e-6L, " uh");
     show(c.xc1, "%.2f", n->xc1, " ohms");
     if (!c.xc2.isEmpty()) show(c.xc2, "%.2f", n->xc2, " ohms");
     show(c.xl, "%.2f", n->xl, " ohms");
