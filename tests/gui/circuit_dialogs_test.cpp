@@ -128,7 +128,7 @@ TEST_F(CircuitDialogs, StressOfTheLNetworkIsTheClosedForm) {
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "L");
     EXPECT_EQ(table->item(1, 0)->text(), "C1");
-    EXPECT_EQ(table->item(1, 1)->text(), "196.90 pF");
+    EXPECT_EQ(table->item(1, 1)->text(), "196.9 pF");
     EXPECT_NEAR(cell(1, 2), std::sqrt(100.0 * 200), 0.01);  // across the load
     EXPECT_NEAR(cell(1, 3), std::sqrt(2.0) * std::sqrt(100.0 * 200), 0.01);
     EXPECT_NEAR(cell(0, 5), std::sqrt(100.0 / 50), 0.001);  // the source current through L
@@ -151,7 +151,7 @@ TEST_F(CircuitDialogs, StressOfTheLNetworkIsTheClosedForm) {
     pressButton(control<QPushButton>("btnStressCopy"));
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains("Power (W)")) << copied.toStdString();
-    EXPECT_TRUE(copied.contains("C1\t196.90 pF\t")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("C1\t196.9 pF\t")) << copied.toStdString();
 }
 
 // A circuit the solver cannot take: the three-element network with R1 above R2 computes its

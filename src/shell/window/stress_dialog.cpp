@@ -3,6 +3,7 @@
 #include "calculators/kit/frame_kit.h"
 #include "core/circuits/component_stress.h"
 #include "core/numbers/numbers.h"
+#include "core/units/units.h"
 #include "shell/services/dialogs.h"
 #include "shell/services/guard.h"
 #include "shell/services/shell_service.h"
@@ -31,13 +32,13 @@ enum Column { Name, Value, VoltageRms, VoltagePeak, VoltageAt, CurrentRms, Curre
 QString valueText(const ElementStress& e) {
     switch (e.kind) {
         case ElementKind::Capacitor:
-            return numberText("%.2f", e.value * 1e12L) + " pF";
+            return qs(formatSi(e.value, Quantity::Capacitance));
         case ElementKind::Inductor:
-            return numberText("%.3f", e.value * 1e6L) + " uH";
+            return qs(formatSi(e.value, Quantity::Inductance));
         case ElementKind::Resistor:
             break;
     }
-    return numberText("%.2f", e.value) + " ohms";
+    return qs(formatSi(e.value, Quantity::Resistance));
 }
 
 QString megahertz(double hz) { return numberText("%.4f", hz / 1e6); }
