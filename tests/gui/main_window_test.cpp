@@ -413,7 +413,7 @@ TEST_F(MainWindowTest, MenusHaveMnemonicsAndCtrlQQuitsKeepingThePlace) {
                 EXPECT_TRUE(itemLetters.insert(letter(item)).second) << item->text().toStdString();
             }
         }
-        EXPECT_EQ(menuLetters, (std::set<std::string>{"Alt+F", "Alt+E", "Alt+H"}));
+        EXPECT_EQ(menuLetters, (std::set<std::string>{"Alt+F", "Alt+E", "Alt+T", "Alt+H"}));
 
         activateWindow(window);
         window.move(321, 234);
