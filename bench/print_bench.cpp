@@ -65,12 +65,4 @@ BENCHMARK(BM_AntennaTablePrint)->Arg(15000)->Arg(30000)->Arg(60000)->Unit(benchm
 }  // namespace
 }  // namespace tx
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const tx::BenchSession session;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return session.reportMessages() ? 0 : 1;
-}
+int main(int argc, char** argv) { return tx::runWidgetBenchmarks(argc, argv); }

@@ -67,12 +67,4 @@ BENCHMARK(BM_ToleranceRunDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 }  // namespace tx
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const tx::BenchSession session;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return session.reportMessages() ? 0 : 1;
-}
+int main(int argc, char** argv) { return tx::runWidgetBenchmarks(argc, argv); }

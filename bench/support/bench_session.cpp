@@ -32,6 +32,16 @@ Config quietConfig() {
     return config;
 }
 
+int runWidgetBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const BenchSession session;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return session.reportMessages() ? 0 : 1;
+}
+
 int runMainWindowBenchmarks(int argc, char** argv, const QString& countriesDatabase,
                             const std::function<void(TMainForm&)>& registerBenchmarks) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

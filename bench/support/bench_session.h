@@ -20,6 +20,11 @@ Config quietConfig();
 
 class TMainForm;
 
+// The whole run of a benchmark program of widgets without the main window: the application on
+// the offscreen platform unless another is asked for, a session, the registered benchmarks.
+// Returns 0, or 1 when a dialog was shown.
+int runWidgetBenchmarks(int argc, char** argv);
+
 // The whole run of a main-window benchmark program: the application on the offscreen platform
 // unless another is asked for, a session, one main window shown at its fixed size (gone before
 // the session and the application), the benchmarks `registerBenchmarks` registers for it run.

@@ -165,6 +165,25 @@ TEST_F(CircuitDialogs, AnUnusableCircuitGetsAMessageAndNoTable) {
     EXPECT_TRUE(messages().back().contains("has no usable value")) << messages().back().toStdString();
 }
 
+// A part edited to 0 in the band-pass's component edits: both tools name it and compute nothing.
+TEST_F(CircuitDialogs, AnEditedPartOfNoValueIsNamed) {
+    design("Band Pass Filter");
+    auto* c3 = window_->currentFrame()->findChild<QLineEdit*>("edC3");
+    ASSERT_NE(c3, nullptr);
+    setControlText(c3, "0");
+    leaveControl(c3);
+    QApplication::processEvents();
+    open("ComponentStress1");
+    pressButton(control<QPushButton>("btnStressCompute"));
+    EXPECT_EQ(control<QTableWidget>("tblStress")->rowCount(), 0);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().back(), "C3 has no usable value (0 or not finite)");
+    open("Tolerance1");
+    pressButton(control<QPushButton>("btnTolRun"));
+    EXPECT_FALSE(control<TToleranceDialog>("frmTolerance")->running());
+    EXPECT_EQ(messages().back(), "C3 has no usable value (0 or not finite)");
+}
+
 struct BadInput {
     const char* action;
     const char* field;

@@ -54,7 +54,9 @@ TEST(Drive, DrivesTheCircuitDialogs) {
         "steps": [{"settle": 20000}, {"select": {"ListBox1": "L Network"}},
                   {"set": {"edln_r1": "50", "edln_r2": "200", "edln_freq": "7"}}, {"click": "btnln_compute"},
                   {"click": "ComponentStress1"}, {"set": {"edStressPower": "1500"}}, {"click": "btnStressCompute"},
-                  {"click": "Tolerance1"}]})");
+                  {"click": "btnStressPrint"}, {"click": "Tolerance1"}]})");
+    ASSERT_EQ(out["printed"].toArray().size(), 1);
+    EXPECT_EQ(out["printed"].toArray()[0].toObject()["title"].toString(), "Component Stress - L Network");
     EXPECT_TRUE(test::control(out, "ComponentStress1")["enabled"].toBool());
     EXPECT_FALSE(test::control(out, "Tolerance1")["enabled"].toBool());
     const QJsonObject table = test::control(out, "tblStress");
