@@ -31,9 +31,17 @@ void CircuitTools::host(QWidget* frame, const QString& title) {
     title_ = title;
     if (frmStress) frmStress->close();
     if (frmTolerance) frmTolerance->close();
-    if (frame)
+    if (frame) {
         if (DesignedCircuitNotice* notice = designedCircuitNotice(frame))
             connect(notice, &DesignedCircuitNotice::mayHaveChanged, this, &CircuitTools::refresh);
+        // A frame gone (and one that failed to build in its place) has no design. The frame is
+        // not asked: QWidget signals its destruction before the pointer to it is cleared, once
+        // the frame's own members are gone.
+        connect(frame, &QObject::destroyed, this, [this] {
+            frame_ = nullptr;
+            refresh();
+        });
+    }
     refresh();
 }
 
