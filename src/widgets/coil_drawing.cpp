@@ -20,8 +20,6 @@ void CoilDrawing::setCoil(double meanDiameter, double length, double turns, doub
     update();
 }
 
-double CoilDrawing::turnsDrawn() const { return std::min<double>(turns_, kMostTurns); }
-
 void CoilDrawing::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -38,7 +36,7 @@ void CoilDrawing::paintEvent(QPaintEvent*) {
 
     // Each turn as the near half of a tilted loop (solid) and the far half (faint): the
     // helix seen from the side.
-    const double n = turnsDrawn();
+    const double n = std::min<double>(turns_, kMostTurns);
     const double pitch = w / std::max(n, 1.0);
     const double pen = std::clamp(wire_ * scale, 1.0, std::max(1.0, pitch * 0.8));
     QColor faint = ink;

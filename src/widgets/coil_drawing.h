@@ -16,15 +16,18 @@ public:
     // previous coil.
     void setCoil(double meanDiameter, double length, double turns, double wire);
 
-    double turnsDrawn() const;  // at most kMostTurns: more would blur into a solid block
+    // The coil drawn now.
+    double meanDiameter() const { return diameter_; }
+    double length() const { return length_; }
+    double turns() const { return turns_; }
 
-    static constexpr int kMostTurns = 60;
+    static constexpr int kMostTurns = 60;  // drawn at most: more would blur into a solid block
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double diameter_ = 25, length_ = 20, turns_ = 10, wire_ = 1;
+    double diameter_ = 25e-3, length_ = 20e-3, turns_ = 10, wire_ = 1e-3;
 };
 
 }  // namespace tx

@@ -102,7 +102,6 @@ TUserAirCoil::TUserAirCoil(QWidget* parent) : CalculatorForm(airCoilForm(), pare
     onClick("btnac_compute", [this] { btnac_computeClick(); });
     onClick("btnac_turns", [this] { btnac_turnsClick(); });
     rgac_spacingClick();
-    control<CoilDrawing>("pbac_coil")->setCoil(25e-3, 20e-3, 10, 1e-3);
 }
 
 void TUserAirCoil::rgac_spacingClick() {
