@@ -455,7 +455,7 @@ TEST(PcbLinesFrame, BadInputNamesTheFieldFocusesItAndChangesNothingElse) {
         const auto out = drive("PCB Transmission Lines", plusClick(before, c.button));
         EXPECT_EQ(messageTexts(out).join("\n").toStdString(), c.message.toStdString());
         EXPECT_EQ(focusName(out), c.focus) << c.message.toStdString();
-        EXPECT_EQ(out["controls"], still["controls"]) << c.message.toStdString();
+        EXPECT_EQ(changedControls(still, out), "") << c.message.toStdString();
     }
 }
 
