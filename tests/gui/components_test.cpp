@@ -345,9 +345,9 @@ TEST_F(ComponentFrames, AirCoilTakesTheSameCoilHoweverItIsDescribed) {
 TEST_F(ComponentFrames, AirCoilTurnsForAnInductanceComeBackToTheCoil) {
     const auto out = drive("Air Core Coil", coilSteps({{"edac_l", "1.948"}}, {"btnac_turns"}));
     EXPECT_TRUE(messageTexts(out).isEmpty());
-    EXPECT_EQ(controlText(out, "lblac_turns"), "10.00 (10 turns give 1.948 \u00B5H)");
+    EXPECT_EQ(controlText(out, "lblac_turns"), "10.00 (10: 1.948 \u00B5H)");
     const auto between = drive("Air Core Coil", coilSteps({{"edac_l", "2.5"}}, {"btnac_turns"}));
-    EXPECT_EQ(controlText(between, "lblac_turns"), "12.04 (12 turns give 2.488 \u00B5H)");
+    EXPECT_EQ(controlText(between, "lblac_turns"), "12.04 (12: 2.488 \u00B5H)");
 }
 
 TEST_F(ComponentFrames, AirCoilGaugesFillTheWireDiameterFromTheTable) {

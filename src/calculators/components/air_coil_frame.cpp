@@ -39,51 +39,55 @@ form::Input input(const QString& name, const QString& caption, const QString& un
 form::Description airCoilForm() {
     using namespace form;
     const auto result = [](const char* name, const char* caption, const char* unit) {
-        return Result(name, caption, {}, unit, true);
+        return Result(name, caption, {}, unit);
     };
-    return {"TUserAirCoil",
-            Arrange::Row,
-            {
-                Item(Column{{
-                         Group{"gbac_winding",
-                               "Winding",
-                               Arrange::Column,
-                               {Grid({input("edac_d", "Coil diameter", "mm")}, 1),
-                                Radio("rgac_dkind", "Diameter measured", {"Mean", "Former (inside)"}, 0, 2),
-                                Grid({input("edac_n", "Turns", "")}, 1),
-                                Radio("rgac_spacing", "Spacing given as", {"Coil length", "Pitch"}, 1, 2),
-                                Grid({input("edac_len", "Coil length", "mm"), input("edac_pitch", "Pitch", "mm"),
-                                      Combo("cboac_wire", {}, -1, "Wire"), input("edac_wire", "Wire diameter", "mm"),
-                                      input("edac_f", "Working frequency", "MHz")},
-                                     1),
-                                Row{{Button("btnac_compute", "Compute").byDefault(), Space{}}}}},
-                         Group{"gbac_wanted",
-                               "Wanted inductance",
-                               Arrange::Column,
-                               {Grid({input("edac_l", "Wanted inductance", "\u00B5H")}, 1),
-                                Row{{Button("btnac_turns", "Turns for L").byDefault(), Space{}}}}},
-                         Item(Space{}).stretch(1),
-                     }})
-                    .stretch(2),
-                Item(Column{{
-                         Item(Custom("pbac_coil", [](QWidget* parent) { return new CoilDrawing(parent); })).stretch(1),
-                         Group{"gbac_results",
-                               "Coil",
-                               Arrange::Column,
-                               {Grid({result("lblac_l", "Inductance:", "\u00B5H"),
-                                      result("lblac_wheeler", "Wheeler's formula:", "\u00B5H"),
-                                      result("lblac_wire_len", "Wire length:", "mm"),
-                                      result("lblac_cself", "Self-capacitance:", "pF"),
-                                      result("lblac_srf", "Self-resonance:", "MHz"),
-                                      result("lblac_lapp", "Inductance at the working frequency:", "\u00B5H"),
-                                      result("lblac_q", "Q, skin effect only (an upper bound):", ""),
-                                      result("lblac_qest", "Q, empirical estimate:", ""),
-                                      result("lblac_turns", "Turns for the wanted inductance:", "")},
-                                     1),
-                                Item(Text("lblac_note", {}, Text::Wrapped)).hidden()}},
-                     }})
-                    .stretch(3),
-            }};
+    return {
+        "TUserAirCoil",
+        Arrange::Row,
+        {
+            Item(
+                Column{{
+                    Group{
+                        "gbac_winding",
+                        "Winding",
+                        Arrange::Column,
+                        {Grid(
+                             {input("edac_d", "Coil diameter", "mm"),
+                              Item(Radio("rgac_dkind", "Diameter measured", {"Mean", "Former (inside)"}, 0, 2)).span(3),
+                              input("edac_n", "Turns", ""),
+                              Item(Radio("rgac_spacing", "Spacing given as", {"Coil length", "Pitch"}, 1, 2)).span(3),
+                              input("edac_len", "Coil length", "mm"), input("edac_pitch", "Pitch", "mm"),
+                              Combo("cboac_wire", {}, -1, "Wire"), input("edac_wire", "Wire diameter", "mm"),
+                              input("edac_f", "Working frequency", "MHz")},
+                             1),
+                         Row{{Button("btnac_compute", "Compute").byDefault(), Space{}}}}},
+                    Group{"gbac_wanted",
+                          "Wanted inductance",
+                          Arrange::Column,
+                          {Grid({input("edac_l", "Wanted inductance", "\u00B5H")}, 1),
+                           Row{{Button("btnac_turns", "Turns for L").byDefault(), Space{}}}}},
+                    Item(Space{}).stretch(1),
+                }})
+                .stretch(2),
+            Item(Column{{
+                     Item(Custom("pbac_coil", [](QWidget* parent) { return new CoilDrawing(parent); })).stretch(1),
+                     Group{"gbac_results",
+                           "Coil",
+                           Arrange::Column,
+                           {Grid({result("lblac_l", "Inductance:", "\u00B5H"),
+                                  result("lblac_wheeler", "Wheeler's formula:", "\u00B5H"),
+                                  result("lblac_wire_len", "Wire length:", "mm"),
+                                  result("lblac_cself", "Self-capacitance:", "pF"),
+                                  result("lblac_srf", "Self-resonance:", "MHz"),
+                                  result("lblac_lapp", "L at the working frequency:", "\u00B5H"),
+                                  result("lblac_q", "Q, skin effect only (upper bound):", ""),
+                                  result("lblac_qest", "Q, empirical estimate:", ""),
+                                  result("lblac_turns", "Turns for the wanted L:", "")},
+                                 1),
+                            Item(Text("lblac_note", {}, Text::Wrapped)).hidden()}},
+                 }})
+                .stretch(3),
+        }};
 }
 
 }  // namespace
@@ -181,8 +185,9 @@ void TUserAirCoil::btnac_computeClick() {
         if (c.capacitanceOutsideRange) outside << "the self-capacitance (length 0.1 to 50 D)";
         if (c.qEstimateOutsideRange) outside << "the Q estimate (length 0.1 to 5 D)";
         label("lblac_note")
-            ->setText("This coil lies outside the tested range of " + outside.join(", ") +
-                      ": those values are approximate");
+            ->setText(outside.isEmpty() ? QString()
+                                        : "This coil lies outside the tested range of " + outside.join(", ") +
+                                              ": those values are approximate");
         setItemVisible("lblac_note", !outside.isEmpty());
         control<CoilDrawing>("pbac_coil")->setCoil(c.meanDiameter, c.length, winding->turns, winding->wire);
     } catch (const CoilInputError& e) {
@@ -196,8 +201,9 @@ void TUserAirCoil::btnac_turnsClick() {
     if (!winding || !read("edac_l", wanted)) return;
     try {
         const CoilTurns t = turnsForInductance(*winding, wanted * kInductanceToSi);
+        // The fractional turns, then the nearest whole number of turns and what it gives.
         label("lblac_turns")
-            ->setText(numberText("%.2f", t.turns) + " (" + numberText("%.0f", t.wholeTurns) + " turns give " +
+            ->setText(numberText("%.2f", t.turns) + " (" + numberText("%.0f", t.wholeTurns) + ": " +
                       numberText("%.3f", t.wholeTurnsInductance / kInductanceToSi) + " \u00B5H)");
     } catch (const CoilInputError& e) {
         refuse(e);
