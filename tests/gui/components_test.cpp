@@ -321,7 +321,8 @@ TEST_F(ComponentFrames, AirCoilComputesTheStartingCoil) {
     // 1 / (2 pi sqrt(1.948 uH * 1.15 pF)) = 106.35 MHz; 1.948 / (1 - (7 / 106.35)^2) = 1.956 uH.
     const auto out = drive("Air Core Coil", coilSteps({}, {"btnac_compute"}));
     EXPECT_TRUE(messageTexts(out).isEmpty());
-    EXPECT_EQ(joined(texts(out, kCoilResults)), "1.948 | 1.969 | 785.7 | 1.15 | 106.35 | 1.956 | 496 | 245");
+    EXPECT_EQ(joined(texts(out, kCoilResults)),
+              "1.948 \u00B5H | 1.969 \u00B5H | 785.7 mm | 1.150 pF | 106.3 MHz | 1.956 \u00B5H | 496 | 245");
     EXPECT_FALSE(control(out, "lblac_note")["visible"].toBool());
 }
 
@@ -340,6 +341,21 @@ TEST_F(ComponentFrames, AirCoilTakesTheSameCoilHoweverItIsDescribed) {
         const auto out = drive("Air Core Coil", coilSteps(c.values, {"btnac_compute"}, c.choices));
         EXPECT_EQ(joined(texts(out, kCoilResults)), mean) << c.how;
     }
+}
+
+TEST_F(ComponentFrames, AirCoilInInchesIsTheSameCoil) {
+    const std::string inMm = joined(texts(drive("Air Core Coil", coilSteps({}, {"btnac_compute"})), kCoilResults));
+    const QJsonArray inches = steps(R"([{"select": {"edac_d_unit": 1, "edac_pitch_unit": 1, "edac_wire_unit": 1}}])");
+    auto out = drive("Air Core Coil", inches);
+    EXPECT_EQ(texts(out, {"edac_d", "edac_pitch", "edac_wire"}),
+              QStringList({"0.984251968503937", "0.078740157480315", "0.0393700787401575"}));
+    EXPECT_EQ(controlText(out, "lblac_l"), "");  // switching computes nothing
+    QJsonArray computed = inches;
+    computed.append(QJsonObject{{"click", "btnac_compute"}});
+    EXPECT_EQ(joined(texts(drive("Air Core Coil", computed), kCoilResults)), inMm);
+    // A gauge's diameter is written in the wire's unit: 2.053 mm is 0.0808 in.
+    out = drive("Air Core Coil", steps(R"([{"select": {"edac_wire_unit": 1}}, {"select": {"cboac_wire": 1}}])"));
+    EXPECT_NEAR(controlText(out, "edac_wire").toDouble(), 2.053 / 25.4, 1e-12);
 }
 
 TEST_F(ComponentFrames, AirCoilTurnsForAnInductanceComeBackToTheCoil) {

@@ -341,7 +341,7 @@ TEST(PcbLinesFrame, AnalysesTheStartingMicrostrip) {
     // from eeff alone: sqrt(3.368) / c = 6.121 ps/mm, c / (4 f sqrt(3.368)) = 40.84 mm.
     const auto out = drive("PCB Transmission Lines", steps(R"([{"click": "btnpcb_analyse"}])"));
     EXPECT_TRUE(messageTexts(out).isEmpty());
-    EXPECT_EQ(texts(out, kPcbResults), QStringList({"49.66", "3.368", "6.121", "40.84"}));
+    EXPECT_EQ(texts(out, kPcbResults), QStringList({"49.66", "3.368", "6.121", "40.84 mm"}));
     EXPECT_FALSE(control(out, "lblpcb_note")["visible"].toBool());
     // A stripline's field lies wholly in the dielectric: eeff is er.
     const auto strip = drive("PCB Transmission Lines", pcbSteps(1, {}, {"btnpcb_analyse"}));
@@ -352,24 +352,22 @@ TEST(PcbLinesFrame, SynthesisWritesAWidthThatAnalysesBackToTheWantedImpedance) {
     const struct {
         int type;
         const char* wanted;
-        QString width, analysed;
+        double width;  // mm
         QString shownBy = "lblpcb_z0";
     } cases[] = {
-        {0, "50", "2.966", "50.00"},
-        {1, "50", "0.6451", "50.00"},
-        {2, "50", "2.865", "50.00"},
-        {3, "50", "1.606", "49.99"},  // the width shown to four digits: 1.6058 mm makes 50.00
-        {4, "100", "0.9989", "100.00", "lblpcb_zdiff"},
+        {0, "50", 2.966}, {1, "50", 0.6451}, {2, "50", 2.865}, {3, "50", 1.606}, {4, "100", 0.9989, "lblpcb_zdiff"},
     };
     for (const auto& c : cases) {
+        const QString wanted = QString(c.wanted) + ".00";
         const auto synthesised =
             drive("PCB Transmission Lines", pcbSteps(c.type, {{"edpcb_z0", c.wanted}}, {"btnpcb_synth"}));
         EXPECT_TRUE(messageTexts(synthesised).isEmpty()) << c.type;
-        EXPECT_EQ(controlText(synthesised, "edpcb_w"), c.width) << c.type;
-        EXPECT_EQ(controlText(synthesised, c.shownBy), QString(c.wanted) + ".00") << c.type;
+        EXPECT_NEAR(controlText(synthesised, "edpcb_w").toDouble(), c.width, 5e-4 * c.width) << c.type;
+        EXPECT_EQ(controlText(synthesised, c.shownBy), wanted) << c.type;
+        // The width is written whole, so that analysing it gives the wanted impedance again.
         const auto analysed = drive("PCB Transmission Lines",
                                     pcbSteps(c.type, {{"edpcb_z0", c.wanted}}, {"btnpcb_synth", "btnpcb_analyse"}));
-        EXPECT_EQ(controlText(analysed, c.shownBy), c.analysed) << c.type;
+        EXPECT_EQ(controlText(analysed, c.shownBy), wanted) << c.type;
     }
 }
 
@@ -377,12 +375,28 @@ TEST(PcbLinesFrame, CoupledLinesShowBothModesAndThePairImpedances) {
     const auto out = drive("PCB Transmission Lines", pcbSteps(4, {}, {"btnpcb_analyse"}));
     // Zdiff = 2 Z0o, Zcomm = Z0e / 2; the pair's impedance sqrt(61.53 * 33.47) = 45.38.
     EXPECT_EQ(texts(out, kPcbCoupledResults), QStringList({"61.53", "33.47", "66.94", "30.77"}));
-    EXPECT_EQ(texts(out, kPcbResults), QStringList({"45.38", "3.628 / 2.941", "6.353 / 5.721", "39.35 / 43.70"}));
+    EXPECT_EQ(texts(out, kPcbResults), QStringList({"45.38", "3.628 / 2.941", "6.353 / 5.721", "39.35 mm / 43.70 mm"}));
     // Another line type clears what the pair showed and hides its rows.
     const auto after = drive("PCB Transmission Lines", plusSteps(pcbSteps(4, {}, {"btnpcb_analyse"}), 0));
     EXPECT_EQ(texts(after, kPcbResults), QStringList(4, ""));
     for (const QString& name : kPcbCoupledResults)
         EXPECT_FALSE(control(after, name)["visible"].toBool()) << name.toStdString();
+}
+
+TEST(PcbLinesFrame, AnotherUnitConvertsTheShownValueAndTheLineStaysTheSame) {
+    const auto out = drive("PCB Transmission Lines", steps(R"([
+        {"select": {"edpcb_h_unit": 1, "edpcb_t_unit": 2, "edpcb_w_unit": 1, "edpcb_f_unit": 3}}])"));
+    EXPECT_EQ(texts(out, {"edpcb_h", "edpcb_t", "edpcb_w", "edpcb_f"}),
+              QStringList({"62.992125984252", "0.00137795275590551", "118.110236220472", "1"}));
+    EXPECT_EQ(texts(out, kPcbResults), QStringList(4, ""));  // switching computes nothing
+    const auto analysed = drive("PCB Transmission Lines", steps(R"([
+        {"select": {"edpcb_h_unit": 1, "edpcb_t_unit": 2, "edpcb_w_unit": 1, "edpcb_f_unit": 3}},
+        {"click": "btnpcb_analyse"}])"));
+    EXPECT_EQ(texts(analysed, kPcbResults), QStringList({"49.66", "3.368", "6.121", "40.84 mm"}));
+    // A synthesised width is written in the width's unit: 2.966 mm is 116.8 mil.
+    const auto synthesised = drive("PCB Transmission Lines", steps(R"([
+        {"select": {"edpcb_w_unit": 1}}, {"click": "btnpcb_synth"}])"));
+    EXPECT_NEAR(controlText(synthesised, "edpcb_w").toDouble(), 116.8, 0.05);
 }
 
 TEST(PcbLinesFrame, EachLineTypeShowsItsCrossSectionAndOpensOnlyTheInputsItReads) {

@@ -3,6 +3,7 @@
 #include "calculators/components/component_lookup.h"
 #include "core/components/wire_gauge.h"
 #include "core/numbers/numbers.h"
+#include "core/units/units.h"
 #include "data/component_queries.h"
 #include "shell/services/dialogs.h"
 #include "widgets/coil_drawing.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr int kOtherWire = 0;  // the first wire item: a diameter typed in edac_wire
 constexpr int kSmallestGauge = 30, kLargestGauge = 10;
 
-// How the shown numbers relate to SI: lengths in millimetres, the frequency in megahertz.
-constexpr double kLengthToSi = 1e-3, kFrequencyToSi = 1e6, kInductanceToSi = 1e-6;
-
 // The wire items: "Other", then the table's gauges from 10 to 30 in the table's order.
 QStringList wireItems() {
     QStringList items{"Other"};
@@ -32,14 +30,15 @@ QStringList wireItems() {
     return items;
 }
 
-form::Input input(const QString& name, const QString& caption, const QString& unit) {
-    return form::Input(name, caption, unit, valueEnteredMessage(caption));
+// A coil dimension in millimetres or inches.
+form::Input length(const QString& name, const QString& caption) {
+    return form::captionedInput(name, caption).unitChoice(Quantity::Length, {"mm", "in"}, "mm");
 }
 
 form::Description airCoilForm() {
     using namespace form;
-    const auto result = [](const char* name, const char* caption, const char* unit) {
-        return Result(name, caption, {}, unit);
+    const auto result = [](const char* name, const char* caption, Quantity q) {
+        return Result(name, caption).showsSi(q);
     };
     return {
         "TUserAirCoil",
@@ -52,19 +51,22 @@ form::Description airCoilForm() {
                         "Winding",
                         Arrange::Column,
                         {Grid(
-                             {input("edac_d", "Coil diameter", "mm"),
+                             {length("edac_d", "Coil diameter"),
                               Item(Radio("rgac_dkind", "Diameter measured", {"Mean", "Former (inside)"}, 0, 2)).span(3),
-                              input("edac_n", "Turns", ""),
+                              captionedInput("edac_n", "Turns"),
                               Item(Radio("rgac_spacing", "Spacing given as", {"Coil length", "Pitch"}, 1, 2)).span(3),
-                              input("edac_len", "Coil length", "mm"), input("edac_pitch", "Pitch", "mm"),
-                              Combo("cboac_wire", {}, -1, "Wire"), input("edac_wire", "Wire diameter", "mm"),
-                              input("edac_f", "Working frequency", "MHz")},
+                              length("edac_len", "Coil length"), length("edac_pitch", "Pitch"),
+                              Combo("cboac_wire", {}, -1, "Wire"), length("edac_wire", "Wire diameter"),
+                              captionedInput("edac_f", "Working frequency", "MHz")
+                                  .quantity(Quantity::Frequency, "MHz")},
                              1),
                          Row{{Button("btnac_compute", "Compute").byDefault(), Space{}}}}},
                     Group{"gbac_wanted",
                           "Wanted inductance",
                           Arrange::Column,
-                          {Grid({input("edac_l", "Wanted inductance", "\u00B5H")}, 1),
+                          {Grid({captionedInput("edac_l", "Wanted inductance", "\u00B5H")
+                                     .quantity(Quantity::Inductance, "\u00B5H")},
+                                1),
                            Row{{Button("btnac_turns", "Turns for L").byDefault(), Space{}}}}},
                     Item(Space{}).stretch(1),
                 }})
@@ -74,15 +76,15 @@ form::Description airCoilForm() {
                      Group{"gbac_results",
                            "Coil",
                            Arrange::Column,
-                           {Grid({result("lblac_l", "Inductance:", "\u00B5H"),
-                                  result("lblac_wheeler", "Wheeler's formula:", "\u00B5H"),
-                                  result("lblac_wire_len", "Wire length:", "mm"),
-                                  result("lblac_cself", "Self-capacitance:", "pF"),
-                                  result("lblac_srf", "Self-resonance:", "MHz"),
-                                  result("lblac_lapp", "L at the working frequency:", "\u00B5H"),
-                                  result("lblac_q", "Q, skin effect only (upper bound):", ""),
-                                  result("lblac_qest", "Q, empirical estimate:", ""),
-                                  result("lblac_turns", "Turns for the wanted L:", "")},
+                           {Grid({result("lblac_l", "Inductance:", Quantity::Inductance),
+                                  result("lblac_wheeler", "Wheeler's formula:", Quantity::Inductance),
+                                  result("lblac_wire_len", "Wire length:", Quantity::Length),
+                                  result("lblac_cself", "Self-capacitance:", Quantity::Capacitance),
+                                  result("lblac_srf", "Self-resonance:", Quantity::Frequency),
+                                  result("lblac_lapp", "L at the working frequency:", Quantity::Inductance),
+                                  Result("lblac_q", "Q, skin effect only (upper bound):"),
+                                  Result("lblac_qest", "Q, empirical estimate:"),
+                                  Result("lblac_turns", "Turns for the wanted L:")},
                                  1),
                             Item(Text("lblac_note", {}, Text::Wrapped)).hidden()}},
                  }})
@@ -122,8 +124,7 @@ void TUserAirCoil::cboac_wireSelect() {
     if (other) return;
     const std::optional<WireGauge> gauge =
         tx::wireGauge(componentRows(), ss(wire->currentText().mid(QStringLiteral("AWG ").size())));
-    if (gauge)
-        edit("edac_wire")->setText(qs(formatFixedShowingDigits(wireDiameter(gauge->diameterMm) / kLengthToSi, 3, 4)));
+    if (gauge) showSi("edac_wire", wireDiameter(gauge->diameterMm));
 }
 
 std::optional<AirCoilWinding> TUserAirCoil::readWinding(bool withTurns) const {
@@ -131,12 +132,9 @@ std::optional<AirCoilWinding> TUserAirCoil::readWinding(bool withTurns) const {
     w.diameterKind = static_cast<CoilDiameterKind>(selectedIndex(radios("rgac_dkind")));
     w.spacingKind = static_cast<CoilSpacingKind>(selectedIndex(radios("rgac_spacing")));
     const QString spacing = w.spacingKind == CoilSpacingKind::Length ? "edac_len" : "edac_pitch";
-    if (!read("edac_d", w.diameter) || (withTurns && !read("edac_n", w.turns)) || !read(spacing, w.spacing) ||
-        !read("edac_wire", w.wire))
+    if (!readSi("edac_d", w.diameter) || (withTurns && !read("edac_n", w.turns)) || !readSi(spacing, w.spacing) ||
+        !readSi("edac_wire", w.wire))
         return std::nullopt;
-    w.diameter *= kLengthToSi;
-    w.spacing *= kLengthToSi;
-    w.wire *= kLengthToSi;
     return w;
 }
 
@@ -169,15 +167,15 @@ void TUserAirCoil::refuse(const CoilInputError& error) {
 void TUserAirCoil::btnac_computeClick() {
     const std::optional<AirCoilWinding> winding = readWinding(true);
     double f = 0;
-    if (!winding || !read("edac_f", f)) return;
+    if (!winding || !readSi("edac_f", f)) return;
     try {
-        const AirCoil c = computeAirCoil(*winding, f * kFrequencyToSi);
-        show("lblac_l", "%.3f", c.inductance / kInductanceToSi);
-        show("lblac_wheeler", "%.3f", c.wheeler / kInductanceToSi);
-        show("lblac_wire_len", "%.1f", c.wireLength / kLengthToSi);
-        show("lblac_cself", "%.2f", c.selfCapacitance * 1e12);
-        show("lblac_srf", "%.2f", c.selfResonance / kFrequencyToSi);
-        show("lblac_lapp", "%.3f", c.apparentInductance / kInductanceToSi);
+        const AirCoil c = computeAirCoil(*winding, f);
+        showSi("lblac_l", c.inductance);
+        showSi("lblac_wheeler", c.wheeler);
+        showSi("lblac_wire_len", c.wireLength);
+        showSi("lblac_cself", c.selfCapacitance);
+        showSi("lblac_srf", c.selfResonance);
+        showSi("lblac_lapp", c.apparentInductance);
         show("lblac_q", "%.0f", c.qUpperBound);
         show("lblac_qest", "%.0f", c.qEstimate);
         QStringList outside;
@@ -198,13 +196,13 @@ void TUserAirCoil::btnac_computeClick() {
 void TUserAirCoil::btnac_turnsClick() {
     const std::optional<AirCoilWinding> winding = readWinding(false);
     double wanted = 0;
-    if (!winding || !read("edac_l", wanted)) return;
+    if (!winding || !readSi("edac_l", wanted)) return;
     try {
-        const CoilTurns t = turnsForInductance(*winding, wanted * kInductanceToSi);
+        const CoilTurns t = turnsForInductance(*winding, wanted);
         // The fractional turns, then the nearest whole number of turns and what it gives.
         label("lblac_turns")
             ->setText(numberText("%.2f", t.turns) + " (" + numberText("%.0f", t.wholeTurns) + ": " +
-                      numberText("%.3f", t.wholeTurnsInductance / kInductanceToSi) + " \u00B5H)");
+                      qs(formatSi(t.wholeTurnsInductance, Quantity::Inductance)) + ")");
     } catch (const CoilInputError& e) {
         refuse(e);
     }

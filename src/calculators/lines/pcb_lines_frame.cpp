@@ -4,6 +4,7 @@
 #include "core/lines/microstrip.h"
 #include "core/lines/stripline.h"
 #include "core/numbers/numbers.h"
+#include "core/units/units.h"
 #include "shell/services/dialogs.h"
 #include "widgets/radio_group.h"
 
@@ -43,6 +44,8 @@ const std::array<LineKind, 5> kLineKinds{{
 }};
 
 const QStringList kDimensions{"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_s", "edpcb_b", "edpcb_z0", "edpcb_f"};
+constexpr double kPicosecondsPerMmPerSecondPerMetre = 1e9;  // 1 s/m = 1e12 ps per 1e3 mm
+
 const QStringList kCoupledResults{"lblpcb_zeven", "lblpcb_zodd", "lblpcb_zdiff", "lblpcb_zcomm", "txtpcb_modes"};
 
 // The edit a refusal of the core is about.
@@ -70,15 +73,9 @@ QString editOf(LineField field) {
     return "edpcb_w";
 }
 
-// How the shown numbers relate to SI: lengths in millimetres, the frequency in megahertz.
-double toSi(const QString& input) {
-    if (input == "edpcb_f") return 1e6;
-    if (input == "edpcb_er" || input == "edpcb_z0") return 1;
-    return 1e-3;
-}
-
-form::Input input(const QString& name, const QString& caption, const QString& unit) {
-    return form::Input(name, caption, unit, valueEnteredMessage(caption));
+// A board dimension in millimetres, mils or inches.
+form::Input length(const QString& name, const QString& caption) {
+    return form::captionedInput(name, caption).unitChoice(Quantity::Length, {"mm", "mil", "in"}, "mm");
 }
 
 form::Description pcbLinesForm() {
@@ -89,6 +86,9 @@ form::Description pcbLinesForm() {
     };
     const auto result = [](const char* name, const char* caption, const char* unit) {
         return Result(name, caption, {}, unit, true);
+    };
+    const auto impedance = [](const char* name, const char* caption) {
+        return Result(name, caption, {}, {}, true).shows(Quantity::Impedance, "\u03A9", "%.2f");
     };
     return {
         "TUserPcbLines",
@@ -108,42 +108,46 @@ form::Description pcbLinesForm() {
                      Item(Space{}).stretch(1),
                  }})
                 .stretch(2),
-            Item(Column{{
-                     Group{"gbpcb_inputs",
-                           "Board and line",
-                           Arrange::Column,
-                           {Grid({input("edpcb_er", "Relative permittivity", ""),
-                                  input("edpcb_h", "Substrate height", "mm"),
-                                  input("edpcb_t", "Conductor thickness", "mm"), input("edpcb_w", "Width", "mm"),
-                                  input("edpcb_s", "Gap", "mm"), input("edpcb_b", "Ground spacing", "mm"),
-                                  input("edpcb_z0", "Impedance", "\u03A9"), input("edpcb_f", "Frequency", "MHz")},
-                                 1),
-                            Row{{Button("btnpcb_analyse", "Analyse").byDefault(), Button("btnpcb_synth", "Synthesise"),
-                                 Space{}}}}},
-                     Group{"gbpcb_results",
-                           "Line",
-                           Arrange::Column,
-                           {Grid({result("lblpcb_z0", "Characteristic impedance:", "\u03A9"),
-                                  result("lblpcb_eeff", "Effective permittivity:", ""),
-                                  result("lblpcb_delay", "Delay:", "ps/mm"),
-                                  result("lblpcb_quarter", "Quarter wave:", "mm"),
-                                  Item(result("lblpcb_zeven", "Even-mode impedance:", "\u03A9")).hidden(),
-                                  Item(result("lblpcb_zodd", "Odd-mode impedance:", "\u03A9")).hidden(),
-                                  Item(result("lblpcb_zdiff", "Differential impedance:", "\u03A9")).hidden(),
-                                  Item(result("lblpcb_zcomm", "Common-mode impedance:", "\u03A9")).hidden()},
-                                 1),
-                            Item(Text("txtpcb_modes",
-                                      "A coupled pair: its impedance is \u221A(Z0e\u00B7Z0o); permittivity, delay and "
-                                      "quarter wave are given for the even / odd mode",
-                                      Text::Wrapped))
-                                .hidden(),
-                            Item(Text("lblpcb_note",
-                                      "These dimensions lie outside the formula's tested range: the values are "
-                                      "approximate",
-                                      Text::Wrapped))
-                                .hidden()}},
-                     Item(Space{}).stretch(1),
-                 }})
+            Item(
+                Column{{
+                    Group{
+                        "gbpcb_inputs",
+                        "Board and line",
+                        Arrange::Column,
+                        {Grid(
+                             {captionedInput("edpcb_er", "Relative permittivity"),
+                              length("edpcb_h", "Substrate height"), length("edpcb_t", "Conductor thickness"),
+                              length("edpcb_w", "Width"), length("edpcb_s", "Gap"), length("edpcb_b", "Ground spacing"),
+                              captionedInput("edpcb_z0", "Impedance", "\u03A9").quantity(Quantity::Impedance, "\u03A9"),
+                              captionedInput("edpcb_f", "Frequency")
+                                  .unitChoice(Quantity::Frequency, {"Hz", "kHz", "MHz", "GHz"}, "MHz")},
+                             1),
+                         Row{{Button("btnpcb_analyse", "Analyse").byDefault(), Button("btnpcb_synth", "Synthesise"),
+                              Space{}}}}},
+                    Group{"gbpcb_results",
+                          "Line",
+                          Arrange::Column,
+                          {Grid({impedance("lblpcb_z0", "Characteristic impedance:"),
+                                 result("lblpcb_eeff", "Effective permittivity:", ""),
+                                 result("lblpcb_delay", "Delay:", "ps/mm"),
+                                 result("lblpcb_quarter", "Quarter wave:", "").showsSi(Quantity::Length),
+                                 Item(impedance("lblpcb_zeven", "Even-mode impedance:")).hidden(),
+                                 Item(impedance("lblpcb_zodd", "Odd-mode impedance:")).hidden(),
+                                 Item(impedance("lblpcb_zdiff", "Differential impedance:")).hidden(),
+                                 Item(impedance("lblpcb_zcomm", "Common-mode impedance:")).hidden()},
+                                1),
+                           Item(Text("txtpcb_modes",
+                                     "A coupled pair: its impedance is \u221A(Z0e\u00B7Z0o); permittivity, delay and "
+                                     "quarter wave are given for the even / odd mode",
+                                     Text::Wrapped))
+                               .hidden(),
+                           Item(Text("lblpcb_note",
+                                     "These dimensions lie outside the formula's tested range: the values are "
+                                     "approximate",
+                                     Text::Wrapped))
+                               .hidden()}},
+                    Item(Space{}).stretch(1),
+                }})
                 .stretch(3),
         }};
 }
@@ -181,8 +185,9 @@ void TUserPcbLines::rgpcb_typeClick() {
 bool TUserPcbLines::readAll(const QStringList& names, std::map<QString, double>& si) const {
     for (const QString& name : names) {
         double value = 0;
-        if (!read(name, value)) return false;
-        si[name] = value * toSi(name);
+        // The permittivity is a plain number; every other input declares its quantity.
+        if (!(name == "edpcb_er" ? read(name, value) : readSi(name, value))) return false;
+        si[name] = value;
     }
     return true;
 }
@@ -194,10 +199,10 @@ void TUserPcbLines::refuse(const LineInputError& error) {
 
 void TUserPcbLines::showLine(const LineResult& line) {
     const LineMode& m = line.line;
-    show("lblpcb_z0", "%.2f", m.z0);
+    showSi("lblpcb_z0", m.z0);
     show("lblpcb_eeff", "%.3f", m.eeff);
-    show("lblpcb_delay", "%.3f", m.delayPerMetre * 1e9);  // s/m to ps/mm
-    show("lblpcb_quarter", "%.2f", m.quarterWave * 1e3);
+    show("lblpcb_delay", "%.3f", m.delayPerMetre * kPicosecondsPerMmPerSecondPerMetre);
+    showSi("lblpcb_quarter", m.quarterWave);
     setItemVisible("lblpcb_note", line.outsideTestedRange);
 }
 
@@ -206,14 +211,18 @@ void TUserPcbLines::showCoupled(const CoupledLineResult& pair) {
         return numberText(pattern, even) + " / " + numberText(pattern, odd);
     };
     // The pair's own impedance, the geometric mean of its modes (as a coupler is designed).
-    show("lblpcb_z0", "%.2f", std::sqrt(pair.even.z0 * pair.odd.z0));
+    showSi("lblpcb_z0", std::sqrt(pair.even.z0 * pair.odd.z0));
     label("lblpcb_eeff")->setText(both("%.3f", pair.even.eeff, pair.odd.eeff));
-    label("lblpcb_delay")->setText(both("%.3f", pair.even.delayPerMetre * 1e9, pair.odd.delayPerMetre * 1e9));
-    label("lblpcb_quarter")->setText(both("%.2f", pair.even.quarterWave * 1e3, pair.odd.quarterWave * 1e3));
-    show("lblpcb_zeven", "%.2f", pair.even.z0);
-    show("lblpcb_zodd", "%.2f", pair.odd.z0);
-    show("lblpcb_zdiff", "%.2f", pair.zdiff);
-    show("lblpcb_zcomm", "%.2f", pair.zcomm);
+    label("lblpcb_delay")
+        ->setText(both("%.3f", pair.even.delayPerMetre * kPicosecondsPerMmPerSecondPerMetre,
+                       pair.odd.delayPerMetre * kPicosecondsPerMmPerSecondPerMetre));
+    label("lblpcb_quarter")
+        ->setText(qs(formatSi(pair.even.quarterWave, Quantity::Length) + " / " +
+                     formatSi(pair.odd.quarterWave, Quantity::Length)));
+    showSi("lblpcb_zeven", pair.even.z0);
+    showSi("lblpcb_zodd", pair.odd.z0);
+    showSi("lblpcb_zdiff", pair.zdiff);
+    showSi("lblpcb_zcomm", pair.zcomm);
     setItemVisible("lblpcb_note", pair.outsideTestedRange);
 }
 
@@ -246,9 +255,7 @@ void TUserPcbLines::btnpcb_synthClick() {
     std::map<QString, double> v;
     if (!readAll(kLineKinds[type].synthesise, v)) return;
     const double f = v["edpcb_f"], z0 = v["edpcb_z0"];
-    const auto writeWidth = [this](double w) {
-        edit("edpcb_w")->setText(qs(formatFixedShowingDigits(w / toSi("edpcb_w"), 3, 4)));
-    };
+    const auto writeWidth = [this](double w) { showSi("edpcb_w", w); };
     try {
         if (type == Coupled) {
             const CoupledMicrostripSynthesis s =
