@@ -2,7 +2,6 @@
 
 #include "calculators/components/component_lookup.h"
 #include "core/components/wire_gauge.h"
-#include "core/numbers/numbers.h"
 #include "core/units/units.h"
 #include "data/component_queries.h"
 #include "shell/services/dialogs.h"
@@ -16,8 +15,8 @@
 namespace tx {
 namespace {
 
-constexpr int kOtherWire = 0;  // the first wire item: a diameter typed in edac_wire
-constexpr int kSmallestGauge = 30, kLargestGauge = 10;
+constexpr int kOtherWire = 0;                            // the first wire item: a diameter typed in edac_wire
+constexpr int kThickestGauge = 10, kThinnestGauge = 30;  // the gauges listed
 
 // The wire items: "Other", then the table's gauges from 10 to 30 in the table's order.
 QStringList wireItems() {
@@ -25,7 +24,7 @@ QStringList wireItems() {
     for (const std::string& awg : wireGauges(componentRows())) {
         bool whole = false;
         const int gauge = qs(awg).toInt(&whole);
-        if (whole && gauge >= kLargestGauge && gauge <= kSmallestGauge) items << "AWG " + qs(awg);
+        if (whole && gauge >= kThickestGauge && gauge <= kThinnestGauge) items << "AWG " + qs(awg);
     }
     return items;
 }

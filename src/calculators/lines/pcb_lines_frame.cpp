@@ -3,7 +3,6 @@
 #include "core/lines/coplanar.h"
 #include "core/lines/microstrip.h"
 #include "core/lines/stripline.h"
-#include "core/numbers/numbers.h"
 #include "core/units/units.h"
 #include "shell/services/dialogs.h"
 #include "widgets/radio_group.h"
@@ -25,6 +24,9 @@ struct LineKind {
     QString picture;
     QStringList analyse, synthesise;
 };
+// The gapped lines (coplanar and coupled) take no thickness: each reads its gap instead.
+const QStringList kGappedAnalyse{"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_f"};
+const QStringList kGappedSynthesise{"edpcb_er", "edpcb_h", "edpcb_s", "edpcb_z0", "edpcb_f"};
 const std::array<LineKind, 5> kLineKinds{{
     {"picpcb_microstrip",
      {"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_f"},
@@ -32,15 +34,9 @@ const std::array<LineKind, 5> kLineKinds{{
     {"picpcb_stripline",
      {"edpcb_er", "edpcb_b", "edpcb_t", "edpcb_w", "edpcb_f"},
      {"edpcb_er", "edpcb_b", "edpcb_t", "edpcb_z0", "edpcb_f"}},
-    {"picpcb_coplanar",
-     {"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_f"},
-     {"edpcb_er", "edpcb_h", "edpcb_s", "edpcb_z0", "edpcb_f"}},
-    {"picpcb_grounded_coplanar",
-     {"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_f"},
-     {"edpcb_er", "edpcb_h", "edpcb_s", "edpcb_z0", "edpcb_f"}},
-    {"picpcb_coupled",
-     {"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_f"},
-     {"edpcb_er", "edpcb_h", "edpcb_s", "edpcb_z0", "edpcb_f"}},
+    {"picpcb_coplanar", kGappedAnalyse, kGappedSynthesise},
+    {"picpcb_grounded_coplanar", kGappedAnalyse, kGappedSynthesise},
+    {"picpcb_coupled", kGappedAnalyse, kGappedSynthesise},
 }};
 
 const QStringList kDimensions{"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_s", "edpcb_b", "edpcb_z0", "edpcb_f"};

@@ -6,7 +6,6 @@
 #include "core/lines/line_result.h"
 
 #include <map>
-#include <optional>
 
 namespace tx {
 
