@@ -40,7 +40,7 @@ const std::array<LineKind, 5> kLineKinds{{
 }};
 
 const QStringList kDimensions{"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_s", "edpcb_b", "edpcb_z0", "edpcb_f"};
-constexpr double kPicosecondsPerMmPerSecondPerMetre = 1e9;  // 1 s/m = 1e12 ps per 1e3 mm
+constexpr double kPsPerMmInSPerM = 1e9;  // a delay of 1 s/m is 1e12 ps per 1e3 mm
 
 const QStringList kCoupledResults{"lblpcb_zeven", "lblpcb_zodd", "lblpcb_zdiff", "lblpcb_zcomm", "txtpcb_modes"};
 
@@ -197,7 +197,7 @@ void TUserPcbLines::showLine(const LineResult& line) {
     const LineMode& m = line.line;
     showSi("lblpcb_z0", m.z0);
     show("lblpcb_eeff", "%.3f", m.eeff);
-    show("lblpcb_delay", "%.3f", m.delayPerMetre * kPicosecondsPerMmPerSecondPerMetre);
+    show("lblpcb_delay", "%.3f", m.delayPerMetre * kPsPerMmInSPerM);
     showSi("lblpcb_quarter", m.quarterWave);
     setItemVisible("lblpcb_note", line.outsideTestedRange);
 }
@@ -210,8 +210,7 @@ void TUserPcbLines::showCoupled(const CoupledLineResult& pair) {
     showSi("lblpcb_z0", std::sqrt(pair.even.z0 * pair.odd.z0));
     label("lblpcb_eeff")->setText(both("%.3f", pair.even.eeff, pair.odd.eeff));
     label("lblpcb_delay")
-        ->setText(both("%.3f", pair.even.delayPerMetre * kPicosecondsPerMmPerSecondPerMetre,
-                       pair.odd.delayPerMetre * kPicosecondsPerMmPerSecondPerMetre));
+        ->setText(both("%.3f", pair.even.delayPerMetre * kPsPerMmInSPerM, pair.odd.delayPerMetre * kPsPerMmInSPerM));
     label("lblpcb_quarter")
         ->setText(qs(formatSi(pair.even.quarterWave, Quantity::Length) + " / " +
                      formatSi(pair.odd.quarterWave, Quantity::Length)));
