@@ -12,6 +12,7 @@
 #include "calculators/circuits/db_frame.h"
 #include "calculators/circuits/lm317_frame.h"
 #include "calculators/circuits/opamp_frame.h"
+#include "calculators/components/air_coil_frame.h"
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
 #include "calculators/components/wire_awg_frame.h"
@@ -22,6 +23,7 @@
 #include "calculators/filters/low_pass_frame.h"
 #include "calculators/lines/custom_line_frame.h"
 #include "calculators/lines/line_matching_frame.h"
+#include "calculators/lines/pcb_lines_frame.h"
 #include "calculators/lines/swr_frame.h"
 #include "calculators/lines/tl_impedance_frame.h"
 #include "calculators/location/country_frame.h"
@@ -61,6 +63,7 @@ CatalogueEntry frame(const QString& listText) {
 Catalogue calculatorCatalogue() {
     return {
         frame<TUserActiveFilter>("Active Filters"),
+        frame<TUserAirCoil>("Air Core Coil"),
         frame<TusrAntenna1>("Antenna 1"),
         frame<TUserAntenna2>("Antenna 2"),
         frame<TUserBandPass>("Band Pass Filter"),
@@ -81,6 +84,7 @@ Catalogue calculatorCatalogue() {
         frame<TUserMobile>("Mobile Antenna"),
         frame<TUserMoxon>("Moxon Antenna"),
         frame<TUserOpAMp>("Opamps"),
+        frame<TUserPcbLines>("PCB Transmission Lines"),
         frame<TUserPiNetwork>("Pi Network"),
         frame<TUserRadioHorizion>("Radio Horizion"),
         frame<TUserReverseLNetwork>("Reverse L Network"),

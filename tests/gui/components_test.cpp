@@ -1,13 +1,19 @@
 // The coaxial-cable, wire-gauge and toroid calculators on a small component database made
 // here, driven as a user would through tellurix-drive.
+#include "calculators/components/air_coil_frame.h"
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
 #include "calculators/kit/unit_state.h"
+#include "calculators/kit/user_actions.h"
 #include "data/data_module.h"
 #include "gui/component_database.h"
 #include "gui/drive_helpers.h"
 #include "shell/services/guard.h"
 #include "shell/services/scripted_dialogs.h"
+#include "widgets/coil_drawing.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +297,179 @@ TEST_F(ComponentFrames, ToroidMatchingInputsAreCheckedInOrder) {
         EXPECT_EQ(focusName(r), c.focus);
         EXPECT_EQ(controlText(r, "edl1_lc"), "");
     }
+}
+
+// --- Air core coil ---------------------------------------------------------------------
+
+const QStringList kCoilResults{"lblac_l",   "lblac_wheeler", "lblac_wire_len", "lblac_cself",
+                               "lblac_srf", "lblac_lapp",    "lblac_q",        "lblac_qest"};
+
+QJsonArray coilSteps(const QJsonObject& values, const QStringList& clicks, const QJsonObject& choices = {}) {
+    QJsonArray list;
+    if (!choices.isEmpty()) list.append(QJsonObject{{"select", choices}});
+    list.append(QJsonObject{{"set", values}});
+    for (const QString& button : clicks) list.append(QJsonObject{{"click", button}});
+    return list;
+}
+
+std::string joined(const QStringList& list) { return list.join(" | ").toStdString(); }
+
+TEST_F(ComponentFrames, AirCoilComputesTheStartingCoil) {
+    // Ten turns of 1 mm wire, 25 mm mean diameter, 2 mm pitch, 7 MHz. By hand: Wheeler
+    // r^2 N^2 / (9 r + 10 l) = 0.4921^2 * 100 / (4.429 + 7.874) = 1.969 uH; the wire
+    // 10 * hypot(pi * 25, 2) = 785.7 mm; Medhurst's 0.46 pF/cm at l/D 0.8 times 2.5 cm = 1.15 pF;
+    // 1 / (2 pi sqrt(1.948 uH * 1.15 pF)) = 106.35 MHz; 1.948 / (1 - (7 / 106.35)^2) = 1.956 uH.
+    const auto out = drive("Air Core Coil", coilSteps({}, {"btnac_compute"}));
+    EXPECT_TRUE(messageTexts(out).isEmpty());
+    EXPECT_EQ(joined(texts(out, kCoilResults)),
+              "1.948 \u00B5H | 1.969 \u00B5H | 785.7 mm | 1.150 pF | 106.3 MHz | 1.956 \u00B5H | 496 | 245");
+    EXPECT_FALSE(control(out, "lblac_note")["visible"].toBool());
+}
+
+TEST_F(ComponentFrames, AirCoilTakesTheSameCoilHoweverItIsDescribed) {
+    const std::string mean = joined(texts(drive("Air Core Coil", coilSteps({}, {"btnac_compute"})), kCoilResults));
+    const struct {
+        const char* how;
+        QJsonObject values, choices;
+    } cases[] = {
+        // The former inside the wire: 24 + 1 mm is the 25 mm mean diameter.
+        {"former", {{"edac_d", "24"}}, {{"rgac_dkind", 1}}},
+        // 10 turns of 1 mm wire over 19 mm end to end: (19 - 1) / 9 = 2 mm pitch.
+        {"length", {{"edac_len", "19"}}, {{"rgac_spacing", 0}}},
+    };
+    for (const auto& c : cases) {
+        const auto out = drive("Air Core Coil", coilSteps(c.values, {"btnac_compute"}, c.choices));
+        EXPECT_EQ(joined(texts(out, kCoilResults)), mean) << c.how;
+    }
+}
+
+TEST_F(ComponentFrames, AirCoilInInchesIsTheSameCoil) {
+    const std::string inMm = joined(texts(drive("Air Core Coil", coilSteps({}, {"btnac_compute"})), kCoilResults));
+    const QJsonArray inches = steps(R"([{"select": {"edac_d_unit": 1, "edac_pitch_unit": 1, "edac_wire_unit": 1}}])");
+    auto out = drive("Air Core Coil", inches);
+    EXPECT_EQ(texts(out, {"edac_d", "edac_pitch", "edac_wire"}),
+              QStringList({"0.984251968503937", "0.078740157480315", "0.0393700787401575"}));
+    EXPECT_EQ(controlText(out, "lblac_l"), "");  // switching computes nothing
+    QJsonArray computed = inches;
+    computed.append(QJsonObject{{"click", "btnac_compute"}});
+    EXPECT_EQ(joined(texts(drive("Air Core Coil", computed), kCoilResults)), inMm);
+    // A gauge's diameter is written in the wire's unit: 2.053 mm is 0.0808 in.
+    out = drive("Air Core Coil", steps(R"([{"select": {"edac_wire_unit": 1}}, {"select": {"cboac_wire": 1}}])"));
+    EXPECT_NEAR(controlText(out, "edac_wire").toDouble(), 2.053 / 25.4, 1e-12);
+}
+
+TEST_F(ComponentFrames, AirCoilTurnsForAnInductanceComeBackToTheCoil) {
+    const auto out = drive("Air Core Coil", coilSteps({{"edac_l", "1.948"}}, {"btnac_turns"}));
+    EXPECT_TRUE(messageTexts(out).isEmpty());
+    EXPECT_EQ(controlText(out, "lblac_turns"), "10.00 (10: 1.948 \u00B5H)");
+    const auto between = drive("Air Core Coil", coilSteps({{"edac_l", "2.5"}}, {"btnac_turns"}));
+    EXPECT_EQ(controlText(between, "lblac_turns"), "12.04 (12: 2.488 \u00B5H)");
+}
+
+TEST_F(ComponentFrames, AirCoilGaugesFillTheWireDiameterFromTheTable) {
+    auto out = drive("Air Core Coil", {});
+    // Only whole gauges from 10 to 30: the table's 0000 and its row that is no gauge are left out.
+    EXPECT_EQ(items(out, "cboac_wire"), QStringList({"Other", "AWG 12"}));
+    EXPECT_EQ(control(out, "cboac_wire")["index"].toInt(), 0);
+    EXPECT_TRUE(control(out, "edac_wire")["enabled"].toBool());
+    out = drive("Air Core Coil", coilSteps({{"edac_pitch", "3"}}, {"btnac_compute"}, {{"cboac_wire", 1}}));
+    EXPECT_EQ(controlText(out, "edac_wire"), "2.053");
+    EXPECT_FALSE(control(out, "edac_wire")["enabled"].toBool());
+    const auto typed =
+        drive("Air Core Coil", coilSteps({{"edac_pitch", "3"}, {"edac_wire", "2.053"}}, {"btnac_compute"}));
+    EXPECT_EQ(joined(texts(out, kCoilResults)), joined(texts(typed, kCoilResults)));
+    out = drive("Air Core Coil", steps(R"([{"select": {"cboac_wire": 1}}, {"select": {"cboac_wire": 0}}])"));
+    EXPECT_TRUE(control(out, "edac_wire")["enabled"].toBool());
+    // The spacing choice opens its own edit.
+    out = drive("Air Core Coil", steps(R"([{"select": {"rgac_spacing": 0}}])"));
+    EXPECT_TRUE(control(out, "edac_len")["enabled"].toBool());
+    EXPECT_FALSE(control(out, "edac_pitch")["enabled"].toBool());
+}
+
+TEST_F(ComponentFrames, AirCoilBadInputNamesTheFieldFocusesItAndChangesNothingElse) {
+    const struct {
+        QJsonObject values, choices;
+        const char* button;
+        QString message, focus;
+    } cases[] = {
+        {{{"edac_d", "25 mm"}},
+         {},
+         "btnac_compute",
+         "The value entered for Coil diameter is not a numerical value. Try again",
+         "edac_d"},
+        {{{"edac_l", ""}},
+         {},
+         "btnac_turns",
+         "The value entered for Wanted inductance is not a numerical value. Try again",
+         "edac_l"},
+        {{{"edac_d", "0"}}, {}, "btnac_compute", "The coil diameter must be greater than 0", "edac_d"},
+        {{{"edac_n", "0"}}, {}, "btnac_compute", "A coil needs at least one turn", "edac_n"},
+        {{{"edac_pitch", "0.9"}}, {}, "btnac_compute", "The turns would overlap", "edac_pitch"},
+        {{{"edac_pitch", "0.9"}}, {}, "btnac_turns", "The turns would overlap", "edac_pitch"},
+        {{{"edac_len", "9"}}, {{"rgac_spacing", 0}}, "btnac_compute", "The turns would overlap", "edac_len"},
+        {{{"edac_wire", "0"}}, {}, "btnac_compute", "The wire diameter must be greater than 0", "edac_wire"},
+        {{{"edac_f", "106.4"}}, {}, "btnac_compute", "The coil is above its self-resonance here", "edac_f"},
+        {{{"edac_f", "0"}}, {}, "btnac_compute", "The working frequency must be greater than 0", "edac_f"},
+        {{{"edac_l", "-1"}}, {}, "btnac_turns", "The wanted inductance must be greater than 0", "edac_l"},
+        {{}, {{"rgac_spacing", 0}}, "btnac_turns", "The turns for an inductance need the pitch", "edac_len"},
+    };
+    for (const auto& c : cases) {
+        // After a good compute and turns, so that results stand which the refusal must leave.
+        QJsonArray before = coilSteps({}, {"btnac_compute", "btnac_turns"});
+        for (const auto& step : coilSteps(c.values, {}, c.choices)) before.append(step);
+        const auto still = drive("Air Core Coil", before);
+        before.append(QJsonObject{{"click", c.button}});
+        const auto out = drive("Air Core Coil", before);
+        EXPECT_EQ(joined(messageTexts(out)), c.message.toStdString());
+        EXPECT_EQ(focusName(out), c.focus) << c.message.toStdString();
+        EXPECT_EQ(changedControls(still, out), "") << c.message.toStdString();
+    }
+}
+
+TEST_F(ComponentFrames, AirCoilOutsideAFormulasRangeSaysWhich) {
+    const struct {
+        QJsonObject values;
+        QString note;  // empty: no note
+    } cases[] = {
+        {{{"edac_n", "4"}},  // l/D 0.32
+         "This coil lies outside the tested range of Wheeler's formula (coils longer than 0.4 D): those values "
+         "are approximate"},
+        {{{"edac_n", "80"}},  // l/D 6.4
+         "This coil lies outside the tested range of the Q estimate (length 0.1 to 5 D): those values are approximate"},
+        {{{"edac_n", "1"}, {"edac_pitch", "1.5"}},  // l/D 0.06
+         "This coil lies outside the tested range of Wheeler's formula (coils longer than 0.4 D), the "
+         "self-capacitance (length 0.1 to 50 D), the Q estimate (length 0.1 to 5 D): those values are approximate"},
+        {{{"edac_n", "20"}}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto out = drive("Air Core Coil", coilSteps(c.values, {"btnac_compute"}));
+        EXPECT_TRUE(messageTexts(out).isEmpty()) << c.note.toStdString();
+        EXPECT_EQ(control(out, "lblac_note")["visible"].toBool(), !c.note.isEmpty()) << c.note.toStdString();
+        if (!c.note.isEmpty()) {
+            EXPECT_EQ(controlText(out, "lblac_note"), c.note);
+        }
+    }
+}
+
+TEST_F(ComponentFrames, AirCoilDrawingFollowsTheComputedCoil) {
+    ScopedScriptedDialogs scripted;  // the refusal's message
+    TUserAirCoil frame(nullptr);
+    const auto* drawing = frame.findChild<CoilDrawing*>("pbac_coil");
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(std::vector<double>({drawing->meanDiameter(), drawing->length(), drawing->turns()}),
+              std::vector<double>({25e-3, 20e-3, 10}));  // the starting coil, before any compute
+    setControlText(frame.findChild<QLineEdit*>("edac_d"), "40");
+    setControlText(frame.findChild<QLineEdit*>("edac_n"), "5");
+    setControlText(frame.findChild<QLineEdit*>("edac_pitch"), "3");
+    pressButton(frame.findChild<QPushButton*>("btnac_compute"));
+    EXPECT_DOUBLE_EQ(drawing->meanDiameter(), 40e-3);
+    EXPECT_DOUBLE_EQ(drawing->length(), 15e-3);
+    EXPECT_DOUBLE_EQ(drawing->turns(), 5);
+    // A refused coil leaves the drawing as it was.
+    setControlText(frame.findChild<QLineEdit*>("edac_n"), "0");
+    pressButton(frame.findChild<QPushButton*>("btnac_compute"));
+    EXPECT_EQ(scripted->messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(drawing->turns(), 5);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <string>
+
 namespace tx::test {
 
 // Runs {"calculator": calculator, "locale": locale, "steps": steps} and returns the output.
@@ -44,5 +46,22 @@ inline QStringList texts(const QJsonObject& result, const QStringList& names) {
 }
 
 inline QString focusName(const QJsonObject& result) { return result["focus"].toString(); }
+
+// The controls whose state (text, choice, enabled, shown) differs between two outputs, with
+// both states. Where they stand is left out: a frame driven on its own grows with its texts.
+inline std::string changedControls(const QJsonObject& a, const QJsonObject& b) {
+    const auto state = [](QJsonObject control) {
+        control.remove("geometry");
+        control.remove("fullyVisible");
+        return QJsonDocument(control).toJson(QJsonDocument::Compact).toStdString();
+    };
+    std::string changed;
+    const QJsonObject first = a["controls"].toObject(), second = b["controls"].toObject();
+    for (auto it = first.begin(); it != first.end(); ++it)
+        if (state(it.value().toObject()) != state(second[it.key()].toObject()))
+            changed += it.key().toStdString() + ": " + state(it.value().toObject()) + " then " +
+                       state(second[it.key()].toObject()) + "\n";
+    return changed;
+}
 
 }  // namespace tx::test

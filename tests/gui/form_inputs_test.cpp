@@ -61,6 +61,11 @@ const std::map<QString, std::vector<Reading>>& readings() {
         {"Active Filters",
          {{{"edfreq"}, "btnlp_calculate"},
           {{"edfreq", "edBW"}, "btnlp_calculate", select("cboType", 2)}}},  // the band pass reads its bandwidth
+        // The winding is read for both buttons; the pitch or the length as the spacing choice says.
+        {"Air Core Coil",
+         {{{"edac_d", "edac_n", "edac_pitch", "edac_wire", "edac_f"}, "btnac_compute"},
+          {{"edac_d", "edac_n", "edac_len", "edac_wire", "edac_f"}, "btnac_compute", select("rgac_spacing", 0)},
+          {{"edac_d", "edac_pitch", "edac_wire", "edac_l"}, "btnac_turns"}}},
         {"Antenna 2",
          {{{"edAnt2Lower", "edAnt2Upper", "edAnt2Increment"},
            "btnAnt2Compute",
@@ -97,6 +102,13 @@ const std::map<QString, std::vector<Reading>>& readings() {
                  r.push_back(std::move(n));
              return r;
          }()},
+        // Each line type reads its own inputs, for an analysis and for a synthesis.
+        {"PCB Transmission Lines",
+         {{{"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_f"}, "btnpcb_analyse", select("rgpcb_type", 0)},
+          {{"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_z0", "edpcb_f"}, "btnpcb_synth", select("rgpcb_type", 0)},
+          {{"edpcb_er", "edpcb_b", "edpcb_t", "edpcb_w", "edpcb_f"}, "btnpcb_analyse", select("rgpcb_type", 1)},
+          {{"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_f"}, "btnpcb_analyse", select("rgpcb_type", 2)},
+          {{"edpcb_er", "edpcb_h", "edpcb_s", "edpcb_z0", "edpcb_f"}, "btnpcb_synth", select("rgpcb_type", 4)}}},
         // The matching networks read the frequency before their fourth input.
         {"Pi Network", {{{"edpi_r1", "edpi_r2", "edpi_freq", "edpi_db"}, "btnswr_compute"}}},
         {"Radio Horizion", {{{"edHeight"}, "btnCalculate"}}},

@@ -307,6 +307,196 @@ TEST(SwrFrame, ComputesFromEachPairAndFollowsTheType) {
     EXPECT_EQ(control(start, "rgswr_type")["index"].toInt(), 0);
 }
 
+QJsonArray operator+(QJsonArray first, const QJsonArray& second) {
+    for (const auto& step : second) first.append(step);
+    return first;
+}
+
+QJsonArray plusClick(QJsonArray steps, const QString& button) {
+    steps.append(QJsonObject{{"click", button}});
+    return steps;
+}
+
+QJsonArray plusSteps(QJsonArray steps, int type) {
+    steps.append(QJsonObject{{"select", QJsonObject{{"rgpcb_type", type}}}});
+    return steps;
+}
+
+// ---- PCB transmission lines ----
+
+const QStringList kPcbResults{"lblpcb_z0", "lblpcb_eeff", "lblpcb_delay", "lblpcb_quarter"};
+const QStringList kPcbCoupledResults{"lblpcb_zeven", "lblpcb_zodd", "lblpcb_zdiff", "lblpcb_zcomm"};
+const QStringList kPcbPictures{"picpcb_microstrip", "picpcb_stripline", "picpcb_coplanar", "picpcb_grounded_coplanar",
+                               "picpcb_coupled"};
+const QStringList kPcbInputs{"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_s", "edpcb_b", "edpcb_z0", "edpcb_f"};
+
+QJsonArray pcbSteps(int type, const QJsonObject& values, const QStringList& clicks) {
+    QJsonArray list{QJsonObject{{"select", QJsonObject{{"rgpcb_type", type}}}}, QJsonObject{{"set", values}}};
+    for (const QString& button : clicks) list.append(QJsonObject{{"click", button}});
+    return list;
+}
+
+TEST(PcbLinesFrame, AnalysesTheStartingMicrostrip) {
+    // 3 mm on 1.6 mm of er 4.5, 35 um copper, 1 GHz. The delay and the quarter wave follow
+    // from eeff alone: sqrt(3.368) / c = 6.121 ps/mm, c / (4 f sqrt(3.368)) = 40.84 mm.
+    const auto out = drive("PCB Transmission Lines", steps(R"([{"click": "btnpcb_analyse"}])"));
+    EXPECT_TRUE(messageTexts(out).isEmpty());
+    EXPECT_EQ(texts(out, kPcbResults), QStringList({"49.66", "3.368", "6.121", "40.84 mm"}));
+    EXPECT_FALSE(control(out, "lblpcb_note")["visible"].toBool());
+    // A stripline's field lies wholly in the dielectric: eeff is er.
+    const auto strip = drive("PCB Transmission Lines", pcbSteps(1, {}, {"btnpcb_analyse"}));
+    EXPECT_EQ(controlText(strip, "lblpcb_eeff"), "4.500");
+}
+
+TEST(PcbLinesFrame, SynthesisWritesAWidthThatAnalysesBackToTheWantedImpedance) {
+    const struct {
+        int type;
+        const char* wanted;
+        double width;  // mm
+        QString shownBy = "lblpcb_z0";
+    } cases[] = {
+        {0, "50", 2.966}, {1, "50", 0.6451}, {2, "50", 2.865}, {3, "50", 1.606}, {4, "100", 0.9989, "lblpcb_zdiff"},
+    };
+    for (const auto& c : cases) {
+        const QString wanted = QString(c.wanted) + ".00";
+        const auto synthesised =
+            drive("PCB Transmission Lines", pcbSteps(c.type, {{"edpcb_z0", c.wanted}}, {"btnpcb_synth"}));
+        EXPECT_TRUE(messageTexts(synthesised).isEmpty()) << c.type;
+        EXPECT_NEAR(controlText(synthesised, "edpcb_w").toDouble(), c.width, 5e-4 * c.width) << c.type;
+        EXPECT_EQ(controlText(synthesised, c.shownBy), wanted) << c.type;
+        // The width is written whole, so that analysing it gives the wanted impedance again.
+        const auto analysed = drive("PCB Transmission Lines",
+                                    pcbSteps(c.type, {{"edpcb_z0", c.wanted}}, {"btnpcb_synth", "btnpcb_analyse"}));
+        EXPECT_EQ(controlText(analysed, c.shownBy), wanted) << c.type;
+    }
+}
+
+TEST(PcbLinesFrame, CoupledLinesShowBothModesAndThePairImpedances) {
+    const auto out = drive("PCB Transmission Lines", pcbSteps(4, {}, {"btnpcb_analyse"}));
+    // Zdiff = 2 Z0o, Zcomm = Z0e / 2; the pair's impedance sqrt(61.53 * 33.47) = 45.38.
+    EXPECT_EQ(texts(out, kPcbCoupledResults), QStringList({"61.53", "33.47", "66.94", "30.77"}));
+    EXPECT_EQ(texts(out, kPcbResults), QStringList({"45.38", "3.628 / 2.941", "6.353 / 5.721", "39.35 mm / 43.70 mm"}));
+    // Another line type clears what the pair showed and hides its rows.
+    const auto after = drive("PCB Transmission Lines", plusSteps(pcbSteps(4, {}, {"btnpcb_analyse"}), 0));
+    EXPECT_EQ(texts(after, kPcbResults), QStringList(4, ""));
+    for (const QString& name : kPcbCoupledResults)
+        EXPECT_FALSE(control(after, name)["visible"].toBool()) << name.toStdString();
+}
+
+TEST(PcbLinesFrame, AnotherUnitConvertsTheShownValueAndTheLineStaysTheSame) {
+    const auto out = drive("PCB Transmission Lines", steps(R"([
+        {"select": {"edpcb_h_unit": 1, "edpcb_t_unit": 2, "edpcb_w_unit": 1, "edpcb_f_unit": 3}}])"));
+    EXPECT_EQ(texts(out, {"edpcb_h", "edpcb_t", "edpcb_w", "edpcb_f"}),
+              QStringList({"62.992125984252", "0.00137795275590551", "118.110236220472", "1"}));
+    EXPECT_EQ(texts(out, kPcbResults), QStringList(4, ""));  // switching computes nothing
+    const auto analysed = drive("PCB Transmission Lines", steps(R"([
+        {"select": {"edpcb_h_unit": 1, "edpcb_t_unit": 2, "edpcb_w_unit": 1, "edpcb_f_unit": 3}},
+        {"click": "btnpcb_analyse"}])"));
+    EXPECT_EQ(texts(analysed, kPcbResults), QStringList({"49.66", "3.368", "6.121", "40.84 mm"}));
+    // A synthesised width is written in the width's unit: 2.966 mm is 116.8 mil.
+    const auto synthesised = drive("PCB Transmission Lines", steps(R"([
+        {"select": {"edpcb_w_unit": 1}}, {"click": "btnpcb_synth"}])"));
+    EXPECT_NEAR(controlText(synthesised, "edpcb_w").toDouble(), 116.8, 0.05);
+}
+
+TEST(PcbLinesFrame, EachLineTypeShowsItsCrossSectionAndOpensOnlyTheInputsItReads) {
+    const struct {
+        int type;
+        QStringList open;
+    } cases[] = {
+        {0, {"edpcb_er", "edpcb_h", "edpcb_t", "edpcb_w", "edpcb_z0", "edpcb_f"}},
+        {1, {"edpcb_er", "edpcb_t", "edpcb_w", "edpcb_b", "edpcb_z0", "edpcb_f"}},
+        {2, {"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_z0", "edpcb_f"}},
+        {3, {"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_z0", "edpcb_f"}},
+        {4, {"edpcb_er", "edpcb_h", "edpcb_w", "edpcb_s", "edpcb_z0", "edpcb_f"}},
+    };
+    for (const auto& c : cases) {
+        const auto out = drive("PCB Transmission Lines", pcbSteps((c.type + 1) % 5, {}, {}) + pcbSteps(c.type, {}, {}));
+        QStringList open;
+        for (const QString& name : kPcbInputs)
+            if (control(out, name)["enabled"].toBool()) open << name;
+        EXPECT_EQ(open, c.open) << c.type;
+        QList<bool> pictures(5, false);
+        pictures[c.type] = true;
+        EXPECT_EQ(visibility(out, kPcbPictures), pictures) << c.type;
+        EXPECT_EQ(visibility(out, kPcbCoupledResults), QList<bool>(4, c.type == 4)) << c.type;
+    }
+    const auto start = drive("PCB Transmission Lines", {});
+    EXPECT_EQ(control(start, "rgpcb_type")["index"].toInt(), 0);
+    EXPECT_EQ(visibility(start, kPcbPictures), QList<bool>({true, false, false, false, false}));
+}
+
+TEST(PcbLinesFrame, BadInputNamesTheFieldFocusesItAndChangesNothingElse) {
+    const struct {
+        int type;
+        QJsonObject values;
+        const char* button;
+        QString message, focus;
+    } cases[] = {
+        {0,
+         {{"edpcb_h", "1,6"}},
+         "btnpcb_analyse",
+         "The value entered for Substrate height is not a numerical value. Try again",
+         "edpcb_h"},
+        {4,
+         {{"edpcb_s", ""}},
+         "btnpcb_synth",
+         "The value entered for Gap is not a numerical value. Try again",
+         "edpcb_s"},
+        {0, {{"edpcb_er", "0.5"}}, "btnpcb_analyse", "The relative permittivity must be at least 1", "edpcb_er"},
+        {0, {{"edpcb_h", "0"}}, "btnpcb_analyse", "The substrate height must be greater than 0", "edpcb_h"},
+        {0, {{"edpcb_w", "-1"}}, "btnpcb_analyse", "The width must be greater than 0", "edpcb_w"},
+        {0, {{"edpcb_t", "1.6"}}, "btnpcb_synth", "The conductor must be thinner than the substrate", "edpcb_t"},
+        {1, {{"edpcb_t", "2"}}, "btnpcb_analyse", "The conductor must be thinner than the ground spacing", "edpcb_t"},
+        {2, {{"edpcb_s", "0"}}, "btnpcb_analyse", "The gap must be greater than 0", "edpcb_s"},
+        {3, {{"edpcb_z0", "0"}}, "btnpcb_synth", "The impedance must be greater than 0", "edpcb_z0"},
+        {0, {{"edpcb_f", "0"}}, "btnpcb_analyse", "The frequency must be greater than 0", "edpcb_f"},
+        {0,
+         {{"edpcb_z0", "500"}},
+         "btnpcb_synth",
+         "No width reaches that impedance: this line gives 0.18 to 246.06 ohms with these inputs",
+         "edpcb_z0"},
+        {4,
+         {{"edpcb_z0", "1000"}},
+         "btnpcb_synth",
+         "No width reaches that impedance: this line gives 3.49 to 361.13 ohms with these inputs",
+         "edpcb_z0"},
+    };
+    for (const auto& c : cases) {
+        // Once after a good analysis, so that results stand which the refusal must leave.
+        const QJsonArray before = pcbSteps(c.type, {}, {"btnpcb_analyse"}) + pcbSteps(c.type, c.values, {});
+        const auto still = drive("PCB Transmission Lines", before);
+        const auto out = drive("PCB Transmission Lines", plusClick(before, c.button));
+        EXPECT_EQ(messageTexts(out).join("\n").toStdString(), c.message.toStdString());
+        EXPECT_EQ(focusName(out), c.focus) << c.message.toStdString();
+        EXPECT_EQ(changedControls(still, out), "") << c.message.toStdString();
+    }
+}
+
+TEST(PcbLinesFrame, OutsideTheTestedRangeTheValuesComeWithANote) {
+    const struct {
+        int type;
+        QJsonObject values;
+        bool note;
+    } cases[] = {
+        {0, {{"edpcb_w", "200"}}, true},  // w/h 125, beyond Hammerstad and Jensen's 100
+        {4, {{"edpcb_w", "20"}}, true},   // w/h 12.5, beyond Kirschning and Jansen's 10
+        {4, {{"edpcb_s", "0.1"}}, true},  // s/h 0.0625
+        {1, {{"edpcb_t", "0.5"}}, true},  // t/b 0.31, beyond Wheeler's 0.25
+        {0, {{"edpcb_w", "1"}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto out = drive("PCB Transmission Lines", pcbSteps(c.type, c.values, {"btnpcb_analyse"}));
+        EXPECT_TRUE(messageTexts(out).isEmpty());
+        EXPECT_EQ(control(out, "lblpcb_note")["visible"].toBool(), c.note) << c.type;
+        EXPECT_FALSE(controlText(out, "lblpcb_z0").isEmpty()) << c.type;
+    }
+    // A line inside the range hides the note again.
+    const auto out = drive("PCB Transmission Lines", pcbSteps(0, {{"edpcb_w", "200"}}, {"btnpcb_analyse"}) +
+                                                         pcbSteps(0, {{"edpcb_w", "3"}}, {"btnpcb_analyse"}));
+    EXPECT_FALSE(control(out, "lblpcb_note")["visible"].toBool());
+}
+
 TEST(LineFrames, FollowADecimalCommaLocale) {
     auto out = drive("Transmission Line Matching", steps(R"([
         {"select": {"rgtlm_linetype": 1}},

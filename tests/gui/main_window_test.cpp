@@ -32,6 +32,7 @@ namespace tx {
 namespace {
 
 const QStringList kDisplayOrder = {"Active Filters",
+                                   "Air Core Coil",
                                    "Antenna 1",
                                    "Antenna 2",
                                    "Band Pass Filter",
@@ -52,6 +53,7 @@ const QStringList kDisplayOrder = {"Active Filters",
                                    "Mobile Antenna",
                                    "Moxon Antenna",
                                    "Opamps",
+                                   "PCB Transmission Lines",
                                    "Pi Network",
                                    "Radio Horizion",
                                    "Reverse L Network",

@@ -31,6 +31,9 @@ struct Example {
 inline const std::map<QString, Example>& examples() {
     static const std::map<QString, Example> table{
         {"Active Filters", {{{"cboType", 0}, {"edfreq", "1000"}}, "btnlp_calculate"}},
+        {"Air Core Coil",
+         {{{"rgac_dkind", 0}, {"edac_d", "30"}, {"edac_n", "12"}, {"edac_pitch", "2.5"}, {"edac_f", "3.6"}},
+          "btnac_compute"}},
         {"Antenna 1", {{{"rgbMeasure", 0}, {"rgbWaveLenght", 1}}, ""}},
         {"Antenna 2",
          {{{"rgAnt2Type", 0},
@@ -69,6 +72,9 @@ inline const std::map<QString, Example>& examples() {
           "btnCompute"}},
         {"Moxon Antenna", {{{"rgUnits", 1}, {"edFreq", "14.15"}, {"edDiameter", "2"}}, "Button1"}},
         {"Opamps", {{{"edRin_ninv", "10"}, {"edrf_ninv", "100"}, {"edVin_ninv", "0.5"}}, "btnNinv"}},
+        {"PCB Transmission Lines",
+         {{{"rgpcb_type", 0}, {"edpcb_er", "4.3"}, {"edpcb_h", "1.5"}, {"edpcb_w", "2.8"}, {"edpcb_f", "2400"}},
+          "btnpcb_analyse"}},
         {"Pi Network",
          {{{"edpi_r1", "50"}, {"edpi_r2", "200"}, {"edpi_freq", "7"}, {"edpi_db", "10"}}, "btnswr_compute"}},
         {"Radio Horizion", {{{"cboDistance", 0}, {"cboHeightUnit", 0}, {"edHeight", "10"}}, "btnCalculate"}},

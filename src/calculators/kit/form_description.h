@@ -122,6 +122,13 @@ struct Input {
     QString unitBox;  // the unit box's objectName, when there are unit choices
 };
 
+// An input whose bad number is named by its caption: "The value entered for <caption> is not a
+// numerical value. Try again".
+inline Input captionedInput(QString name, QString caption, QString unit = {}) {
+    QString message = valueEnteredMessage(caption);
+    return Input(std::move(name), std::move(caption), std::move(unit), std::move(message));
+}
+
 // A result: caption, the bold value label (selectable) and a unit text.
 struct Result {
     Result(QString name, QString caption, QString initial = {}, QString unit = {}, bool boldCaption = false,
