@@ -179,33 +179,48 @@ TEST(AttenuatorPad, RefusesWhatNoPadCanDo) {
         PadType type;
         double db, z1, z2;
         const char* message;
+        PadInput input;  // where the form puts the focus
     } cases[] = {
-        {PadType::Pi, 0, 50, 50, "The attenuation must be a finite number greater than 0"},
-        {PadType::Tee, -3, 50, 50, "The attenuation must be a finite number greater than 0"},
-        {PadType::Pi, nan, 50, 50, "The attenuation must be a finite number greater than 0"},
-        {PadType::BridgedTee, inf, 50, 50, "The attenuation must be a finite number greater than 0"},
-        {PadType::Pi, 4000, 50, 50, "The attenuation is too large for a pad"},
-        {PadType::Pi, 3080, 50, 50, "A resistance of this pad is beyond the range of numbers"},
-        {PadType::Pi, 10, 0, 50, "The input impedance must be a finite number greater than 0"},
-        {PadType::Tee, 10, 50, -50, "The output impedance must be a finite number greater than 0"},
-        {PadType::MinimumLossL, 0, 50, nan, "The output impedance must be a finite number greater than 0"},
-        {PadType::BridgedTee, 10, 75, 50, "A bridged Tee pad joins equal impedances"},
-        {PadType::MinimumLossL, 0, 50, 50, "A minimum loss L pad joins unequal impedances"},
+        {PadType::Pi, 0, 50, 50, "The attenuation must be a finite number greater than 0", PadInput::Attenuation},
+        {PadType::Tee, -3, 50, 50, "The attenuation must be a finite number greater than 0", PadInput::Attenuation},
+        {PadType::Pi, nan, 50, 50, "The attenuation must be a finite number greater than 0", PadInput::Attenuation},
+        {PadType::BridgedTee, inf, 50, 50, "The attenuation must be a finite number greater than 0",
+         PadInput::Attenuation},
+        {PadType::Pi, 4000, 50, 50, "The attenuation is too large for a pad", PadInput::Attenuation},
+        {PadType::Pi, 3080, 50, 50, "A resistance of this pad is beyond the range of numbers", PadInput::Attenuation},
+        {PadType::Pi, 10, 0, 50, "The input impedance must be a finite number greater than 0",
+         PadInput::InputImpedance},
+        {PadType::Tee, 10, 50, -50, "The output impedance must be a finite number greater than 0",
+         PadInput::OutputImpedance},
+        {PadType::MinimumLossL, 0, 50, nan, "The output impedance must be a finite number greater than 0",
+         PadInput::OutputImpedance},
+        {PadType::BridgedTee, 10, 75, 50, "A bridged Tee pad joins equal impedances", PadInput::OutputImpedance},
+        {PadType::MinimumLossL, 0, 50, 50, "A minimum loss L pad joins unequal impedances", PadInput::OutputImpedance},
         // 5.7195 dB is shown rounded up, so that typing the figure shown is enough.
-        {PadType::Pi, 5.71, 75, 50, "The attenuation must be at least 5.72 dB to join these impedances"},
-        {PadType::Tee, 3, 50, 75, "The attenuation must be at least 5.72 dB to join these impedances"},
+        {PadType::Pi, 5.71, 75, 50, "The attenuation must be at least 5.72 dB to join these impedances",
+         PadInput::Attenuation},
+        {PadType::Tee, 3, 50, 75, "The attenuation must be at least 5.72 dB to join these impedances",
+         PadInput::Attenuation},
     };
     for (const Case& c : cases) {
         try {
             designPad(c.type, c.db, c.z1, c.z2);
             ADD_FAILURE() << c.message;
-        } catch (const std::invalid_argument& e) {
+        } catch (const PadInputError& e) {
             EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.field(), c.input) << c.message;
         }
     }
     EXPECT_NO_THROW(designPad(PadType::Pi, 5.72, 75, 50));
     const Pad pad = designPad(PadType::Pi, 10, 50, 50);
-    for (double pin : {0.0, -1.0, inf, nan}) EXPECT_THROW(analysePad(pad, pin), std::invalid_argument) << pin;
+    for (double pin : {0.0, -1.0, inf, nan}) {
+        try {
+            analysePad(pad, pin);
+            ADD_FAILURE() << pin;
+        } catch (const PadInputError& e) {
+            EXPECT_EQ(e.field(), PadInput::InputPower) << pin;
+        }
+    }
     // 2000 dB below 1e-200 W leaves a load power no double holds.
     EXPECT_THROW(analysePad(designPad(PadType::Tee, 2000, 50, 50), 1e-200), std::range_error);
 }

@@ -1,10 +1,13 @@
-// Attenuator pads, as designed and snapped to E24 and E96, checked in ngspice: a source EMF
-// behind Z1 with the pad's available power, the load Z2. The circuit is built twice in one
-// netlist, once driven from each port, so each port's reflection is 2 V(port) / EMF - 1.
+// Attenuator pads, as designed and snapped to E24 and E96, checked in ngspice from the
+// pad's Circuit: a source EMF behind Z1 with the pad's available power, the load Z2; then
+// driven from the output port with an EMF of 1 V behind Z2 and loaded with Z1, so each
+// port's reflection is 2 V(port) / EMF - 1.
 #include "core/circuits/attenuator_pad.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/circuits/pad_analysis.h"
 
 #include "support/ngspice.h"
+#include "support/spice_netlist.h"
 
 #include <gtest/gtest.h>
 
@@ -12,89 +15,58 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tx {
 namespace {
 
-using test::spiceValue;
-
 constexpr double kInputWatts = 5;
 
-std::string node(const std::string& copy, PadNode n) {
-    switch (n) {
-        case PadNode::Input:
-            return copy + "i";
-        case PadNode::Output:
-            return copy + "o";
-        case PadNode::Middle:
-            return copy + "m";
-        case PadNode::Ground:
-            break;
-    }
-    return "0";
-}
-
-std::string padElements(const Pad& pad, const std::string& copy) {
-    std::string lines;
-    for (const PadResistor& r : pad.resistors)
-        lines += "R" + copy + std::to_string(r.number) + " " + node(copy, r.a) + " " + node(copy, r.b) + " " +
-                 spiceValue(r.ohms) + "\n";
-    return lines;
-}
-
-struct SpicePad {
-    double vin, vout, vmid, vreverse;  // forward input, output, middle; reverse output port
+// The voltage at a node ("in", "out") and each element's current, in the circuit's order.
+struct SpiceRun {
+    double vin = 0, vout = 0;
+    std::vector<double> currents;
 };
 
-std::optional<SpicePad> simulate(const Pad& pad, const std::string& name) {
-    const double emf = 2 * std::sqrt(kInputWatts * pad.z1);
-    const std::string netlist = "VF fs 0 AC " + spiceValue(emf) + "\nRSF fs fi " + spiceValue(pad.z1) + "\n" +
-                                padElements(pad, "f") + "RLF fo 0 " + spiceValue(pad.z2) + "\n" +
-                                "VR rs 0 AC 1\nRSR rs ro " + spiceValue(pad.z2) + "\n" + padElements(pad, "r") +
-                                "RLR ri 0 " + spiceValue(pad.z1) + "\n" +
-                                // Keeps the middle node in every netlist, so one vector list fits all pads.
-                                "RXF fm 0 1e15\nRXR rm 0 1e15\n";
-    const auto rows = test::runNgspice(name, netlist, "set numdgt=15\nac lin 1 1000 1000", "v(fi) v(fo) v(fm) v(ro)");
-    if (!rows || rows->size() != 1 || rows->front().size() != 9) return std::nullopt;
-    const auto& r = rows->front();
-    return SpicePad{r[1], r[3], r[5], r[7]};
-}
-
-double spiceVoltage(const SpicePad& s, PadNode n) {
-    switch (n) {
-        case PadNode::Input:
-            return s.vin;
-        case PadNode::Output:
-            return s.vout;
-        case PadNode::Middle:
-            return s.vmid;
-        case PadNode::Ground:
-            break;
-    }
-    return 0;
+std::optional<SpiceRun> simulate(const Circuit& c, const std::string& name, double emf) {
+    const auto rows = test::runNgspice(name, test::spiceNetlist(c, 1000, emf), "set numdgt=15\nac lin 1 1000 1000",
+                                       test::spiceVectors(c));
+    const std::size_t nodes = c.nodes.size() - 1;
+    if (!rows || rows->size() != 1 || rows->front().size() != 1 + 2 * (nodes + c.elements.size())) return std::nullopt;
+    const auto& row = rows->front();
+    SpiceRun run;
+    run.vin = row[1];  // node 1 is "in", node 2 "out": the real parts
+    run.vout = row[3];
+    for (std::size_t i = 0; i < c.elements.size(); ++i) run.currents.push_back(row[1 + 2 * (nodes + i)]);
+    return run;
 }
 
 // The pad's analysis against ngspice; for a designed pad also the loss it was designed for
 // and the match.
 void checkInSpice(const Pad& pad, const std::string& name, std::optional<double> designedDb) {
     SCOPED_TRACE(name);
-    const auto s = simulate(pad, name);
-    if (!s) GTEST_SKIP() << "ngspice is not installed or failed";
+    const Circuit forward = padCircuit(pad);
+    Circuit reverse = forward;
+    std::swap(reverse.source, reverse.load);
+    const double emf = 2 * std::sqrt(kInputWatts * pad.z1);
+    const auto f = simulate(forward, name, emf);
+    const auto r = simulate(reverse, name + "_rev", 1);
+    if (!f || !r) GTEST_SKIP() << "ngspice is not installed or failed";
     const PadAnalysis a = analysePad(pad, kInputWatts);
 
-    const double spiceLoss = 10 * std::log10(kInputWatts * pad.z2 / (s->vout * s->vout));
+    const double spiceLoss = 10 * std::log10(kInputWatts * pad.z2 / (f->vout * f->vout));
     EXPECT_NEAR(a.attenuationDb, spiceLoss, 0.001);
-    EXPECT_NEAR(a.loadWatts, s->vout * s->vout / pad.z2, 1e-3 * a.loadWatts);
+    EXPECT_NEAR(a.loadWatts, f->vout * f->vout / pad.z2, 1e-3 * a.loadWatts);
+    ASSERT_EQ(forward.elements.size(), pad.resistors.size());
     for (std::size_t i = 0; i < pad.resistors.size(); ++i) {
-        const PadResistor& r = pad.resistors[i];
-        const double across = spiceVoltage(*s, r.a) - spiceVoltage(*s, r.b);
+        const double spiceWatts = f->currents[i] * f->currents[i] * static_cast<double>(forward.elements[i].value);
         // The bridged Tee's R3 carries nothing when matched: 0.1 % of the power or 1e-9 of the input.
-        EXPECT_NEAR(a.resistorWatts[i], across * across / r.ohms,
-                    std::max(1e-3 * a.resistorWatts[i], 1e-9 * kInputWatts))
-            << "R" << r.number;
+        EXPECT_NEAR(a.resistorWatts[i], spiceWatts, std::max(1e-3 * a.resistorWatts[i], 1e-9 * kInputWatts))
+            << forward.elements[i].name;
     }
-    const double gammaIn = 2 * s->vin / (2 * std::sqrt(kInputWatts * pad.z1)) - 1;
-    const double gammaOut = 2 * s->vreverse - 1;
+    const double gammaIn = 2 * f->vin / emf - 1;
+    const double gammaOut = 2 * r->vout - 1;
     EXPECT_NEAR(std::abs(a.gammaIn), std::abs(gammaIn), 1e-6);
     EXPECT_NEAR(std::abs(a.gammaOut), std::abs(gammaOut), 1e-6);
     if (designedDb) {

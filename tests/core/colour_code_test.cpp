@@ -86,24 +86,29 @@ TEST(ColourCode, RefusesBandsThatNameNoValue) {
     struct Case {
         std::vector<BandColour> bands;
         const char* message;
+        int band;  // the band the refusal names (0: none, a wrong number of bands)
     } cases[] = {
-        {{B::Black, B::Red, B::Red, B::Gold}, "A black first band names no value"},
-        {{B::Gold, B::Red, B::Red, B::Gold}, "A gold band names no digit (band 1)"},
-        {{B::Red, B::Silver, B::Red, B::Gold}, "A silver band names no digit (band 2)"},
-        {{B::Red, B::Red, B::Pink, B::Red, B::Brown}, "A pink band names no digit (band 3)"},
-        {{B::Red, B::Red, B::Red, B::Black}, "A black band names no tolerance"},
-        {{B::Red, B::Red, B::Red, B::White}, "A white band names no tolerance"},
-        {{B::Red, B::Red, B::Red, B::Red, B::Pink}, "A pink band names no tolerance"},
+        {{B::Black, B::Red, B::Red, B::Gold}, "A black first band names no value", 1},
+        {{B::Gold, B::Red, B::Red, B::Gold}, "A gold band names no digit (band 1)", 1},
+        {{B::Red, B::Silver, B::Red, B::Gold}, "A silver band names no digit (band 2)", 2},
+        {{B::Red, B::Red, B::Pink, B::Red, B::Brown}, "A pink band names no digit (band 3)", 3},
+        {{B::Red, B::Red, B::Red, B::Black}, "A black band names no tolerance", 4},
+        {{B::Red, B::Red, B::Red, B::White}, "A white band names no tolerance", 4},
+        {{B::Red, B::Red, B::Red, B::Red, B::Pink}, "A pink band names no tolerance", 5},
         // Charts give grey as 0.05 % and as 0.1 %: not read as either.
-        {{B::Red, B::Red, B::Red, B::Grey}, "A grey band names no tolerance"},
-        {{B::Red, B::Red, B::Red}, "A colour code has 4 or 5 bands"},
+        {{B::Red, B::Red, B::Red, B::Grey}, "A grey band names no tolerance", 4},
+        {{B::Red, B::Red, B::Red}, "A colour code has 4 or 5 bands", 0},
     };
     for (const Case& c : cases) {
         try {
             readColourBands(c.bands);
             ADD_FAILURE() << c.message;
+        } catch (const BandError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.field(), c.band) << c.message;
         } catch (const std::invalid_argument& e) {
             EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(c.band, 0) << c.message;
         }
     }
     // Values the bands cannot carry: a third figure in four bands, beyond pink and white.

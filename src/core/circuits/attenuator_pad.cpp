@@ -14,14 +14,14 @@ namespace {
 // shorted there is left out rather than given as a resistance of 1e15 ohms or of 1e-15.
 constexpr double kAtMinimumDb = 1e-9;
 
-void requirePositive(double value, const char* what) {
+void requireAbove0(double value, PadInput input, const char* what) {
     if (!(value > 0) || !std::isfinite(value))
-        throw std::invalid_argument(std::string("The ") + what + " must be a finite number greater than 0");
+        throw PadInputError(input, std::string("The ") + what + " must be a finite number greater than 0");
 }
 
 void requireImpedances(double z1, double z2) {
-    requirePositive(z1, "input impedance");
-    requirePositive(z2, "output impedance");
+    requireAbove0(z1, PadInput::InputImpedance, "input impedance");
+    requireAbove0(z2, PadInput::OutputImpedance, "output impedance");
 }
 
 // The voltage ratio K = 10^(A/20) with K - 1 and K^2 - 1 free of cancellation at small A.
@@ -32,7 +32,7 @@ struct Ratio {
 Ratio ratioOf(double db) {
     const double km1 = std::expm1(db * std::log(10.0) / 20);
     const Ratio r{1 + km1, km1, km1 * (km1 + 2)};
-    if (!std::isfinite(r.lm1)) throw std::invalid_argument("The attenuation is too large for a pad");
+    if (!std::isfinite(r.lm1)) throw PadInputError(PadInput::Attenuation, "The attenuation is too large for a pad");
     return r;
 }
 
@@ -98,22 +98,22 @@ Pad bridgedTeePad(const Ratio& r, double z0) {
 Pad designed(PadType type, double attenuationDb, double z1, double z2) {
     requireImpedances(z1, z2);
     if (type == PadType::MinimumLossL) {
-        if (z1 == z2) throw std::invalid_argument("A minimum loss L pad joins unequal impedances");
+        if (z1 == z2) throw PadInputError(PadInput::OutputImpedance, "A minimum loss L pad joins unequal impedances");
         return minimumLossPad(type, z1, z2);
     }
-    requirePositive(attenuationDb, "attenuation");
+    requireAbove0(attenuationDb, PadInput::Attenuation, "attenuation");
     const Ratio r = ratioOf(attenuationDb);
     if (type == PadType::BridgedTee) {
-        if (z1 != z2) throw std::invalid_argument("A bridged Tee pad joins equal impedances");
+        if (z1 != z2) throw PadInputError(PadInput::OutputImpedance, "A bridged Tee pad joins equal impedances");
         return bridgedTeePad(r, z1);
     }
     if (z1 != z2) {
         const double least = minimumLossDb(z1, z2);
         if (attenuationDb < least - kAtMinimumDb)
             // Rounded up, so that the figure shown is itself enough.
-            throw std::invalid_argument("The attenuation must be at least " +
-                                        formatFloat("%.2f", std::ceil(least * 100 - 1e-6) / 100) +
-                                        " dB to join these impedances");
+            throw PadInputError(PadInput::Attenuation, "The attenuation must be at least " +
+                                                           formatFloat("%.2f", std::ceil(least * 100 - 1e-6) / 100) +
+                                                           " dB to join these impedances");
         if (attenuationDb <= least + kAtMinimumDb) return minimumLossPad(type, z1, z2);
     }
     return type == PadType::Pi ? piPad(r, z1, z2) : teePad(r, z1, z2);
@@ -138,7 +138,7 @@ Pad designPad(PadType type, double attenuationDb, double z1, double z2) {
     // Impedances near the ends of the doubles can still overflow a product on the way.
     for (const PadResistor& r : pad.resistors)
         if (!std::isnormal(r.ohms) || r.ohms < 0)
-            throw std::invalid_argument("A resistance of this pad is beyond the range of numbers");
+            throw PadInputError(PadInput::Attenuation, "A resistance of this pad is beyond the range of numbers");
     return pad;
 }
 

@@ -4,6 +4,7 @@
 // the equal-impedance forms are written in the voltage ratio K = 10^(A/20), the unequal ones
 // in the power ratio K^2.
 #include "core/components/e_series.h"
+#include "core/numbers/input_error.h"
 
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace tx {
 enum class PadType { Pi, Tee, BridgedTee, MinimumLossL };
 
 enum class PadNode { Input, Output, Middle, Ground };
+
+// The input a refusal is about, so that a form can put the focus there.
+enum class PadInput { Attenuation, InputImpedance, OutputImpedance, InputPower };
+using PadInputError = InputError<PadInput>;
 
 struct PadResistor {
     // R1 on the input (Z1) side, R2 the series or bridge arm, R3 on the output (Z2) side,
@@ -33,11 +38,11 @@ struct Pad {
 };
 
 // 20 log10(sqrt(r) + sqrt(r - 1)) with r = Zhigh / Zlow; 0 for equal impedances. Throws
-// std::invalid_argument for an impedance that is not a finite number above 0.
+// PadInputError for an impedance that is not a finite number above 0.
 double minimumLossDb(double z1, double z2);
 
 // The pad of the given type. The L pad takes no attenuation (its loss is minimumLossDb).
-// Throws std::invalid_argument with the message to show for: an attenuation or impedance that
+// Throws PadInputError with the message to show for: an attenuation or impedance that
 // is not a finite number above 0; a bridged Tee between unequal impedances; an L pad between
 // equal ones; a Pi or Tee below the minimum loss; an attenuation whose power ratio overflows;
 // a resistance that overflows or underflows.

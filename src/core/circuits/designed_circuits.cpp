@@ -121,4 +121,29 @@ Circuit classEOutputCircuit(const ClassEDesign& design, double frequencyMHz) {
     return c;
 }
 
+Circuit padCircuit(const Pad& pad) {
+    Circuit c;
+    const int in = c.addNode("in"), out = c.addNode("out");
+    int mid = -1;
+    const auto node = [&](PadNode n) {
+        switch (n) {
+            case PadNode::Input:
+                return in;
+            case PadNode::Output:
+                return out;
+            case PadNode::Middle:
+                if (mid < 0) mid = c.addNode("mid");
+                return mid;
+            case PadNode::Ground:
+                break;
+        }
+        return 0;
+    };
+    for (const PadResistor& r : pad.resistors)
+        c.add("R" + std::to_string(r.number), ElementKind::Resistor, r.ohms, node(r.a), node(r.b));
+    c.source = {in, pad.z1};
+    c.load = {out, pad.z2};
+    return c;
+}
+
 }  // namespace tx

@@ -1,6 +1,7 @@
 #pragma once
 // Each designer's network as a Circuit, its element values those the designer computes (and
 // the calculator shows), its ports the resistances it matches or is terminated in.
+#include "core/circuits/attenuator_pad.h"
 #include "core/circuits/circuit.h"
 #include "core/circuits/class_e.h"
 #include "core/networks/l_network.h"
@@ -27,5 +28,10 @@ Circuit filterCircuit(const FilterCircuit& filter);
 // The class-E output network: C2 and L2 from the drain (driven through the design's load
 // resistance R), then the pi of C3, the trap L3 || C4 and C5 into the 50-ohm antenna.
 Circuit classEOutputCircuit(const ClassEDesign& design, double frequencyMHz);
+
+// An attenuator pad, as designed or snapped: R1 ... R4 between "in", "out" and, for a Tee or
+// bridged Tee, "mid", driven from Z1 and loaded with Z2. Resistors work at any frequency: the
+// circuit's frequency is 0.
+Circuit padCircuit(const Pad& pad);
 
 }  // namespace tx

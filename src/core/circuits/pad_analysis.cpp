@@ -82,7 +82,7 @@ double returnLoss(double gamma) {
 
 PadAnalysis analysePad(const Pad& pad, double inputWatts) {
     if (!(inputWatts > 0) || !std::isfinite(inputWatts))
-        throw std::invalid_argument("The input power must be a finite number greater than 0");
+        throw PadInputError(PadInput::InputPower, "The input power must be a finite number greater than 0");
     const Matrix g = padConductances(pad);
     const double y1 = 1 / pad.z1, y2 = 1 / pad.z2;
 

@@ -23,7 +23,7 @@ struct PadAnalysis {
 };
 
 // inputWatts is the source's available power, which a matched pad takes in whole. Throws
-// std::invalid_argument when it is not a finite number above 0, std::range_error when a result
+// PadInputError when it is not a finite number above 0, std::range_error when a result
 // is beyond the range of doubles.
 PadAnalysis analysePad(const Pad& pad, double inputWatts);
 

@@ -113,18 +113,19 @@ std::vector<BandColour> colourBands(double ohms, int bands) {
 
 BandReading readColourBands(std::span<const BandColour> bands) {
     requireBandCount(bands.size());
-    if (bands.front() == BandColour::Black) throw std::invalid_argument("A black first band names no value");
+    if (bands.front() == BandColour::Black) throw BandError(1, "A black first band names no value");
     const std::size_t digits = bands.size() - 2;
     long long figures = 0;
     for (std::size_t i = 0; i < digits; ++i) {
         if (!isDigit(bands[i]))
-            throw std::invalid_argument("A " + lowerName(bands[i]) + " band names no digit (band " +
-                                        std::to_string(i + 1) + ")");
+            throw BandError(static_cast<int>(i + 1),
+                            "A " + lowerName(bands[i]) + " band names no digit (band " + std::to_string(i + 1) + ")");
         figures = figures * 10 + static_cast<int>(bands[i]);
     }
     const BandColour last = bands.back();
     const std::optional<double> tolerance = tolerancePercent(last);
-    if (!tolerance) throw std::invalid_argument("A " + lowerName(last) + " band names no tolerance");
+    if (!tolerance)
+        throw BandError(static_cast<int>(bands.size()), "A " + lowerName(last) + " band names no tolerance");
     return {decimalValue(figures, multiplierExponent(bands[digits])), *tolerance};
 }
 

@@ -2,6 +2,7 @@
 // The IEC 60062 colour code of leaded resistors: 4 bands (two digits, multiplier, tolerance)
 // or 5 bands (three digits, multiplier, tolerance).
 #include "core/components/e_series.h"
+#include "core/numbers/input_error.h"
 
 #include <span>
 #include <string_view>
@@ -29,8 +30,11 @@ struct BandReading {
     double tolerancePercent = 0;
 };
 
-// The value and tolerance of 4 or 5 bands. Throws std::invalid_argument with the message to
-// show for bands that name no value: a black first band, a colour without a digit in a digit
+// A refusal of given bands, naming the band it is about (1 for the first).
+using BandError = InputError<int>;
+
+// The value and tolerance of 4 or 5 bands. Throws BandError with the message to show for
+// bands that name no value: a black first band, a colour without a digit in a digit
 // place, a colour without a tolerance in the last place.
 BandReading readColourBands(std::span<const BandColour> bands);
 
