@@ -7,6 +7,7 @@
 #include "calculators/antennas/wire_lengths_frame.h"
 #include "calculators/antennas/yagi_frame.h"
 
+#include "calculators/circuits/attenuator_frame.h"
 #include "calculators/circuits/class_e_frame.h"
 #include "calculators/circuits/complex_frame.h"
 #include "calculators/circuits/db_frame.h"
@@ -15,6 +16,7 @@
 #include "calculators/components/air_coil_frame.h"
 #include "calculators/components/coax_frame.h"
 #include "calculators/components/cores_frame.h"
+#include "calculators/components/standard_values_frame.h"
 #include "calculators/components/wire_awg_frame.h"
 #include "calculators/filters/active_filter_frame.h"
 #include "calculators/filters/band_pass_frame.h"
@@ -66,6 +68,7 @@ Catalogue calculatorCatalogue() {
         frame<TUserAirCoil>("Air Core Coil"),
         frame<TusrAntenna1>("Antenna 1"),
         frame<TUserAntenna2>("Antenna 2"),
+        frame<TUserAttenuator>("Attenuator"),
         frame<TUserBandPass>("Band Pass Filter"),
         frame<TUserClassE>("Class E Amplifier"),
         frame<TUserCoax>("Coaxial Cable"),
@@ -90,6 +93,7 @@ Catalogue calculatorCatalogue() {
         frame<TUserReverseLNetwork>("Reverse L Network"),
         frame<TUserCores>("RF Toroids"),
         frame<TUserSplitCapNetwork>("Split Capicator"),
+        frame<TUserStandardValues>("Standard Values"),
         frame<TUserSWR>("SWR"),
         frame<TUserThreeElement>("Three Element Network"),
         frame<TUserTLImp>("Transmission Line Impedance"),

@@ -70,6 +70,8 @@ const std::map<QString, std::vector<Reading>>& readings() {
          {{{"edAnt2Lower", "edAnt2Upper", "edAnt2Increment"},
            "btnAnt2Compute",
            select("rgAnt2Type", 0, "gbAnt2UOM", 0)}}},
+        // The L pad reads no attenuation; the other pads read all four rows.
+        {"Attenuator", {{{"edat_db", "edat_z1", "edat_z2", "edat_power"}, "btnat_compute"}}},
         {"Class E Amplifier",
          {{{"txtSupplyVoltage", "txtPower", "txtSatVolt", "txtFreq", "txtQ", "txtNumDev", "txtCoss", "txtRDS"},
            "btnCalc"}}},
@@ -114,6 +116,7 @@ const std::map<QString, std::vector<Reading>>& readings() {
         {"Radio Horizion", {{{"edHeight"}, "btnCalculate"}}},
         {"Reverse L Network", {{{"edrln_r1", "edrln_r2", "edrln_freq"}, "btnrln_compute"}}},
         {"SWR", {{{"edswr_Vmax", "edswr_Vmin"}, "bnt_swr_calc"}}},
+        {"Standard Values", {{{"edsv_target"}, "btnsv_find"}}},
         {"Split Capicator", {{{"edscn_r1", "edscn_r2", "edscn_freq", "edscn_q"}, "btnscn_compute"}}},
         {"Three Element Network", {{{"edR1", "edR2", "EdFreq", "edQ"}, "btnCompute"}}},
         // Each line type's box is shown by its choice and read by its own button.

@@ -1,5 +1,7 @@
 #include "core/components/part_combination.h"
 
+#include "core/numbers/prefixed_number.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -140,6 +142,28 @@ Combination bestOfThree(double target, std::span<const double> parts) {
 std::vector<double> partsAround(double target, ESeries series) {
     requireTarget(target);
     return eSeriesValues(series, static_cast<int>(std::floor(std::log10(target))) - 1, 3);
+}
+
+std::string combinationText(const Combination& c) {
+    const std::string a = prefixedText(c.parts[0]), b = prefixedText(c.parts[1]), last = prefixedText(c.parts[2]);
+    const std::string plus = " + ", across = " \u2225 ";
+    switch (c.arrangement) {
+        case Arrangement::Single:
+            return a;
+        case Arrangement::Series:
+            return a + plus + b;
+        case Arrangement::Parallel:
+            return a + across + b;
+        case Arrangement::SeriesOfThree:
+            return a + plus + b + plus + last;
+        case Arrangement::ParallelOfThree:
+            return a + across + b + across + last;
+        case Arrangement::SeriesPairInParallel:
+            return "(" + a + plus + b + ")" + across + last;
+        case Arrangement::ParallelPairInSeries:
+            break;
+    }
+    return "(" + a + across + b + ")" + plus + last;
 }
 
 }  // namespace tx

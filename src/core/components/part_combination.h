@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tx {
@@ -40,6 +41,10 @@ Combination bestParallelPair(double target, std::span<const double> parts);
 
 // The best of one, two or three parts in any arrangement above.
 Combination bestOfThree(double target, std::span<const double> parts);
+
+// The arrangement with its parts as their markings read (prefixedText()): "4.7k",
+// "3.3k + 1.5k", "(4.7k + 1.2k) ∥ 10k".
+std::string combinationText(const Combination& c);
 
 // The parts a search for the target draws on: the series over the target's decade and the
 // decades on each side (three decades).

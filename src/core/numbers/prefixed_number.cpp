@@ -1,0 +1,78 @@
+#include "core/numbers/prefixed_number.h"
+
+#include "core/numbers/format_settings.h"
+#include "core/numbers/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace tx {
+namespace {
+
+struct Prefix {
+    std::string_view letter;
+    int thousands;
+};
+
+constexpr std::array<Prefix, 10> kTyped{{{"p", -4},
+                                         {"n", -3},
+                                         {"u", -2},
+                                         {"\u00B5", -2},
+                                         {"\u03BC", -2},
+                                         {"m", -1},
+                                         {"k", 1},
+                                         {"M", 2},
+                                         {"G", 3},
+                                         {"", 0}}};
+
+// The letters prefixedText() writes, from pico (index 0) up to tera.
+constexpr std::array<std::string_view, 9> kWritten{"p", "n", "\u00B5", "m", "", "k", "M", "G", "T"};
+
+std::string_view trimmedRight(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> parsePrefixedNumber(std::string_view text) {
+    const std::string_view trimmed = trimmedRight(text);
+    for (const Prefix& p : kTyped) {
+        if (!trimmed.ends_with(p.letter)) continue;
+        const std::string_view number = trimmed.substr(0, trimmed.size() - p.letter.size());
+        // A letter alone, or after a blank only, is no number.
+        if (!p.letter.empty() && trimmedRight(number).empty()) return std::nullopt;
+        const std::optional<double> parsed = parseDouble(number);
+        if (!parsed) return std::nullopt;
+        const double value = *parsed * std::pow(1000.0, p.thousands);
+        if (std::isfinite(*parsed) && !std::isfinite(value)) return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::string prefixedText(double value) {
+    if (value == 0 || !std::isfinite(value)) return formatFloat("%g", value);
+    int step = static_cast<int>(std::floor(std::log10(std::abs(value)) / 3));
+    step = std::clamp(step, -4, 4);
+    double m = value / std::pow(1000.0, step);
+    // Three significant figures; a mantissa rounded up to 1000 moves to the next prefix.
+    const int digits = std::abs(m) >= 100 ? 0 : std::abs(m) >= 10 ? 1 : 2;
+    const double scale = std::pow(10.0, digits);
+    m = std::round(m * scale) / scale;
+    if (std::abs(m) >= 1000 && step < 4) {
+        ++step;
+        m /= 1000;
+    }
+    std::string text = formatFloat("%." + std::to_string(digits) + "f", m);
+    const char separator = formatSettings().decimalSeparator;
+    if (text.find(separator) != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == separator) text.pop_back();
+    }
+    return text + std::string(kWritten[static_cast<std::size_t>(step + 4)]);
+}
+
+}  // namespace tx
