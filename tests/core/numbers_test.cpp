@@ -1,12 +1,14 @@
 // Parsing and printing numbers with the regional settings, as every calculator does.
 #include "core/numbers/numbers.h"
 #include "core/numbers/format_settings.h"
+#include "core/numbers/prefixed_number.h"
 #include "core/numbers/quoted_input.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tx {
 namespace {
@@ -185,6 +187,58 @@ TEST(QuotedInput, CutsAtSixtyFourCharactersAndMasksControls) {
     EXPECT_EQ(quotedInputEnd(std::string(100, 'y') + "end", 5), ellipsis + "yyend");
     EXPECT_EQ(quotedInputEnd(umlauts, 2), ellipsis + "\u00e4\u00e4");
     EXPECT_EQ(quotedInputEnd("short"), "short");
+}
+
+// A target typed with a prefix letter after it; anything else after the number is refused.
+TEST(PrefixedNumber, ReadsOnePrefixLetterAfterTheNumber) {
+    const std::optional<double> none;
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"4.7k", 4700},
+        {" 4.7 k ", 4700},
+        {"100n", 100e-9},
+        {"2.2u", 2.2e-6},
+        {"2.2\u00B5", 2.2e-6},  // the micro sign
+        {"2.2\u03BC", 2.2e-6},  // the Greek mu
+        {"3m", 3e-3},
+        {"1.5M", 1.5e6},
+        {"2G", 2e9},
+        {"10p", 10e-12},
+        {"47", 47},
+        {"INF", std::numeric_limits<double>::infinity()},  // read, and refused by the search
+        {"k", none},
+        {" k", none},
+        {"4.7K", none},
+        {"4.7kk", none},
+        {"4.7 x", none},
+        {"1e306G", none},  // beyond the doubles
+        {"", none},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> read = parsePrefixedNumber(c.text);
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        }
+    }
+    const CommaLocale comma;
+    EXPECT_EQ(parsePrefixedNumber("4,7k"), 4700);
+    EXPECT_EQ(parsePrefixedNumber("4.7k"), std::nullopt);
+}
+
+TEST(PrefixedNumber, WritesAPartAsItsMarkingReads) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{4700, "4.7k"},   {470, "470"},      {1.02e6, "1.02M"}, {2.2e-6, "2.2\u00B5"},
+                 {0.47, "470m"},   {10, "10"},        {1, "1"},          {100e-12, "100p"},
+                 {999.6, "1k"},    {0, "0"},          {1.5e12, "1.5T"},  {4.7e-15, "4.7e-15"},
+                 {1e308, "1e308"}, {9.996e20, "1e21"}};
+    for (const auto& c : cases) EXPECT_EQ(prefixedText(c.value), c.text) << c.value;
+    const CommaLocale comma;
+    EXPECT_EQ(prefixedText(4700), "4,7k");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -139,11 +140,35 @@ TEST(PartCombination, BestOfThreeNamesItsArrangementLargerPartFirst) {
     EXPECT_EQ(bestOfThree(1000, parts).value, 204);
 }
 
+TEST(PartCombination, ArrangementsAsText) {
+    using A = Arrangement;
+    const struct {
+        Arrangement arrangement;
+        std::array<double, 3> parts;
+        const char* text;
+    } cases[] = {
+        {A::Single, {4700, 0, 0}, "4.7k"},
+        {A::Series, {3300, 1500, 0}, "3.3k + 1.5k"},
+        {A::Parallel, {82e3, 5100, 0}, "82k \u2225 5.1k"},
+        {A::SeriesOfThree, {1e6, 220e3, 10}, "1M + 220k + 10"},
+        {A::ParallelOfThree, {1e-6, 470e-9, 2.2e-9}, "1\u00B5 \u2225 470n \u2225 2.2n"},
+        {A::SeriesPairInParallel, {4700, 1200, 10000}, "(4.7k + 1.2k) \u2225 10k"},
+        {A::ParallelPairInSeries, {4700, 1200, 10000}, "(4.7k \u2225 1.2k) + 10k"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(combinationText({c.arrangement, c.parts, 0, 0}), c.text) << c.text;
+}
+
 TEST(PartCombination, PartsAroundTheTargetAndRefusals) {
     const std::vector<double> parts = partsAround(4990, ESeries::E96);
     ASSERT_EQ(parts.size(), 3u * 96u);
     EXPECT_EQ(parts.front(), 100);
     EXPECT_EQ(parts.back(), 97600);
+    // At the ends of the doubles the decade beyond has no parts, never INF or 0 ones.
+    for (double edge : {1e308, 3e-307}) {
+        const std::vector<double> atEdge = partsAround(edge, ESeries::E24);
+        EXPECT_TRUE(std::all_of(atEdge.begin(), atEdge.end(), [](double v) { return std::isnormal(v); })) << edge;
+        EXPECT_TRUE(std::isfinite(bestOfThree(edge, atEdge).value)) << edge;
+    }
 
     const double inf = std::numeric_limits<double>::infinity();
     for (double target : {0.0, -1.0, inf, std::nan("")}) {

@@ -141,7 +141,10 @@ Combination bestOfThree(double target, std::span<const double> parts) {
 
 std::vector<double> partsAround(double target, ESeries series) {
     requireTarget(target);
-    return eSeriesValues(series, static_cast<int>(std::floor(std::log10(target))) - 1, 3);
+    std::vector<double> parts = eSeriesValues(series, static_cast<int>(std::floor(std::log10(target))) - 1, 3);
+    // At the ends of the doubles a decade's values are INF or not normal: no part has them.
+    std::erase_if(parts, [](double v) { return !std::isnormal(v); });
+    return parts;
 }
 
 std::string combinationText(const Combination& c) {

@@ -47,7 +47,7 @@ Combination bestOfThree(double target, std::span<const double> parts);
 std::string combinationText(const Combination& c);
 
 // The parts a search for the target draws on: the series over the target's decade and the
-// decades on each side (three decades).
+// decades on each side (three decades), without values beyond the normal doubles.
 std::vector<double> partsAround(double target, ESeries series);
 
 }  // namespace tx

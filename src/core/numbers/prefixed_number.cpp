@@ -35,6 +35,24 @@ std::string_view trimmedRight(std::string_view text) {
     return text;
 }
 
+// Three significant figures at most, trailing zeros dropped.
+std::string figures(double m) {
+    const int digits = std::abs(m) >= 100 ? 0 : std::abs(m) >= 10 ? 1 : 2;
+    std::string text = formatFloat("%." + std::to_string(digits) + "f", m);
+    const char separator = formatSettings().decimalSeparator;
+    if (text.find(separator) != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == separator) text.pop_back();
+    }
+    return text;
+}
+
+// m rounded to three significant figures.
+double rounded(double m) {
+    const double scale = std::pow(10.0, std::abs(m) >= 100 ? 0 : std::abs(m) >= 10 ? 1 : 2);
+    return std::round(m * scale) / scale;
+}
+
 }  // namespace
 
 std::optional<double> parsePrefixedNumber(std::string_view text) {
@@ -55,24 +73,25 @@ std::optional<double> parsePrefixedNumber(std::string_view text) {
 
 std::string prefixedText(double value) {
     if (value == 0 || !std::isfinite(value)) return formatFloat("%g", value);
-    int step = static_cast<int>(std::floor(std::log10(std::abs(value)) / 3));
-    step = std::clamp(step, -4, 4);
-    double m = value / std::pow(1000.0, step);
-    // Three significant figures; a mantissa rounded up to 1000 moves to the next prefix.
-    const int digits = std::abs(m) >= 100 ? 0 : std::abs(m) >= 10 ? 1 : 2;
-    const double scale = std::pow(10.0, digits);
-    m = std::round(m * scale) / scale;
-    if (std::abs(m) >= 1000 && step < 4) {
-        ++step;
+    const int step = static_cast<int>(std::floor(std::log10(std::abs(value)) / 3));
+    if (step < -4 || step > 4) {
+        // Beyond the prefixes: the figures and a power of ten, "4.7e-15".
+        int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+        double m = rounded(value / std::pow(10.0, exponent));
+        if (std::abs(m) >= 10) {
+            ++exponent;
+            m /= 10;
+        }
+        return figures(m) + "e" + std::to_string(exponent);
+    }
+    double m = rounded(value / std::pow(1000.0, step));
+    int shown = step;
+    // A mantissa rounded up to 1000 moves to the next prefix.
+    if (std::abs(m) >= 1000 && shown < 4) {
+        ++shown;
         m /= 1000;
     }
-    std::string text = formatFloat("%." + std::to_string(digits) + "f", m);
-    const char separator = formatSettings().decimalSeparator;
-    if (text.find(separator) != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == separator) text.pop_back();
-    }
-    return text + std::string(kWritten[static_cast<std::size_t>(step + 4)]);
+    return figures(m) + std::string(kWritten[static_cast<std::size_t>(shown + 4)]);
 }
 
 }  // namespace tx
