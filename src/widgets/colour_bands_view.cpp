@@ -7,7 +7,7 @@
 namespace tx {
 namespace {
 
-// The drawing's own coordinates, scaled to fit the widget.
+// The drawing's own coordinates.
 constexpr QSizeF kDrawing(420, 120);
 constexpr double kBodyLeft = 65, kBodyRight = 355, kBodyTop = 20, kBodyBottom = 70;
 constexpr double kFirstBand = 95, kBandStep = 56, kLastBand = 330, kBandWidth = 16;
@@ -17,7 +17,7 @@ const QColor kBody(0xd9, 0xc3, 0x8f);
 
 }  // namespace
 
-ColourBandsView::ColourBandsView(QWidget* parent) : QWidget(parent) {
+ColourBandsView::ColourBandsView(QWidget* parent) : ScaledDrawing(kDrawing, 0.75, parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -29,17 +29,7 @@ void ColourBandsView::setBands(QList<ColourBand> bands) {
     update();
 }
 
-QSize ColourBandsView::sizeHint() const { return kDrawing.toSize(); }
-QSize ColourBandsView::minimumSizeHint() const { return (kDrawing * 0.75).toSize(); }
-
-void ColourBandsView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSizeF fitted = kDrawing;
-    fitted.scale(size(), Qt::KeepAspectRatio);
-    p.translate((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
-    p.scale(fitted.width() / kDrawing.width(), fitted.height() / kDrawing.height());
-
+void ColourBandsView::draw(QPainter& p) {
     const QColor ink = palette().color(QPalette::Text);
     const double middle = (kBodyTop + kBodyBottom) / 2;
     p.setPen(QPen(ink, 3));

@@ -1,10 +1,11 @@
 #pragma once
 // A leaded resistor with its colour bands, each band's colour name written under it; the last
 // band (the tolerance) stands apart from the others.
+#include "widgets/scaled_drawing.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 namespace tx {
 
@@ -13,7 +14,7 @@ struct ColourBand {
     QString name;  // "Yellow"
 };
 
-class ColourBandsView : public QWidget {
+class ColourBandsView : public ScaledDrawing {
     Q_OBJECT
 public:
     explicit ColourBandsView(QWidget* parent = nullptr);
@@ -22,11 +23,8 @@ public:
     void setBands(QList<ColourBand> bands);
     const QList<ColourBand>& bands() const { return bands_; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& p) override;
 
 private:
     QList<ColourBand> bands_;

@@ -8,7 +8,7 @@
 namespace tx {
 namespace {
 
-// The drawing's own coordinates, scaled to fit the widget.
+// The drawing's own coordinates.
 constexpr QSizeF kDrawing(480, 280);
 constexpr double kRail = 130, kGround = 250, kBridge = 55;
 constexpr double kLeftEnd = 24, kRightEnd = 456;
@@ -43,7 +43,7 @@ void resistor(QPainterPath& path, QPointF from, QPointF to) {
 
 }  // namespace
 
-PadSchematic::PadSchematic(QWidget* parent) : QWidget(parent) {
+PadSchematic::PadSchematic(QWidget* parent) : ScaledDrawing(kDrawing, 0.6, parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -64,17 +64,7 @@ QStringList PadSchematic::labels() const {
     return out;
 }
 
-QSize PadSchematic::sizeHint() const { return kDrawing.toSize(); }
-QSize PadSchematic::minimumSizeHint() const { return (kDrawing * 0.6).toSize(); }
-
-void PadSchematic::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSizeF fitted = kDrawing;
-    fitted.scale(size(), Qt::KeepAspectRatio);
-    p.translate((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
-    p.scale(fitted.width() / kDrawing.width(), fitted.height() / kDrawing.height());
-
+void PadSchematic::draw(QPainter& p) {
     const QColor ink = palette().color(QPalette::Text);
     p.fillRect(QRectF(QPointF(0, 0), kDrawing), palette().color(QPalette::Base));
     p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

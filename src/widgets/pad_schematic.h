@@ -5,13 +5,13 @@
 // one from "in" to "out" past a middle node, which bridges over it. Ink and paper follow the
 // palette's text and base colours, as the other schematics do.
 #include "core/circuits/circuit.h"
+#include "widgets/scaled_drawing.h"
 
 #include <QStringList>
-#include <QWidget>
 
 namespace tx {
 
-class PadSchematic : public QWidget {
+class PadSchematic : public ScaledDrawing {
     Q_OBJECT
 public:
     explicit PadSchematic(QWidget* parent = nullptr);
@@ -21,11 +21,8 @@ public:
     // "R1 292.4 Ω", one per element, as drawn.
     QStringList labels() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& p) override;
 
 private:
     Circuit circuit_;
