@@ -223,6 +223,10 @@ TEST(PrefixedNumber, ReadsOnePrefixLetterAfterTheNumber) {
             EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
         }
     }
+    // The double nearest the typed value, as the standard values are built.
+    EXPECT_EQ(parsePrefixedNumber("100n"), 1e-7);
+    EXPECT_EQ(parsePrefixedNumber("4.7p"), 4.7e-12);
+    EXPECT_EQ(parsePrefixedNumber("1e2n"), 1e-7);
     const CommaLocale comma;
     EXPECT_EQ(parsePrefixedNumber("4,7k"), 4700);
     EXPECT_EQ(parsePrefixedNumber("4.7k"), std::nullopt);
@@ -237,6 +241,10 @@ TEST(PrefixedNumber, WritesAPartAsItsMarkingReads) {
                  {999.6, "1k"},    {0, "0"},          {1.5e12, "1.5T"},  {4.7e-15, "4.7e-15"},
                  {1e308, "1e308"}, {9.996e20, "1e21"}};
     for (const auto& c : cases) EXPECT_EQ(prefixedText(c.value), c.text) << c.value;
+    // A combined value to four figures.
+    EXPECT_EQ(prefixedText(3717.09, 4), "3.717k");
+    EXPECT_EQ(prefixedText(4800, 4), "4.8k");
+    EXPECT_EQ(prefixedText(999.96, 4), "1k");
     const CommaLocale comma;
     EXPECT_EQ(prefixedText(4700), "4,7k");
 }

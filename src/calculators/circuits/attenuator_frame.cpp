@@ -1,8 +1,9 @@
 #include "calculators/circuits/attenuator_frame.h"
 
-#include "calculators/kit/si_text_interim.h"
 #include "core/circuits/designed_circuits.h"
 #include "core/circuits/pad_analysis.h"
+#include "core/numbers/numbers.h"
+#include "core/units/units.h"
 #include "shell/services/dialogs.h"
 #include "widgets/pad_schematic.h"
 #include "widgets/radio_group.h"
@@ -36,6 +37,8 @@ QString inputName(PadInput input) {
     return "edat_power";
 }
 
+QString ohmsText(double ohms) { return qs(formatSi(ohms, Quantity::Resistance)); }
+
 QString dbText(double db) { return qs(formatFloat("%.2f", db)) + " dB"; }
 
 QString returnLossText(double db) { return (db >= kReturnLossBoundDb ? "\u2265 " : "") + dbText(db); }
@@ -63,9 +66,9 @@ form::Description attenuatorForm() {
                     Radio("rgat_type", "Pad", {"Pi", "Tee", "Bridged Tee", "Minimum loss L pad"}, 0, 2),
                     Grid({
                         row("edat_db", "Attenuation (dB)"),
-                        row("edat_z1", "Input impedance (ohms)"),
-                        row("edat_z2", "Output impedance (ohms)"),
-                        row("edat_power", "Input power (W)"),
+                        row("edat_z1", "Input impedance (ohms)").quantity(Quantity::Impedance, "\u03A9"),
+                        row("edat_z2", "Output impedance (ohms)").quantity(Quantity::Impedance, "\u03A9"),
+                        row("edat_power", "Input power (W)").quantity(Quantity::Power, "W"),
                         Combo("cboat_series", {"As designed", "E24", "E96"}, 0, "Resistors"),
                         Row{{Space{}, Button("btnat_compute", "Compute").byDefault()}},
                     }),
@@ -82,7 +85,7 @@ form::Description attenuatorForm() {
                           Result("lblat_r2", "R2"),
                           Result("lblat_r3", "R3"),
                           Result("lblat_r4", "R4"),
-                          Result("lblat_pout", "Power to the load"),
+                          Result("lblat_pout", "Power to the load").showsSi(Quantity::Power),
                           Result("lblat_loss", "Attenuation"),
                           Result("lblat_rlin", "Input return loss"),
                           Result("lblat_rlout", "Output return loss"),
@@ -126,7 +129,7 @@ void TUserAttenuator::compute() {
     double db = 0, z1 = 0, z2 = 0, watts = 0;
     // The L pad's loss is its result: it reads no attenuation.
     if (type != PadType::MinimumLossL && !read("edat_db", db)) return;
-    if (!read("edat_z1", z1) || !read("edat_z2", z2) || !read("edat_power", watts)) return;
+    if (!readSi("edat_z1", z1) || !readSi("edat_z2", z2) || !readSi("edat_power", watts)) return;
     const int series = combo("cboat_series")->currentIndex();
     try {
         const Pad designed = designPad(type, db, z1, z2);
@@ -155,11 +158,11 @@ void TUserAttenuator::showPad(const Pad& designed, const Pad& shown, double inpu
         }
         const std::size_t at = static_cast<std::size_t>(r - designed.resistors.data());
         const double part = shown.resistors[at].ohms;
-        values << siText(part, "\u03A9");
-        target->setText(siText(r->ohms, "\u03A9") + (snapped ? " \u2192 " + siText(part, "\u03A9") : QString()) + ", " +
-                        siText(a.resistorWatts[at], "W"));
+        values << ohmsText(part);
+        target->setText(ohmsText(r->ohms) + (snapped ? " \u2192 " + ohmsText(part) : QString()) + ", " +
+                        qs(formatSi(a.resistorWatts[at], Quantity::Power)));
     }
-    label("lblat_pout")->setText(siText(a.loadWatts, "W"));
+    showSi("lblat_pout", a.loadWatts);
     label("lblat_loss")->setText(dbText(a.attenuationDb));
     label("lblat_rlin")->setText(returnLossText(a.returnLossInDb));
     label("lblat_rlout")->setText(returnLossText(a.returnLossOutDb));

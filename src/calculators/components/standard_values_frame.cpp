@@ -1,9 +1,10 @@
 #include "calculators/components/standard_values_frame.h"
 
-#include "calculators/kit/si_text_interim.h"
 #include "core/components/colour_code.h"
 #include "core/components/part_combination.h"
+#include "core/numbers/numbers.h"
 #include "core/numbers/prefixed_number.h"
+#include "core/units/units.h"
 #include "shell/services/dialogs.h"
 #include "widgets/colour_bands_view.h"
 #include "widgets/radio_group.h"
@@ -53,7 +54,7 @@ QString valueWithError(double value, double target) {
 }
 
 QString combinationLine(const Combination& c) {
-    return qs(combinationText(c)) + " = " + siText(c.value, "") + " " + errorText(c.error);
+    return qs(combinationText(c)) + " = " + qs(prefixedText(c.value, 4)) + " " + errorText(c.error);
 }
 
 form::Description standardValuesForm() {
@@ -160,7 +161,8 @@ void TUserStandardValues::readBands() {
     try {
         const BandReading r = readColourBands(bands);
         label("lblsv_value")
-            ->setText(siText(r.ohms, "\u03A9") + " \u00B1" + qs(formatFloat("%g", r.tolerancePercent)) + " %");
+            ->setText(qs(formatSi(r.ohms, Quantity::Resistance)) + " \u00B1" +
+                      qs(formatFloat("%g", r.tolerancePercent)) + " %");
     } catch (const BandError& e) {
         ShowMessage(qs(e.what()));
         combo(kBandBoxes[std::clamp(e.field(), 1, count) - 1])->setFocus();

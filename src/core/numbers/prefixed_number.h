@@ -12,8 +12,9 @@ namespace tx {
 // product leaves the range of doubles.
 std::optional<double> parsePrefixedNumber(std::string_view text);
 
-// Three significant figures at most, trailing zeros dropped, and the prefix letter of its
-// thousands: "4.7k", "470", "1.02M", "2.2µ", "0" (the regional decimal separator).
-std::string prefixedText(double value);
+// `count` significant figures at most, trailing zeros dropped, and the prefix letter of its
+// thousands: "4.7k", "470", "1.02M", "2.2µ", "0" (the regional decimal separator); beyond
+// pico and tera the figures and a power of ten, "4.7e-15".
+std::string prefixedText(double value, int count = 3);
 
 }  // namespace tx
