@@ -133,13 +133,19 @@ void TUserAttenuator::compute() {
     const int series = combo("cboat_series")->currentIndex();
     try {
         const Pad designed = designPad(type, db, z1, z2);
-        const Pad shown = series == 1   ? snapPad(designed, ESeries::E24)
-                          : series == 2 ? snapPad(designed, ESeries::E96)
-                                        : designed;
+        // A resistance near the end of the doubles has no standard value above it.
+        const auto snapped = [&](ESeries s) {
+            try {
+                return snapPad(designed, s);
+            } catch (const std::range_error& e) {
+                throw PadInputError(PadInput::Attenuation, e.what());
+            }
+        };
+        const Pad shown = series == 1 ? snapped(ESeries::E24) : series == 2 ? snapped(ESeries::E96) : designed;
         showPad(designed, shown, watts, series == 1 || series == 2);
     } catch (const PadInputError& e) {
         refuse(qs(e.what()), inputName(e.field()));
-    } catch (const std::range_error& e) {
+    } catch (const std::range_error& e) {  // the analysis: a load power no double holds
         refuse(qs(e.what()), inputName(PadInput::InputPower));
     }
 }
