@@ -2,7 +2,6 @@
 // the chart data text and its atomic write, the chart update and paint, and the whole
 // click in the frame (chart drawn and file written).
 #include "calculators/filters/active_filter_frame.h"
-#include "calculators/filters/active_response_chart.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/active_filter_design.h"
 #include "core/filters/active_response.h"
@@ -10,6 +9,7 @@
 #include "core/system/atomic_file.h"
 #include "shell/services/app_state.h"
 #include "support/bench_session.h"
+#include "widgets/active_response_chart.h"
 #include "widgets/radio_group.h"
 
 #include <QAbstractButton>

@@ -2,13 +2,13 @@
 // topology switching, the coefficients kept between frames, "Scale Cap", the messages, the
 // chart and its data file, and the LTspice export into a private folder.
 #include "calculators/filters/active_filter_frame.h"
-#include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/duplexer_frame.h"
 #include "calculators/kit/unit_state.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
 #include "shell/services/app_state.h"
 #include "shell/services/scripted_dialogs.h"
+#include "widgets/active_response_chart.h"
 #include "widgets/radio_group.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // double-click, round ticks, and axis titles that stay whole at the frames' sizes.
 #include "widgets/chart_navigation.h"
 #include "calculators/filters/active_filter_frame.h"
-#include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/low_pass_frame.h"
+#include "widgets/active_response_chart.h"
 #include "widgets/response_chart.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,6 @@
 #include "calculators/filters/active_filter_frame.h"
 
-#include "calculators/filters/active_response_chart.h"
 #include "calculators/filters/ltspice_export.h"
-#include "calculators/filters/schematic_stack.h"
 #include "calculators/kit/ltspice_export_button.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/active_response.h"
@@ -12,8 +10,10 @@
 #include "core/system/atomic_file.h"
 #include "shell/services/app_state.h"
 #include "shell/services/dialogs.h"
+#include "widgets/active_response_chart.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/radio_group.h"
+#include "widgets/schematic_stack.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -80,12 +80,6 @@ form::Item elementRow(bool values) {
     return Row{cells};
 }
 
-QWidget* schematics(QWidget* parent) {
-    return new SchematicStack(
-        {":/schematics/active_lowpass.svg", ":/schematics/active_highpass.svg", ":/schematics/active_bandpass.svg"},
-        parent);
-}
-
 form::Item userInput() {
     using namespace form;
     QStringList topologies;
@@ -115,11 +109,13 @@ form::Description activeFilterForm() {
         Arrange::Column,
         {
             Tabs{"PageControl1",
-                 {Page{"Diagram", "TabSheet1", Arrange::Column, {Custom("Image1", schematics)}},
-                  Page{"Response Plot",
-                       "TabSheet2",
+                 {Page{"Diagram",
+                       "TabSheet1",
                        Arrange::Column,
-                       {Custom("Chart1", [](QWidget* parent) { return new ActiveResponseChart(parent); })}}}},
+                       {Schematics{"Image1",
+                                   {":/schematics/active_lowpass.svg", ":/schematics/active_highpass.svg",
+                                    ":/schematics/active_bandpass.svg"}}}},
+                  Page{"Response Plot", "TabSheet2", Arrange::Column, {Chart{"Chart1", Chart::Active}}}}},
             userInput(),
             Group{"GridPanel1",
                   "",

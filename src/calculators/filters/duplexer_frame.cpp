@@ -1,9 +1,9 @@
 #include "calculators/filters/duplexer_frame.h"
 
-#include "calculators/filters/schematic_stack.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/diplexer_design.h"
 #include "widgets/radio_group.h"
+#include "widgets/schematic_stack.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,14 +38,6 @@ form::Item resultRow(int i) {
                 Item(Text(capacitorValueName(i), "", Text::Bold)).hidden()}};
 }
 
-QWidget* schematics(QWidget* parent) {
-    auto* image = new SchematicStack({":/schematics/duplex3.svg", ":/schematics/duplex5.svg",
-                                      ":/schematics/duplex7.svg", ":/schematics/duplex9.svg"},
-                                     parent);
-    image->setMinimumHeight(220);
-    return image;
-}
-
 form::Description duplexerForm() {
     using namespace form;
     Items rows;
@@ -55,7 +47,11 @@ form::Description duplexerForm() {
         "TUserDuplexer",
         Arrange::Column,
         {
-            Item(Custom("Image1", schematics)).stretch(2),
+            Item(Schematics{"Image1",
+                            {":/schematics/duplex3.svg", ":/schematics/duplex5.svg", ":/schematics/duplex7.svg",
+                             ":/schematics/duplex9.svg"},
+                            220})
+                .stretch(2),
             Row{{Radio("rgPoles", "Select number of poles", {"3", "5", "7", "9"}, -1, 4),
                  Column{{Input("edFreq", "Corner Frequency ( Mhz)", "", "Corner frequency is not a numerical value"),
                          Input("edRo", "Impedance", "", "Impedance is not a numerical value")}},

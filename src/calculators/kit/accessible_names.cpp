@@ -117,6 +117,16 @@ private:
         give(find(p.name), caption.isEmpty() ? QString("Schematic") : caption + " schematic",
              "The circuit or antenna the calculator designs, with its parts named");
     }
+    void name(const Schematic& s, const Items&, std::size_t&, bool, const QString& caption, const QString& context) {
+        name(Picture(s.resource, s.name), {}, unused_, false, caption, context);
+        items(s.controls, false, context);
+    }
+    void name(const Schematics& s, const Items&, std::size_t&, bool, const QString& caption, const QString& context) {
+        name(Custom(s.name, {}), {}, unused_, false, caption, context);
+    }
+    void name(const Chart& c, const Items&, std::size_t&, bool, const QString& caption, const QString& context) {
+        name(Custom(c.name, {}), {}, unused_, false, caption, context);
+    }
     void name(const Custom& c, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
         QWidget* w = find(c.name);
         if (qobject_cast<QChartView*>(w)) {
@@ -174,6 +184,7 @@ private:
     }
 
     QWidget* frame_;
+    std::size_t unused_ = 0;  // the place in a row, for the items named as another kind
 };
 
 }  // namespace

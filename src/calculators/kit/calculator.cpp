@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +190,10 @@ private:
         items(g.items, g.arrange == Arrange::Row, g.title.isEmpty() ? context : g.title);
     }
 
+    void read(const Schematic& s, const Items&, std::size_t&, bool, const QString&, const QString& context) {
+        items(s.controls, false, context);
+    }
+
     void read(const Tabs& t, const Items&, std::size_t&, bool, const QString&, const QString&) {
         if (!shown(t.name)) return;
         for (const Page& p : t.pages) items(p.items, p.arrange == Arrange::Row, p.title);
@@ -236,6 +241,7 @@ const Items* laidOut(const Content& c) {
     if (const auto* column = std::get_if<Column>(&c)) return &column->items;
     if (const auto* row = std::get_if<Row>(&c)) return &row->items;
     if (const auto* grid = std::get_if<Grid>(&c)) return &grid->rows;
+    if (const auto* schematic = std::get_if<Schematic>(&c)) return &schematic->controls;
     return nullptr;
 }
 
@@ -265,6 +271,69 @@ const QString* nameOf(const Content& c) {
         },
         c);
 }
+
+// The texts a schematic shows over its drawing where its description places them: a text's
+// box is centred on its point, as wide as its text or its least width; an edit shows its
+// caption above its value when it draws one.
+class DrawingReader {
+public:
+    explicit DrawingReader(const QWidget* frame) : frame_(frame) {}
+
+    void items(const Items& items, std::vector<ReportDrawing>& drawings) const {
+        for (const Item& item : items) {
+            const Content& c = item.content;
+            if (const auto* schematic = std::get_if<Schematic>(&c))
+                drawings.push_back(drawing(*schematic));
+            else if (const Items* inner = laidOut(c))
+                this->items(*inner, drawings);
+            else if (const auto* group = std::get_if<Group>(&c))
+                this->items(group->items, drawings);
+            else if (const auto* tabs = std::get_if<Tabs>(&c))
+                for (const Page& p : tabs->pages) this->items(p.items, drawings);
+        }
+    }
+
+private:
+    ReportDrawing drawing(const Schematic& schematic) const {
+        ReportDrawing d{schematic.name, {}};
+        for (std::size_t i = 0; i < schematic.controls.size(); ++i) {
+            const Overlay& overlay = schematic.overlays.at(i);
+            const Content& c = schematic.controls[i].content;
+            QPointF at = overlay.at;
+            if (const auto* text = std::get_if<Text>(&c)) {
+                if (const auto* label = shown<QLabel>(text->name))
+                    add(d, shownText(label), at, overlay.width, label->font(), overlay.alignment);
+            } else if (const auto* in = std::get_if<Input>(&c)) {
+                const auto* edit = shown<QLineEdit>(in->name);
+                if (!edit) continue;
+                if (overlay.captionAbove) {
+                    const QLabel* caption = edit->parentWidget()->findChild<QLabel*>();
+                    const QFont font = caption ? caption->font() : edit->font();
+                    add(d, in->caption, at, overlay.width, font, Qt::AlignLeft | Qt::AlignVCenter);
+                    at.ry() += QFontMetricsF(font).height();
+                }
+                add(d, edit->text(), at, overlay.width, edit->font(), Qt::AlignLeft | Qt::AlignVCenter);
+            }
+        }
+        return d;
+    }
+
+    static void add(ReportDrawing& d, const QString& text, QPointF at, int width, const QFont& font,
+                    Qt::Alignment alignment) {
+        if (text.trimmed().isEmpty()) return;
+        const QFontMetricsF metrics(font);
+        const double w = std::max<double>(width, metrics.horizontalAdvance(text));
+        d.texts.push_back({text, QRectF(at.x() - w / 2, at.y(), w, metrics.height()), font, alignment});
+    }
+
+    template <typename W>
+    const W* shown(const QString& name) const {
+        const auto* w = name.isEmpty() ? nullptr : frame_->findChild<W*>(name);
+        return w && shownIn(frame_, w) ? w : nullptr;
+    }
+
+    const QWidget* frame_;
+};
 
 // The chain of one group box, page or form: its controls in order, its push buttons last.
 class ChainBuilder {
@@ -384,7 +453,9 @@ Calculator::~Calculator() { delete frame_.data(); }
 
 CalculatorReport Calculator::report(const QString& title) const {
     CalculatorReport report{title, {}, {}, {}, {}};
-    if (frame_) ReportReader(frame_, report).items(description_->items, description_->arrange == Arrange::Row, {});
+    if (!frame_) return report;
+    ReportReader(frame_, report).items(description_->items, description_->arrange == Arrange::Row, {});
+    DrawingReader(frame_).items(description_->items, report.drawings);
     return report;
 }
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,7 +22,12 @@ CalculatorForm::CalculatorForm(form::Description description, QWidget* parent)
     : QWidget(parent), description_(std::move(description)) {
     setObjectName(description_.objectName);
     styleFrame(this);
+    if (description_.fontPixels > 0) setFont(frameFont(description_.fontPixels));  // before the controls are sized
     form::buildItems(this, description_.arrange, description_.items, built_);
+    if (description_.spacing >= 0) {
+        layout()->setContentsMargins(0, 0, 0, 0);
+        layout()->setSpacing(description_.spacing);
+    }
 }
 
 std::logic_error CalculatorForm::noControl(const char* className, const QString& name) {

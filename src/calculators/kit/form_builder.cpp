@@ -2,6 +2,7 @@
 
 #include "calculators/kit/declared_units.h"
 #include "calculators/kit/frame_controls.h"
+#include "calculators/kit/schematic_items.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/group_box_title.h"
 #include "widgets/radio_group.h"
@@ -46,16 +47,17 @@ public:
 private:
     void addToBox(QBoxLayout* box, const Item& item, QWidget* owner) {
         const Cells cells = cellsOf(item, owner);
+        const int at = item.firstOnScreen ? 0 : -1;
         if (cells.size() > 1) {  // a captioned control in a column: its cells side by side
             auto* row = new QHBoxLayout;
             for (const Cell& c : cells) c.widget ? row->addWidget(c.widget) : row->addLayout(c.layout);
-            box->addLayout(row, item.stretchFactor);
+            box->insertLayout(at, row, item.stretchFactor);
         } else if (cells[0].widget) {
-            box->addWidget(cells[0].widget, item.stretchFactor, item.alignment);
+            box->insertWidget(at, cells[0].widget, item.stretchFactor, item.alignment);
         } else if (cells[0].layout) {
-            box->addLayout(cells[0].layout, item.stretchFactor);
+            box->insertLayout(at, cells[0].layout, item.stretchFactor);
         } else {
-            box->addStretch(std::max(item.stretchFactor, 1));
+            box->insertStretch(at, std::max(item.stretchFactor, 1));
         }
     }
 
@@ -199,6 +201,19 @@ private:
     }
 
     Cells make(const Custom& c, QWidget* owner) { return named(c.name, c.make(owner)); }
+
+    Cells make(const Schematic& s, QWidget* owner) {
+        const auto recordControl = [this](const QString& name, QWidget* control, const std::vector<QWidget*>& widgets) {
+            Cells cells;
+            for (QWidget* w : widgets) cells.push_back({w});
+            record(name, control, cells);
+        };
+        return named(s.name, makeSchematic(s, owner, recordControl, built_.inputs));
+    }
+
+    Cells make(const Schematics& s, QWidget* owner) { return named(s.name, makeSchematics(s, owner)); }
+
+    Cells make(const Chart& c, QWidget* owner) { return named(c.name, makeChart(c, owner)); }
 
     Cells make(const Space&, QWidget*) { return {Cell{}}; }
 

@@ -5,6 +5,8 @@
 #include "calculators/kit/frame_kit.h"
 #include "core/units/units.h"
 
+#include <QColor>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -232,6 +234,54 @@ struct Custom {
     std::function<QWidget*(QWidget* parent)> make;
 };
 
+// How a control lies over a schematic: its top centre at a point of the drawing (in the
+// drawing's own coordinates), so that it stays beside its part as the picture scales. A text
+// takes the font, colour and alignment given here; an edit its width, with its caption above
+// it (in the font given here) when `captionAbove`, else no caption drawn (its caption still
+// names it in the report and to assistive tools).
+struct Overlay {
+    QPointF at;
+    int width = 0;            // an edit's width, a text's least width (0: as its content needs)
+    QString fontFamily = {};  // empty: the frame's
+    int fontPixels = 0;       // 0: the frame's
+    bool bold = false;
+    QColor colour = {};                         // of a text; invalid: the palette's
+    Qt::Alignment alignment = Qt::AlignCenter;  // of a text in its width
+    bool captionAbove = false;
+};
+
+// A schematic from an SVG resource with controls (edits, texts) laid over it, each at its
+// overlay (`controls` and `overlays` run in step; add them with place()). The controls keep
+// their order for Tab, the report and replay.
+struct Schematic {
+    Schematic(QString name, QString resource, int height = 0)
+        : name(std::move(name)), resource(std::move(resource)), height(height) {}
+    Schematic place(Overlay overlay, Item control) &&;
+    QString name;
+    QString resource;  // ":/schematics/bandpass.svg"
+    int height;        // fixed height of the view (0: as the layout gives)
+    Items controls;
+    std::vector<Overlay> overlays;
+};
+
+// One of several schematics, or none (-1), as the frame switches them
+// (SchematicStack::showSchematic): the views of the resources above an empty page.
+struct Schematics {
+    QString name;
+    QStringList resources;
+    int minimumHeight = 0;
+};
+
+// A response chart: the passive filters' (loss in dB and SWR against 1 to 30 MHz, ResponseChart)
+// or the active filters' (gain and phase against a logarithmic frequency, ActiveResponseChart).
+struct Chart {
+    enum Kind { Ladder, Active };
+    QString name;
+    Kind kind = Ladder;
+    double frequencyIncrement = 10;  // a ladder chart's MHz between the bottom axis's ticks
+    double swrMaximum = 11;          // the top of a ladder chart's right axis
+};
+
 // An empty cell of a grid row; in a column or row, stretchable space.
 struct Space {};
 
@@ -280,7 +330,7 @@ struct Tabs {
 };
 
 using Content = std::variant<Text, Picture, Input, Result, Radio, Combo, Button, Check, Slider, Custom, Space, Column,
-                             Row, Grid, Group, Tabs>;
+                             Row, Grid, Group, Tabs, Schematic, Schematics, Chart>;
 
 // One item and how it sits in its column or row.
 struct Item {
@@ -299,12 +349,18 @@ struct Item {
     Item hidden() && {
         return std::move(*this).with([](Item& i) { i.startsHidden = true; });
     }
+    // Drawn above the items before it in its column (or left of them in a row), while it
+    // keeps its place in the description's order (Tab, report).
+    Item drawnFirst() && {
+        return std::move(*this).with([](Item& i) { i.firstOnScreen = true; });
+    }
 
     Content content;
     int stretchFactor = 0;
     Qt::Alignment alignment;
     int columnSpan = 1;         // in a grid row
     bool startsHidden = false;  // every widget of the item starts hidden
+    bool firstOnScreen = false;
 
 private:
     template <typename Change>
@@ -313,6 +369,12 @@ private:
         return std::move(*this);
     }
 };
+
+inline Schematic Schematic::place(Overlay overlay, Item control) && {
+    overlays.push_back(std::move(overlay));
+    controls.push_back(std::move(control));
+    return std::move(*this);
+}
 
 // A control with no caption of its own (a text before it in its row captions it).
 inline bool uncaptioned(const Item& item) {
@@ -327,6 +389,8 @@ struct Description {
     QString objectName;
     Arrange arrange = Arrange::Column;
     Items items;
+    int fontPixels = 0;  // the size of the frame's font (0: the frames' usual size)
+    int spacing = -1;    // between the items of a form drawn edge to edge (-1: the style's spacing and margins)
 };
 
 }  // namespace tx::form

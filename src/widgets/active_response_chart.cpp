@@ -1,4 +1,4 @@
-#include "calculators/filters/active_response_chart.h"
+#include "widgets/active_response_chart.h"
 
 #include "core/filters/log_chart_points.h"
 #include "core/numbers/nice_scale.h"

@@ -1,4 +1,4 @@
-#include "calculators/filters/schematic_stack.h"
+#include "widgets/schematic_stack.h"
 
 #include "widgets/schematic_view.h"
 
