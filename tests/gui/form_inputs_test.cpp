@@ -72,6 +72,7 @@ const std::map<QString, std::vector<Reading>>& readings() {
            select("rgAnt2Type", 0, "gbAnt2UOM", 0)}}},
         // The L pad reads no attenuation; the other pads read all four rows.
         {"Attenuator", {{{"edat_db", "edat_z1", "edat_z2", "edat_power"}, "btnat_compute"}}},
+        {"Band Pass Filter", {{{"edZimp", "edFC", "edBW"}, "btnCompute", select("rgFamily", 0)}}},
         {"Class E Amplifier",
          {{{"txtSupplyVoltage", "txtPower", "txtSatVolt", "txtFreq", "txtQ", "txtNumDev", "txtCoss", "txtRDS"},
            "btnCalc"}}},
@@ -87,6 +88,7 @@ const std::map<QString, std::vector<Reading>>& readings() {
              return r;
          }()},
         {"Duplexer", {{{"edFreq", "edRo"}, "btnCompute", select("rgPoles", 0)}}},
+        {"Elliptic Filter", {{{"edFreq", "edRF1"}, "btnCompute"}}},
         {"Hentenna", onLeaving({"edFreq"})},
         {"Inverted L Network", {{{"ediln_r1", "ediln_r2", "ediln_freq"}, "btnils_compute"}}},
         {"L Network", {{{"edln_r1", "edln_r2", "edln_freq"}, "btnln_compute"}}},

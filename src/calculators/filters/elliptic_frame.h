@@ -3,14 +3,6 @@
 // normalised values, with the component values editable over the schematic, the notch
 // and 3 dB frequencies, standard capacitors and the LTspice export.
 #include "calculators/filters/ladder_frame.h"
-#include "calculators/kit/form_description.h"
-
-#include <array>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace tx {
 
@@ -18,9 +10,6 @@ class TUserElliptical final : public EditableLadderFrame {
     Q_OBJECT
 public:
     explicit TUserElliptical(QWidget* parent);
-
-    // The frame's controls as a form description names them, for its report, Tab order and replay.
-    const form::Description& description() const;
 
     long double FC() const { return FC_; }  // 3 dB cut-off, MHz
 
@@ -35,14 +24,6 @@ private:
     // Setters: store the value and show it (a notch frequency, the cut-off).
     void SetFO(size_t k, long double value) override;
     void SetFC(long double value);
-
-    QLineEdit* edFreq_;
-    QLineEdit* edRF1_;
-    QCheckBox* CheckBox1_;
-    QGroupBox* RadioGroup1_;
-    QGroupBox* RadioGroup2_;
-    std::array<QLabel*, 2> lbF_{};
-    QLabel* lbFC_;
 
     // The 3 dB cut-off found in the response (MHz).
     long double FC_ = 0;

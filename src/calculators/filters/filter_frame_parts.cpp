@@ -4,33 +4,10 @@
 #include "core/filters/component_value.h"
 #include "widgets/response_chart.h"
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QVBoxLayout>
 
 namespace tx {
-
-QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineEdit** edit, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* label = new QLabel(caption, box);
-    QFont captionFont("Segoe UI");
-    captionFont.setPixelSize(12);
-    captionFont.setBold(true);
-    label->setFont(captionFont);
-    *edit = new QLineEdit(box);
-    (*edit)->setObjectName(objectName);
-    (*edit)->setFixedWidth(84);
-    label->setBuddy(*edit);
-    layout->addWidget(label);
-    layout->addWidget(*edit);
-    box->adjustSize();
-    return box;
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces shared by the passive filter designers: captioned edits over a schematic, the texts
-// of element values, and plotting a response list.
+// Pieces shared by the passive filter designers: the texts of element values, and plotting a
+// response list.
 #include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 #include "widgets/radio_group.h"
@@ -10,14 +10,10 @@
 #include <optional>
 
 class QLineEdit;
-class QWidget;
 
 namespace tx {
 
 class ResponseChart;
-
-// An edit with its caption above it, in a small container to lay over a picture.
-QWidget* captionedEdit(const QString& objectName, const QString& caption, QLineEdit** edit, QWidget* parent);
 
 // Writes an element's value into its edit as the designer of `topology` shows it ("140.51 pF",
 // "0.02509 uH", see shownDecimals). The edit remembers the text.

@@ -5,37 +5,19 @@
 #include "calculators/kit/frame_kit.h"
 #include "core/filters/standard_values.h"
 #include "shell/services/app_state.h"
-#include "widgets/calculator_layout.h"
+#include "widgets/response_chart.h"
 
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace tx {
 
-QVBoxLayout* openFilterFrame(QWidget* frame, const QString& name, int fontPixels, int spacing) {
-    frame->setObjectName(name);
-    styleFrame(frame);
-    frame->setFont(frameFont(fontPixels));
-    auto* page = new QVBoxLayout(frame);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(spacing);
-    return page;
-}
-
-QFont boldFont(const QString& family, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-EditableLadderFrame::EditableLadderFrame(FilterCircuit shape, QWidget* parent)
-    : QWidget(parent), circuit_(std::move(shape)), edits_(circuit_.elements.size(), nullptr) {
+EditableLadderFrame::EditableLadderFrame(form::Description description, FilterCircuit shape,
+                                         const QStringList& editNames, QWidget* parent)
+    : CalculatorForm(std::move(description), parent), circuit_(std::move(shape)) {
+    for (const QString& name : editNames) edits_.push_back(edit(name));
+    for (size_t i = 0; i < edits_.size(); ++i) onExit(editNames[int(i)], [this, i] { componentExit(i); });
+    Chart1_ = control<ResponseChart>("Chart1");
     registerDesignedCircuits(this, [this] { return ladderDesign(circuit_); });
-}
-
-void EditableLadderFrame::bindComponentEdits() {
-    for (size_t i = 0; i < edits_.size(); ++i) onExit(edits_[i], [this, i] { componentExit(i); });
 }
 
 void EditableLadderFrame::componentExit(size_t i) {

@@ -1,38 +1,28 @@
 #pragma once
-// What the LC ladder filter frames share: the page they open with, the bold font of the
-// values drawn over a schematic, and the base of the frames whose component values stand
-// in edits over the schematic (band pass, elliptic): the designed ladder, its edits by
-// element, and what follows when the user edits a value, snaps the capacitors or redesigns.
+// The base of the LC ladder filter frames whose component values stand in edits over the
+// schematic (band pass, elliptic): the designed ladder, its edits by element, and what follows
+// when the user edits a value, snaps the capacitors or redesigns.
+#include "calculators/kit/calculator_form.h"
 #include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 
-#include <QFont>
-#include <QWidget>
+#include <QStringList>
 
 #include <vector>
 
 class QLineEdit;
-class QVBoxLayout;
 
 namespace tx {
 
 class ResponseChart;
 
-// Names and styles the frame in the frames' font at `fontPixels`, and gives it the page its
-// parts stack in (no margins, `spacing` between parts).
-QVBoxLayout* openFilterFrame(QWidget* frame, const QString& name, int fontPixels, int spacing);
-
-// A bold font of the family at the pixel size, for the values drawn over a schematic.
-QFont boldFont(const QString& family, int pixelSize);
-
-class EditableLadderFrame : public QWidget {
+class EditableLadderFrame : public CalculatorForm {
     Q_OBJECT
 protected:
-    // `shape`: the ladder before any design; its elements give the edits their order.
-    EditableLadderFrame(FilterCircuit shape, QWidget* parent);
-
-    // Runs componentExit when the user leaves an edit; once every edit exists.
-    void bindComponentEdits();
+    // `shape`: the ladder before any design; `editNames` the edits of its elements, in the
+    // elements' order. Leaving an edit runs componentExit.
+    EditableLadderFrame(form::Description description, FilterCircuit shape, const QStringList& editNames,
+                        QWidget* parent);
 
     // Stores an element's value and shows it in its edit, retuning its resonator.
     void SetElement(size_t i, long double value);
