@@ -1,7 +1,6 @@
 #include "calculators/filters/low_pass_frame.h"
 
 #include "calculators/filters/filter_frame_parts.h"
-#include "calculators/filters/ladder_frame.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/frame_controls.h"
@@ -11,19 +10,14 @@
 #include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
 #include "shell/services/app_state.h"
-#include "widgets/calculator_layout.h"
+#include "widgets/radio_group.h"
 #include "widgets/response_chart.h"
-#include "widgets/schematic_view.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+#include <iterator>
 
 namespace tx {
 namespace {
@@ -33,94 +27,69 @@ struct LowPassUnitState {
     LowPassDesign design;
 };
 
-QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    QFont font("Segoe UI");
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+const char* const kValueNames[] = {"lblC1", "lblL1", "lblC2", "lblL2", "lblC3"};
+
+// The value labels sit beside their components: the inductors' under them, the capacitors'
+// between the shunt legs (the drawing's coordinates).
+form::Schematic schematic() {
+    using namespace form;
+    Schematic image("Image1", ":/schematics/lowpass.svg", 209);
+    const char* const captions[] = {"C1:", "L1:", "C2:", "L2:", "c3:"};
+    const QPointF places[] = {{165, 130}, {265, 58}, {519, 130}, {619, 58}, {719, 130}};
+    for (int i = 0; i < 5; ++i)
+        image = std::move(image).place({.at = places[i], .fontFamily = "Segoe UI", .fontPixels = 16, .bold = true},
+                                       Text(kValueNames[i], captions[i]));
+    return image;
+}
+
+form::Description lowPassForm() {
+    using namespace form;
+    return {"TUserLowPass",
+            Arrange::Column,
+            {schematic(),
+             Row{{Radio("gbFilter", "Filter Type", {"Chebyshev", "Butterworth", "Bessel"}),
+                  Item(Radio("gbRipple", "Bnndpass Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1)).hidden(),
+                  Grid({Input("edFreq", "Frrequency (Mhz)"), Row{{Space{}, Button("btnPlot", "5% Cap")}},
+                        Row{{Space{}, Button("btnExport", "Export")}}}),
+                  Space{}}},
+             Item(Chart{"Chart1", Chart::Ladder, 10, 11}).stretch(1)},
+            16,
+            0};
 }
 
 }  // namespace
 
-TUserLowPass::TUserLowPass(QWidget* parent) : QWidget(parent) {
+TUserLowPass::TUserLowPass(QWidget* parent) : CalculatorForm(lowPassForm(), parent) {
     registerDesignedCircuits(this, [] { return ladderDesign(unitState<LowPassUnitState>().design.circuit); });
-    QVBoxLayout* page = openFilterFrame(this, "TUserLowPass", 16, 0);
-
-    auto* image = new SchematicView(":/schematics/lowpass.svg", this);
-    image->setObjectName("Image1");
-    image->setFixedHeight(209);
-    page->addWidget(image);
-
-    // The value labels sit under their components, which the drawing spaces evenly.
-    auto* panel1 = new QWidget(this);
-    panel1->setObjectName("Panel1");
-    auto* values = new QHBoxLayout(panel1);
-    values->setContentsMargins(0, 0, 0, 0);
-    lblC1_ = valueLabel("lblC1", "C1:", panel1);
-    lblL1_ = valueLabel("lblL1", "L1:", panel1);
-    lblC2_ = valueLabel("lblC2", "C2:", panel1);
-    lblL2_ = valueLabel("lblL2", "L2:", panel1);
-    lblC3_ = valueLabel("lblC3", "c3:", panel1);
-    for (QLabel* label : {lblC1_, lblL1_, lblC2_, lblL2_, lblC3_}) values->addWidget(label, 1);
-    page->addWidget(panel1);
-
-    auto* panel2 = new QWidget(this);
-    panel2->setObjectName("Panel2");
-    panel2->setFixedHeight(120);
-    auto* inputs = new QHBoxLayout(panel2);
-    gbFilter_ = radioGroup("gbFilter", "Filter Type", {"Chebyshev", "Butterworth", "Bessel"}, -1, panel2);
-    gbRipple_ = radioGroup("gbRipple", "Bnndpass Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1, panel2);
-    gbRipple_->hide();
-    inputs->addWidget(gbFilter_);
-    inputs->addWidget(gbRipple_);
-    auto* freqColumn = new QGridLayout;
-    edFreq_ = addLabelledEdit(freqColumn, 0, "edFreq", "Frrequency (Mhz)", panel2);
-    edFreq_->setEnabled(false);
-    auto* btnPlot = new QPushButton("5% Cap", panel2);
-    btnPlot->setObjectName("btnPlot");
-    auto* btnExport = new QPushButton("Export", panel2);
-    btnExport->setObjectName("btnExport");
-    freqColumn->addWidget(btnPlot, 1, 1);
-    freqColumn->addWidget(btnExport, 2, 1);
-    inputs->addLayout(freqColumn);
-    inputs->addStretch(1);
-    page->addWidget(panel2);
-
-    Chart1_ = new ResponseChart({10, 11}, this);
-    Chart1_->setObjectName("Chart1");
-    page->addWidget(Chart1_, 1);
-
-    for (QGroupBox* group : {gbFilter_, gbRipple_})
-        for (QAbstractButton* b : buttonsOf(group)->buttons()) onClick(b, [this] { gbFilterClick(); });
-    onChange(edFreq_, [this] { edFreqChange(); });
-    onClick(btnPlot, [this] { btnPlotClick(); });
-    onClick(btnExport, [this] { btnExportClick(); });
+    edit("edFreq")->setEnabled(false);
+    onRadio("gbFilter", [this] { gbFilterClick(); });
+    onRadio("gbRipple", [this] { gbFilterClick(); });
+    onChange("edFreq", [this] { edFreqChange(); });
+    onClick("btnPlot", [this] { btnPlotClick(); });
+    onClick("btnExport", [this] { btnExportClick(); });
 }
 
 void TUserLowPass::gbFilterClick() {
     LowPassDesign& d = unitState<LowPassUnitState>().design;
-    const int type = selectedIndex(gbFilter_);
-    const int ripple = selectedIndex(gbRipple_);
+    const int type = selectedIndex(radios("gbFilter"));
+    const int ripple = selectedIndex(radios("gbRipple"));
     if (type >= 0) {
         const auto filterType = static_cast<LowPassType>(type);
         if (filterType != LowPassType::Chebyshev || ripple >= 0) d.g = lowPassCoefficients(filterType, ripple);
         d.circuit.description = lowPassDescription(filterType, d.f);
     }
-    edFreq_->setEnabled(type >= 0);
-    gbRipple_->setVisible(type == static_cast<int>(LowPassType::Chebyshev));
+    edit("edFreq")->setEnabled(type >= 0);
+    setItemVisible("gbRipple", type == static_cast<int>(LowPassType::Chebyshev));
     Design();
 }
 
 void TUserLowPass::edFreqChange() {
     long double megahertz = 0;
-    if (!readNumber(edFreq_, megahertz, "Frequency is not a numerical value, try again")) return;
+    // Read at every keystroke, so its message is the handler's, not a checked row's.
+    if (!readNumber(edit("edFreq"), megahertz, "Frequency is not a numerical value, try again")) return;
     LowPassDesign& d = unitState<LowPassUnitState>().design;
     setLowPassFrequency(d, megahertz);
-    if (const int type = selectedIndex(gbFilter_); type >= 0)
+    if (const int type = selectedIndex(radios("gbFilter")); type >= 0)
         d.circuit.description = lowPassDescription(static_cast<LowPassType>(type), d.f);
     Design();
 }
@@ -145,38 +114,18 @@ void TUserLowPass::Design() {
 
 void TUserLowPass::ShowComponents() {
     const FilterCircuit& circuit = unitState<LowPassUnitState>().design.circuit;
-    const std::array<QLabel*, 5> labels = {lblC1_, lblL1_, lblC2_, lblL2_, lblC3_};
-    for (size_t i = 0; i < labels.size(); ++i) {
+    for (size_t i = 0; i < std::size(kValueNames); ++i) {
         const FilterElement& e = circuit.elements[i];
         const bool inductor = e.kind == ElementKind::Inductor;
-        labels[i]->setText(qs(e.name) + ": " + numberText("%.2f", e.value * (inductor ? 1e6L : 1e12L)) +
-                           (inductor ? " uh" : " pf"));
+        label(kValueNames[i])
+            ->setText(qs(e.name) + ": " + numberText("%.2f", e.value * (inductor ? 1e6L : 1e12L)) +
+                      (inductor ? " uh" : " pf"));
     }
 }
 
 void TUserLowPass::ComputeResponse() {
-    sweepAndPlot(Chart1_, unitState<LowPassUnitState>().design.circuit, response_);
+    sweepAndPlot(control<ResponseChart>("Chart1"), unitState<LowPassUnitState>().design.circuit, response_);
     if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
-}
-
-}  // namespace tx
-
-namespace tx {
-
-// The frame is laid out by hand above; this names its controls in their order on the screen.
-const form::Description& TUserLowPass::description() const {
-    using namespace form;
-    static const Description d{"TUserLowPass",
-                               Arrange::Column,
-                               {Picture(":/schematics/lowpass.svg", "Image1"),
-                                Row{{Text("lblC1", "C1:"), Text("lblL1", "L1:"), Text("lblC2", "C2:"),
-                                     Text("lblL2", "L2:"), Text("lblC3", "c3:")}},
-                                Row{{Radio("gbFilter", "Filter Type", {"Chebyshev", "Butterworth", "Bessel"}),
-                                     Radio("gbRipple", "Bnndpass Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1),
-                                     Column{{Input("edFreq", "Frrequency (Mhz)"), Button("btnPlot", "5% Cap"),
-                                             Button("btnExport", "Export")}}}},
-                                Custom("Chart1", {})}};
-    return d;
 }
 
 }  // namespace tx
