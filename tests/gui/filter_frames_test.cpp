@@ -1,8 +1,11 @@
 // The passive filter designers driven as a user would: the worked examples, the keystroke
 // redesign of the low-pass, the component edits and their letter rule, standard values,
 // the values kept between frames, and the LTspice export into a private folder.
+#include "calculators/filters/band_pass_frame.h"
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/low_pass_frame.h"
+#include "calculators/kit/calculator.h"
+#include "calculators/kit/user_actions.h"
 #include "core/filters/lowpass_design.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
@@ -158,6 +161,38 @@ TEST_F(FilterFrames, BandPassWorkedExamples) {
     EXPECT_EQ(controlText(k, "edC1"), "16.24 pF");
     EXPECT_EQ(controlText(k, "edL5"), controlText(k, "edL1"));
     EXPECT_EQ(controlText(k, "edC4"), controlText(k, "edC2"));
+}
+
+// A print writes the values over the schematic where the description places them on the
+// drawing (a text's box centred on its point), however wide the frame is drawn.
+TEST_F(FilterFrames, TheReportPlacesTheValuesOverTheSchematicInDrawingCoordinates) {
+    auto* frame = new TUserBandPass(nullptr);
+    const Calculator calculator(frame, frame->description());
+    selectControlIndex(frame->findChild<QWidget*>("rgFamily"), 0);
+    for (const auto& [name, text] : {std::pair{"edFC", "14"}, std::pair{"edBW", "1"}, std::pair{"edZimp", "50"}})
+        setControlText(frame->findChild<QWidget*>(name), text);
+    pressButton(frame->findChild<QAbstractButton*>("btnCompute"));
+    std::vector<DrawnText> atWidth[2];
+    for (int i : {0, 1}) {
+        frame->resize(i == 0 ? 600 : 1300, 700);
+        const CalculatorReport report = calculator.report("Band Pass Filter");
+        ASSERT_EQ(report.drawings.size(), 1u);
+        EXPECT_EQ(report.drawings[0].name, "Image1");
+        atWidth[i] = report.drawings[0].texts;
+    }
+    const auto find = [&](const QString& text) {
+        const auto at =
+            std::find_if(atWidth[0].begin(), atWidth[0].end(), [&](const DrawnText& t) { return t.text == text; });
+        return at == atWidth[0].end() ? QRectF() : at->box;
+    };
+    EXPECT_EQ(find("14.000 MHz").center().x(), 150);  // lblFO1, the first resonance
+    EXPECT_EQ(find("14.000 MHz").top(), 58);
+    EXPECT_EQ(find("L1").center().x(), 182);  // the caption above its edit, the value under it
+    EXPECT_EQ(find("L1").top(), 0);
+    EXPECT_EQ(find("4.918 uH").top(), find("L1").bottom());
+    EXPECT_EQ(find("50").center().x(), 72);  // lblZimpIn
+    ASSERT_EQ(atWidth[0].size(), atWidth[1].size());
+    for (std::size_t i = 0; i < atWidth[0].size(); ++i) EXPECT_EQ(atWidth[0][i].box, atWidth[1][i].box) << i;
 }
 
 TEST_F(FilterFrames, BandPassComponentEditsFollowTheLetterRule) {

@@ -11,8 +11,6 @@
 #include <QChartView>
 #include <QDir>
 #include <QGraphicsScene>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -31,28 +29,28 @@ QRectF fitted(QSizeF size, const QRectF& room) {
     return QRectF(room.topLeft(), size);
 }
 
-// The schematic as delivered, with the values shown over it (edits and labels placed on the
-// drawing) written at their places.
-void paintPicture(QPainter& painter, const SchematicView* view, const QRectF& room) {
+// The schematic as delivered, with the values shown over it written where the description
+// places them on the drawing.
+void paintPicture(QPainter& painter, const SchematicView* view, const ReportDrawing* drawing, const QRectF& room) {
     QSvgRenderer renderer(view->svg());
     const QRectF target = fitted(renderer.defaultSize(), room);
     renderer.render(&painter, target);
-    const QRectF onScreen = fitted(renderer.defaultSize(), QRectF(QPointF(), QSizeF(view->size())));
-    if (onScreen.isEmpty()) return;
-    const double scale = target.width() / onScreen.width();
-    for (const QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        QString text;
-        if (const auto* label = qobject_cast<const QLabel*>(child)) text = label->text();
-        if (const auto* edit = qobject_cast<const QLineEdit*>(child)) text = edit->text();
-        if (!child->isVisible() || text.isEmpty()) continue;
-        const QRectF place((QPointF(child->geometry().topLeft()) - onScreen.topLeft()) * scale + target.topLeft(),
-                           QSizeF(child->size()) * scale);
-        QFont font = child->font();
-        font.setPixelSize(std::max(1, int(QFontInfo(child->font()).pixelSize() * scale)));
+    if (!drawing || renderer.defaultSize().isEmpty()) return;
+    const double scale = target.width() / renderer.defaultSize().width();
+    painter.setPen(Qt::black);
+    for (const DrawnText& t : drawing->texts) {
+        const QRectF place(target.topLeft() + t.box.topLeft() * scale, t.box.size() * scale);
+        QFont font = t.font;
+        font.setPixelSize(std::max(1, int(QFontInfo(t.font).pixelSize() * scale)));
         painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(place, Qt::AlignCenter, text);
+        painter.drawText(place, int(t.alignment), t.text);
     }
+}
+
+const ReportDrawing* drawingNamed(const CalculatorReport& report, const QString& name) {
+    for (const ReportDrawing& d : report.drawings)
+        if (d.name == name) return &d;
+    return nullptr;
 }
 
 // The chart drawn from its scene (vectors), in the light look's colours on white paper.
@@ -104,7 +102,7 @@ void paintPages(QPagedPaintDevice& device, QWidget* frame, const CalculatorRepor
     for (QWidget* w : drawings) {
         const QRectF block(page.left(), top, page.width(), room * w->height() / screenHeight);
         if (const auto* picture = qobject_cast<SchematicView*>(w))
-            paintPicture(painter, picture, block);
+            paintPicture(painter, picture, drawingNamed(report, picture->objectName()), block);
         else
             paintChart(painter, qobject_cast<QChartView*>(w), block);
         top = block.bottom() + page.height() * kGap;
