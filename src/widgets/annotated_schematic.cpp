@@ -1,5 +1,7 @@
 #include "widgets/annotated_schematic.h"
 
+#include <QEvent>
+
 namespace tx {
 
 void AnnotatedSchematic::place(QWidget* control, QPointF point) {
@@ -13,6 +15,12 @@ void AnnotatedSchematic::resizeEvent(QResizeEvent* event) {
     layOut();
 }
 
+// A control whose size hint changed (a label given a longer text) asks its parent to lay out.
+bool AnnotatedSchematic::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) layOut();
+    return SchematicView::event(event);
+}
+
 void AnnotatedSchematic::layOut() {
     // The drawing is scaled to fit and centred, as SchematicView paints it.
     const QSizeF drawing = sizeHint();
@@ -22,6 +30,7 @@ void AnnotatedSchematic::layOut() {
     const QPointF origin((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
     const double scale = fitted.width() / drawing.width();
     for (const Placement& p : placements_) {
+        p.control->adjustSize();
         const QPointF at = origin + p.point * scale;
         p.control->move(qRound(at.x() - p.control->width() / 2.0), qRound(at.y()));
     }

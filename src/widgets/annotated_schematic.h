@@ -1,6 +1,7 @@
 #pragma once
 // A schematic picture with controls laid over it: each control keeps its place beside a
-// component of the drawing (given in the drawing's own coordinates) as the picture scales.
+// component of the drawing (given in the drawing's own coordinates) as the picture scales, and
+// its size follows its contents (a value label grows with its text).
 #include "widgets/schematic_view.h"
 
 #include <QList>
@@ -18,6 +19,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void layOut();

@@ -185,7 +185,7 @@ TEST_F(FilterFrames, TheReportPlacesTheValuesOverTheSchematicInDrawingCoordinate
             std::find_if(atWidth[0].begin(), atWidth[0].end(), [&](const DrawnText& t) { return t.text == text; });
         return at == atWidth[0].end() ? QRectF() : at->box;
     };
-    EXPECT_EQ(find("14.000 MHz").center().x(), 150);  // lblFO1, the first resonance
+    EXPECT_EQ(find("14.000 MHz").center().x(), 140);  // lblFO1, the first resonance
     EXPECT_EQ(find("14.000 MHz").top(), 58);
     EXPECT_EQ(find("L1").center().x(), 182);  // the caption above its edit, the value under it
     EXPECT_EQ(find("L1").top(), 0);

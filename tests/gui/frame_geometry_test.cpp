@@ -1,10 +1,12 @@
 // Every calculator hosted in the main window at its fixed size shows what it holds whole, as
 // opened and after each choice that shows or hides controls: each named control and each
 // caption lies inside the panel and inside every box it sits in, its text is not cut off, and
-// no two of them (nor a box's title and what the box holds) are drawn over each other. Run at
-// scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
+// no two of them (nor a box's title and what the box holds) are drawn over each other; the
+// frames that write values over a schematic are checked again after a design, with those
+// texts shown. Run at scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
 #include "calculators/catalogue.h"
 #include "calculators/kit/frame_controls.h"
+#include "calculators/kit/user_actions.h"
 #include "drive/control_snapshot.h"
 #include "gui/desktop_window_fixture.h"
 #include "gui/drive_helpers.h"
@@ -204,6 +206,37 @@ std::vector<Choice> choicesOf(QWidget* frame) {
     return choices;
 }
 
+// A design as a user enters it: edit texts (QString) and chosen items (int), then the button
+// that computes (none: the frame designs as the values change).
+struct Design {
+    std::vector<std::pair<QString, QVariant>> fills;
+    QString compute;
+};
+
+// The designs whose values are written over their schematics.
+const std::map<QString, Design>& designs() {
+    static const std::map<QString, Design> table{
+        {"Band Pass Filter", {{{"rgFamily", 0}, {"edFC", "7.1"}, {"edBW", "1"}, {"edZimp", "50"}}, "btnCompute"}},
+        {"Elliptic Filter", {{{"edFreq", "14"}, {"edRF1", "50"}}, "btnCompute"}},
+        {"Low Pass Filter", {{{"gbFilter", 1}, {"edFreq", "14"}}, ""}},
+    };
+    return table;
+}
+
+void enter(QWidget* frame, const Design& design) {
+    for (const auto& [name, value] : design.fills) {
+        QWidget* control = frame->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        if (value.typeId() == QMetaType::QString) {
+            setControlText(control, value.toString());
+            leaveControl(control);
+        } else {
+            selectControlIndex(control, value.toInt());
+        }
+    }
+    if (!design.compute.isEmpty()) pressButton(frame->findChild<QAbstractButton*>(design.compute));
+}
+
 class FrameGeometry : public test::DesktopWindowTest {
 protected:
     static void SetUpTestSuite() {
@@ -242,6 +275,10 @@ TEST_F(FrameGeometry, EveryCalculatorShowsItsControlsWholeInThePanel) {
             if (!choice.control || !choice.control->isVisible() || !choice.control->isEnabled()) continue;
             choice.make();
             check("after choosing " + choice.name);
+        }
+        if (const auto design = designs().find(text); design != designs().end()) {
+            enter(frame, design->second);
+            check("after a design");
         }
         std::string all;
         for (const auto& [fault, state] : faults) all += "\n  " + state + ": " + fault;

@@ -42,7 +42,8 @@ const char* const kDesignButtons[] = {"btnStdCaps", "btnCompute"};
 
 // The component edits over the drawing, row by row: series resonators 1, 3, 5 have their edits
 // above the line and their frequency below it, shunt resonators 2 and 4 all three to the left
-// of the two parts; the impedances stand at the ends.
+// of the two parts; the impedances stand at the ends. The frequencies of resonators 1 and 3
+// keep left of the shunt captions beside them ("100.000 MHz" included).
 form::Schematic schematic() {
     using namespace form;
     Schematic image("Image1", ":/schematics/bandpass.svg", 177);
@@ -64,7 +65,7 @@ form::Schematic schematic() {
     part("edL4", {575, 60});
     part("edC2", {235, 104});
     part("edC4", {575, 104});
-    const QPointF resonances[] = {{150, 58}, {495, 58}, {785, 58}, {235, 142}, {575, 142}};
+    const QPointF resonances[] = {{140, 58}, {480, 58}, {785, 58}, {235, 142}, {575, 142}};
     const char* const resonanceNames[] = {"lblFO1", "lblFO3", "lblFO5", "lblFO2", "lblFO4"};
     for (int i = 0; i < 5; ++i)
         value(resonanceNames[i], {.at = resonances[i],
