@@ -1,5 +1,6 @@
 #include "widgets/response_chart.h"
 
+#include "core/numbers/nice_scale.h"
 #include "core/system/avx_state.h"
 #include "widgets/chart_axis_style.h"
 #include "widgets/chart_navigation.h"
@@ -22,18 +23,24 @@ namespace {
 // as for graphics), and are lightened on a dark one.
 constexpr double kGraphicsContrast = 3.0;
 
-QValueAxis* fixedAxis(const QString& title, double min, double max, double increment, bool boldTitle) {
-    auto* axis = new QValueAxis;
+void setFixedRange(QValueAxis* axis, double min, double max, double increment) {
     axis->setRange(min, max);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     const int linesPerLabel = static_cast<int>(std::ceil((max - min) / increment / 6));
     axis->setTickInterval(increment * linesPerLabel);
     axis->setMinorTickCount(linesPerLabel - 1);
+}
+
+QValueAxis* fixedAxis(const QString& title, double min, double max, double increment, bool boldTitle) {
+    auto* axis = new QValueAxis;
+    setFixedRange(axis, min, max, increment);
     axis->setLabelFormat("%g");
     setAxisTitle(axis, title, boldTitle);
     return axis;
 }
+
+constexpr double kStandardFrom = 1, kStandardTo = 30;  // MHz
 
 QLineSeries* lineSeries(const QString& title) {
     auto* series = new QLineSeries;
@@ -48,14 +55,16 @@ ResponseChart::ResponseChart(const ResponseChartAxes& axes, QWidget* parent)
       unshown_(std::make_unique<QChart>()),
       chart_(unshown_.get()),
       loss_(lineSeries("db Loss")),
-      swr_(lineSeries("SWR")) {
+      swr_(lineSeries("SWR")),
+      frequencyIncrement_(axes.frequencyIncrement),
+      frequencies_(kStandardFrom, kStandardTo) {
     chart_->legend()->hide();
     chart_->setBackgroundRoundness(0);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->addSeries(loss_);
     chart_->addSeries(swr_);
 
-    bottom_ = fixedAxis("Frequency (MHZ)", 1, 30, axes.frequencyIncrement, false);
+    bottom_ = fixedAxis("Frequency (MHZ)", kStandardFrom, kStandardTo, axes.frequencyIncrement, false);
     left_ = fixedAxis("Frequency Response : dB", -100, 10, 5, true);
     right_ = fixedAxis("SWR", 0, axes.swrMaximum, 1, true);
     chart_->addAxis(bottom_, Qt::AlignBottom);
@@ -79,6 +88,14 @@ void ResponseChart::showEvent(QShowEvent* event) {
         navigation_ = new ChartNavigation(this);
     }
     QChartView::showEvent(event);
+}
+
+void ResponseChart::showFrequencies(double fromMHz, double toMHz) {
+    const bool standard = fromMHz == kStandardFrom && toMHz == kStandardTo;
+    frequencies_ = {fromMHz, toMHz};
+    if (navigation_) navigation_->goHome();
+    setFixedRange(bottom_, fromMHz, toMHz, standard ? frequencyIncrement_ : niceStep(toMHz - fromMHz, 12));
+    if (navigation_) navigation_->setHome();
 }
 
 void ResponseChart::applyPaletteColours() {

@@ -10,6 +10,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <utility>
 
 class QLineSeries;
 class QValueAxis;
@@ -34,6 +35,12 @@ public:
     void plotLoss(const QList<QPointF>& loss);
     void plotSwr(const QList<QPointF>& swr);
 
+    // The bottom axis from `fromMHz` to `toMHz`: 1 to 30 MHz at the given increment, any other
+    // span on round ticks. It becomes the home of zoom and pan.
+    void showFrequencies(double fromMHz, double toMHz);
+    // The span showFrequencies() set last (MHz): 1 to 30 until then.
+    std::pair<double, double> frequencies() const { return frequencies_; }
+
     QLineSeries* lossSeries() const { return loss_; }
     // Zoom and pan, once the view has its chart (from its first show).
     ChartNavigation* navigation() const { return navigation_; }
@@ -55,6 +62,8 @@ private:
     QValueAxis* left_ = nullptr;
     QValueAxis* right_ = nullptr;
     ChartNavigation* navigation_ = nullptr;
+    double frequencyIncrement_;
+    std::pair<double, double> frequencies_;
 };
 
 }  // namespace tx

@@ -60,6 +60,27 @@ TEST(LadderResponse, SweepsOneToThirtyMegahertzInTenKilohertzSteps) {
     EXPECT_EQ(list.back().Frequency, 30.0);
 }
 
+// A span around a design (0.5x to 2x) is the same analysis at 2,901 points spread evenly over
+// it; where a point falls on the standard sweep's 10 kHz grid (8 MHz, 580 steps of 15 MHz / 2900
+// from 5 MHz) it agrees with it. Back on the standard span the sweep is the standard one again.
+TEST(LadderResponse, ASpanAroundTheDesignIsTheSameAnalysisOnThatSpan) {
+    const FilterCircuit bandPass =
+        designBandPass(bandPassFamilyCoefficients(BandPassFamily::Butterworth), 50, 10e6, 1e6);
+    ResponseList standard, around, again;
+    analyseLadder(bandPass, standard);
+    analyseLadder(bandPass, around, nullptr, {}, spanAround(10e6));
+    analyseLadder(bandPass, again);
+    ASSERT_EQ(around.size(), 2901u);
+    EXPECT_DOUBLE_EQ(around.front().Frequency, 5.0);
+    EXPECT_DOUBLE_EQ(around.back().Frequency, 20.0);
+    EXPECT_NEAR(around[580].Frequency, 8.0, 1e-9);
+    EXPECT_NEAR(around[580].loss, at(standard, 8).loss, 1e-9);
+    EXPECT_NEAR(around[580].swr, at(standard, 8).swr, 1e-9);
+    ASSERT_EQ(again.size(), standard.size());
+    EXPECT_EQ(again.back().Frequency, 30.0);
+    EXPECT_EQ(again[1234].loss, standard[1234].loss);
+}
+
 TEST(LadderResponse, LossSwrAndReflectionOfTheLowPassLadders) {
     ResponseList lowPass, elliptic;
     analyseLadder(lowPassAt14MHz(LowPassType::Butterworth), lowPass);

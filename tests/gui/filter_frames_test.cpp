@@ -2,6 +2,7 @@
 // redesign of the low-pass, the component edits and their letter rule, standard values,
 // the values kept between frames, and the LTspice export into a private folder.
 #include "calculators/filters/band_pass_frame.h"
+#include "calculators/filters/elliptic_frame.h"
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/low_pass_frame.h"
 #include "calculators/kit/calculator.h"
@@ -9,15 +10,18 @@
 #include "core/filters/lowpass_design.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
+#include "shell/services/scripted_dialogs.h"
 #include "shell/services/shell_service.h"
 #include "widgets/response_chart.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRegularExpression>
@@ -89,6 +93,46 @@ TEST_F(FilterFrames, LowPassChartShowsTheSweepOfTheDesign) {
         ASSERT_TRUE(loss[i].x() == r.Frequency && loss[i].y() == r.loss) << "loss point " << i;
         ASSERT_TRUE(swr[i].x() == r.Frequency && swr[i].y() == r.swr) << "SWR point " << i;
     }
+}
+
+// "Around the design" shows the same analysis from half to twice the design frequency; the
+// labels and the cut-off still come from the 1 to 30 MHz sweep, and "1–30 MHz" brings it back.
+// Without a design there is no frequency to centre on: the chart keeps its span and nothing
+// is analysed.
+TEST_F(FilterFrames, TheChartSpanChoice) {
+    ScopedScriptedDialogs dialogs;
+    QWidget host;
+    auto* frame = new TUserElliptical(&host);
+    const auto* chart = frame->findChild<ResponseChart*>("Chart1");
+    const auto span = [&] { return chart->frequencies(); };
+    const auto shownFrom = [&] { return chart->lossSeries()->points().front().x(); };
+    const auto shownTo = [&] { return chart->lossSeries()->points().back().x(); };
+    const auto choose = [&](int item) {
+        selectControlIndex(frame->findChild<QWidget*>("rgSpan"), item);
+        QApplication::processEvents();
+    };
+    using Span = std::pair<double, double>;
+
+    choose(1);  // no design yet
+    EXPECT_EQ(span(), Span(1, 30));
+    EXPECT_TRUE(chart->lossSeries()->points().isEmpty());
+    EXPECT_TRUE(dialogs->messages().empty());
+
+    setControlText(frame->findChild<QWidget*>("edFreq"), "14");
+    setControlText(frame->findChild<QWidget*>("edRF1"), "50");
+    pressButton(frame->findChild<QAbstractButton*>("btnCompute"));
+    EXPECT_EQ(span(), Span(7, 28));
+    EXPECT_EQ(chart->lossSeries()->points().size(), kSweepPoints);
+    EXPECT_DOUBLE_EQ(shownFrom(), 7);
+    EXPECT_DOUBLE_EQ(shownTo(), 28);
+    EXPECT_EQ(frame->findChild<QLabel*>("lbFC")->text(), "3 dB Cutoff: 16.200000 Mhz");  // the 1-30 MHz sweep's
+    EXPECT_EQ(frame->findChild<QLabel*>("lbF1")->text(), "50.467 Mhz");
+
+    choose(0);
+    EXPECT_EQ(span(), Span(1, 30));
+    EXPECT_DOUBLE_EQ(shownFrom(), 1);
+    EXPECT_DOUBLE_EQ(shownTo(), 30);
+    EXPECT_EQ(frame->findChild<QLabel*>("lbFC")->text(), "3 dB Cutoff: 16.200000 Mhz");
 }
 
 // The loss curve is drawn before the SWR is done; a sweep that throws after it leaves the chart

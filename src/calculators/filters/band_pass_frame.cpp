@@ -100,7 +100,7 @@ form::Description bandPassForm() {
                 Space{}}},
          // Above the inputs on screen, after them in the focus chain, so that no component
          // edit holds the focus when the frame opens.
-         Item(schematic()).drawnFirst(), Item(Chart{"Chart1", Chart::Ladder, 10, 11}).stretch(1)},
+         Item(schematic()).drawnFirst(), withSpanChoice({"Chart1", Chart::Ladder, 10, 11})},
         13,
         2};
 }
@@ -153,6 +153,7 @@ void TUserBandPass::Design() {
     if (!read("edZimp", impedance) || !read("edFC", centre) || !read("edBW", bandwidth)) return;
     SetZimp(impedance);
     const long double fc = centre * 1000000, bw = bandwidth * 1000000;
+    designHz_ = fc;
     circuit_ = selectedIndex(radios("rgFamily")) == static_cast<int>(BandPassFamily::ConstantK)
                    ? designConstantK(impedance, fc, bw)
                    : designBandPass(unitState<BandPassUnitState>().g, impedance, fc, bw);
@@ -175,7 +176,7 @@ void TUserBandPass::btnExportClick() {
     exportLtspice("PassiveBP.asc", "PassiveBP.plt", circuit_);
 }
 
-void TUserBandPass::ComputeResponse() { sweepAndPlot(Chart1_, circuit_, response_, &lossGenerator()); }
+void TUserBandPass::ComputeResponse() { sweepAndPlot(Chart1_, circuit_, response_, &lossGenerator(), shownSpan()); }
 
 void TUserBandPass::SetFO(size_t k, long double value) {
     label(QString("lblFO%1").arg(k + 1))->setText(qs(formatFixedSignificant(value / 1e6L, 6, 3)) + " MHz");

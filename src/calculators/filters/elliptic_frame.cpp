@@ -66,7 +66,7 @@ form::Description ellipticForm() {
                         Row{{Button("btn5Caps", "5% Caps"), Check("CheckBox1", "Optiomal")}}}),
                   Radio("RadioGroup2", "Stop Band Depth", {"40 dB", "50 dB", "60 dB"}, 2),
                   Radio("RadioGroup1", "Passband Ripple", {"0.01 dB", "0.044 dB", "0.2 dB"}, 1), Space{}}},
-             schematic(), Item(Chart{"Chart1", Chart::Ladder, 5, 10}).stretch(1)},
+             schematic(), withSpanChoice({"Chart1", Chart::Ladder, 5, 10})},
             16,
             0};
 }
@@ -97,7 +97,8 @@ void TUserElliptical::btnComputeClick() {
     unitState<EllipticalUnitState>().description =
         "5th Order Elliptical Low Pass Filter for " + formatGeneral(megahertz) + " MHz";
     const EllipticCoefficients k = optimal ? ellipticOptimalCoefficients() : ellipticCoefficients(ripple, depth);
-    circuit_ = designElliptic(k, megahertz * 1000000, impedance);
+    designHz_ = megahertz * 1000000;
+    circuit_ = designElliptic(k, designHz_, impedance);
     showElements();
     ShowNotchesAndResponse();
 }
@@ -125,7 +126,7 @@ void TUserElliptical::btnExportClick() {
 }
 
 void TUserElliptical::ComputeResponse() {
-    sweepAndPlot(Chart1_, circuit_, response_);
+    sweepAndPlot(Chart1_, circuit_, response_, nullptr, shownSpan());
     if (const auto cutoff = ellipticCutoff(response_)) SetFC(*cutoff);
 }
 

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 
+#include <cmath>
+
 namespace tx {
 
 namespace {
@@ -42,20 +44,51 @@ QList<QPointF> curve(const ResponseList& list, double TFrec::*value) {
 
 }  // namespace
 
-void sweepAndPlot(ResponseChart* chart, const FilterCircuit& circuit, ResponseList& list,
-                  std::mt19937_64* elementLoss) {
+namespace {
+
+void plotSweep(ResponseChart* chart, const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss,
+               const SweepSpan& span) {
     const QList<QPointF> shownLoss = chart->lossSeries()->points();
+    const auto [shownFrom, shownTo] = chart->frequencies();
     bool lossDrawn = false;
     try {
-        analyseLadder(circuit, list, elementLoss, [&](const ResponseList& losses) {
-            chart->plotLoss(curve(losses, &TFrec::loss));
-            lossDrawn = true;
-        });
+        analyseLadder(
+            circuit, list, elementLoss,
+            [&](const ResponseList& losses) {
+                chart->showFrequencies(double(span.start / 1e6L), double(span.stop / 1e6L));
+                chart->plotLoss(curve(losses, &TFrec::loss));
+                lossDrawn = true;
+            },
+            span);
     } catch (...) {
-        if (lossDrawn) chart->plotLoss(shownLoss);
+        if (lossDrawn) {
+            chart->showFrequencies(shownFrom, shownTo);
+            chart->plotLoss(shownLoss);
+        }
         throw;
     }
     chart->plotSwr(curve(list, &TFrec::swr));
+}
+
+}  // namespace
+
+void sweepAndPlot(ResponseChart* chart, const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss,
+                  const SweepSpan& chartSpan) {
+    if (chartSpan == kFilterSweep) return plotSweep(chart, circuit, list, elementLoss, chartSpan);
+    analyseLadder(circuit, list, elementLoss);
+    ResponseList shown;
+    plotSweep(chart, circuit, shown, elementLoss, chartSpan);
+}
+
+form::Item withSpanChoice(form::Chart chart) {
+    using namespace form;
+    return Item(Row{{Item(std::move(chart)).stretch(1),
+                     Column{{Radio(kSpanChoice, "Chart Span", {"1–30 MHz", "Around the design"}, 0), Space{}}}}})
+        .stretch(1);
+}
+
+SweepSpan chartSpan(int choice, long double designHz) {
+    return choice == 1 && std::isfinite(designHz) && designHz > 0 ? spanAround(designHz) : kFilterSweep;
 }
 
 }  // namespace tx

@@ -5,6 +5,7 @@
 #include "calculators/kit/frame_kit.h"
 #include "core/filters/standard_values.h"
 #include "shell/services/app_state.h"
+#include "widgets/radio_group.h"
 #include "widgets/response_chart.h"
 
 #include <QLineEdit>
@@ -18,7 +19,12 @@ EditableLadderFrame::EditableLadderFrame(form::Description description, FilterCi
     for (size_t i = 0; i < edits_.size(); ++i) onExit(editNames[int(i)], [this, i] { componentExit(i); });
     Chart1_ = control<ResponseChart>("Chart1");
     registerDesignedCircuits(this, [this] { return ladderDesign(circuit_); });
+    onRadio(kSpanChoice, [this] {
+        if (designHz_ > 0) ComputeResponse();
+    });
 }
+
+SweepSpan EditableLadderFrame::shownSpan() const { return chartSpan(selectedIndex(radios(kSpanChoice)), designHz_); }
 
 void EditableLadderFrame::componentExit(size_t i) {
     // An untouched edit keeps the value's full precision; one never written is left alone.

@@ -33,6 +33,9 @@ protected:
     // Each capacitor moved to the nearest standard value.
     void snapCapacitorsToStandardValues();
 
+    // The span the chart shows: the sweep, or the chosen span around designHz_.
+    SweepSpan shownSpan() const;
+
     // Shows resonator k's frequency (Hz).
     virtual void SetFO(size_t k, long double value) = 0;
     // Analyses the circuit and plots the response.
@@ -42,6 +45,7 @@ protected:
     std::vector<QLineEdit*> edits_;  // by element of the circuit
     ResponseChart* Chart1_ = nullptr;
     ResponseList response_;
+    long double designHz_ = 0;  // the frequency of the last design, 0 before any
 
 private:
     void componentExit(size_t i);

@@ -52,7 +52,7 @@ form::Description lowPassForm() {
                   Grid({Input("edFreq", "Frrequency (Mhz)"), Row{{Space{}, Button("btnPlot", "5% Cap")}},
                         Row{{Space{}, Button("btnExport", "Export")}}}),
                   Space{}}},
-             Item(Chart{"Chart1", Chart::Ladder, 10, 11}).stretch(1)},
+             withSpanChoice({"Chart1", Chart::Ladder, 10, 11})},
             16,
             0};
 }
@@ -67,6 +67,9 @@ TUserLowPass::TUserLowPass(QWidget* parent) : CalculatorForm(lowPassForm(), pare
     onChange("edFreq", [this] { edFreqChange(); });
     onClick("btnPlot", [this] { btnPlotClick(); });
     onClick("btnExport", [this] { btnExportClick(); });
+    onRadio(kSpanChoice, [this] {
+        if (unitState<LowPassUnitState>().design.f > 0) ComputeResponse();
+    });
 }
 
 void TUserLowPass::gbFilterClick() {
@@ -124,7 +127,9 @@ void TUserLowPass::ShowComponents() {
 }
 
 void TUserLowPass::ComputeResponse() {
-    sweepAndPlot(control<ResponseChart>("Chart1"), unitState<LowPassUnitState>().design.circuit, response_);
+    const LowPassDesign& d = unitState<LowPassUnitState>().design;
+    sweepAndPlot(control<ResponseChart>("Chart1"), d.circuit, response_, nullptr,
+                 chartSpan(selectedIndex(radios(kSpanChoice)), d.f));
     if (const auto cutoff = lowPassCutoff(response_)) FC_ = *cutoff;
 }
 

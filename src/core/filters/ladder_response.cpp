@@ -14,8 +14,6 @@
 namespace tx {
 namespace {
 
-constexpr long double kSweepStart = 1000000;
-constexpr long double kSweepStop = 30000000;
 constexpr long double kSweepStep = 10000;
 
 using Placement = LadderBranch::Placement;
@@ -168,14 +166,15 @@ void reflectionParts(const std::vector<LadderBranch>& ladder, size_t count, cons
 // without loss); and the branch terms, point by point, branch by branch.
 struct SweepBuffers {
     std::vector<long double> frequencies;
+    SweepSpan span;
     std::vector<double> losses;
     std::vector<ComplexParts> terms;
     size_t elements = 0;
 
-    static SweepBuffers& forCircuit(const FilterCircuit& circuit, std::mt19937_64* elementLoss) {
+    static SweepBuffers& forCircuit(const FilterCircuit& circuit, std::mt19937_64* elementLoss,
+                                    const SweepSpan& span = kFilterSweep) {
         static thread_local SweepBuffers buffers;
-        if (buffers.frequencies.empty())
-            for (long double f = kSweepStart; f <= kSweepStop; f += kSweepStep) buffers.frequencies.push_back(f);
+        if (buffers.frequencies.empty() || buffers.span != span) buffers.take(span);
         buffers.elements = circuit.elements.size();
         buffers.losses.clear();
         if (elementLoss) {
@@ -187,6 +186,16 @@ struct SweepBuffers {
         return buffers;
     }
     size_t points() const { return frequencies.size(); }
+    void take(const SweepSpan& sweep) {
+        span = sweep;
+        frequencies.clear();
+        if (sweep == kFilterSweep) {
+            for (long double f = sweep.start; f <= sweep.stop; f += kSweepStep) frequencies.push_back(f);
+        } else {
+            const long double step = (sweep.stop - sweep.start) / (kSweepPoints - 1);
+            for (int i = 0; i < kSweepPoints; ++i) frequencies.push_back(sweep.start + i * step);
+        }
+    }
     double loss(size_t point, size_t element) const { return losses.empty() ? 0 : losses[point * elements + element]; }
 };
 
@@ -351,8 +360,8 @@ LadderStages stagesFor(const FilterCircuit& circuit, SweepBuffers& inputs, Respo
 }  // namespace
 
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss,
-                   const std::function<void(const ResponseList&)>& withLosses) {
-    SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, elementLoss);
+                   const std::function<void(const ResponseList&)>& withLosses, const SweepSpan& span) {
+    SweepBuffers& inputs = SweepBuffers::forCircuit(circuit, elementLoss, span);
     const LadderStages stages = stagesFor(circuit, inputs, list);
     list.resize(inputs.points());  // every record is written again
     // A point that throws is rare (a resonance hit exactly): the sweep is then taken again on

@@ -32,6 +32,18 @@ using ResponseList = std::vector<TFrec>;
 
 inline constexpr int kSweepPoints = 2901;
 
+// The frequencies a sweep takes (Hz): 1 MHz to 30 MHz in 10 kHz steps by default, else
+// kSweepPoints evenly spaced from `start` to `stop`.
+struct SweepSpan {
+    long double start = 1000000;
+    long double stop = 30000000;
+    bool operator==(const SweepSpan&) const = default;
+};
+inline constexpr SweepSpan kFilterSweep{};
+
+// 0.5x to 2x the design frequency (Hz), the span a chart shows around a design.
+inline constexpr SweepSpan spanAround(long double designHz) { return {designHz / 2, designHz * 2}; }
+
 // Fills `list` with the 2,901 points of the circuit's ladder, terminated in its termination at
 // both ends. The band-pass draws each element's loss r, uniform in [0, 0.001) ohm, from
 // `elementLoss` for each element at each frequency (no generator: no loss). A divisor of squared
@@ -44,8 +56,10 @@ inline constexpr int kSweepPoints = 2901;
 // helper thread finishes the records, so a caller can draw the loss meanwhile; it is not called
 // when a point's first stage throws (it is when only a second stage throws). It must not read
 // the records' SWR or reflection, nor sweep again (the sweep's buffers are in use).
+// Over another span, the same analysis at that span's points.
 void analyseLadder(const FilterCircuit& circuit, ResponseList& list, std::mt19937_64* elementLoss = nullptr,
-                   const std::function<void(const ResponseList&)>& withLosses = {});
+                   const std::function<void(const ResponseList&)>& withLosses = {},
+                   const SweepSpan& span = kFilterSweep);
 
 // As analyseLadder() without element losses, all on the calling thread, the same records bit
 // for bit: for callers that run sweeps side by side on threads of their own.
