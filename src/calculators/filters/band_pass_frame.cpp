@@ -3,6 +3,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/ltspice_export_button.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
@@ -121,7 +122,7 @@ TUserBandPass::TUserBandPass(QWidget* parent)
     radios("rgRipple")->setEnabled(false);
     for (const char* name : kEdits) edit(name)->setEnabled(false);
     for (const char* name : kDesignButtons) button(name)->setEnabled(false);
-    button("btnExport")->setEnabled(app().paths.ltspiceFolderExists);
+    watchLtspiceFolder(button("btnExport"));
 
     onRadio("rgFamily", [this] { rgFamilyClick(); });
     onRadio("rgRipple", [this] { rgRippleClick(); });

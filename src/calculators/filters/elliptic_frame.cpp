@@ -3,6 +3,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
 #include "calculators/kit/frame_kit.h"
+#include "calculators/kit/ltspice_export_button.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
@@ -79,7 +80,7 @@ TUserElliptical::TUserElliptical(QWidget* parent)
     : EditableLadderFrame(ellipticForm(), ellipticLadder(0), {"Edc1", "edL1", "edC2", "edC3", "edL2", "edC4", "edC5"},
                           parent) {
     control("CheckBox1")->setFocusPolicy(Qt::ClickFocus);
-    button("btnExport")->setEnabled(app().paths.ltspiceFolderExists);
+    watchLtspiceFolder(button("btnExport"));
 
     onClick("btnCompute", [this] { btnComputeClick(); });
     onClick("btn5Caps", [this] { btn5CapsClick(); });
