@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -199,6 +200,8 @@ private:
     }
 
     Cells make(const Custom& c, QWidget* owner) { return named(c.name, c.make(owner)); }
+
+    Cells make(const Table& t, QWidget* owner) { return named(t.name, makeTable(t, owner)); }
 
     Cells make(const Space&, QWidget*) { return {Cell{}}; }
 
