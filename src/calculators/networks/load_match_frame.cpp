@@ -1,6 +1,7 @@
 #include "calculators/networks/load_match_frame.h"
 
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/ltspice_export_button.h"
 #include "core/networks/band_response.h"
 #include "core/networks/load_match_schematic.h"
 #include "core/networks/part_snapping.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <cmath>
@@ -164,6 +166,8 @@ TUserLoadMatch::TUserLoadMatch(QWidget* parent) : CalculatorForm(loadMatchForm()
     for (const char* name : {"edlm_r", "edlm_x", "edlm_f", "edlm_r0", "edlm_vf"}) edit(name)->setMaximumWidth(70);
     // The band's text wraps within the inputs' width instead of widening them.
     label("lbllm_band")->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    button("btnlm_export")->setToolTip("The selected network with its load as an LTspice schematic");
+    watchLtspiceFolder(button("btnlm_export"));
     setAcceptDrops(true);
     onClick("btnlm_open", [this] { openClick(); });
     onClick("btnlm_match", [this] { matchClick(); });
