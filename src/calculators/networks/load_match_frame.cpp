@@ -9,6 +9,7 @@
 #include "core/networks/touchstone_reader.h"
 #include "core/numbers/constants.h"
 #include "core/numbers/numbers.h"
+#include "core/units/units.h"
 #include "shell/services/dialogs.h"
 #include "shell/services/guard.h"
 #include "widgets/smith_chart_view.h"
@@ -31,29 +32,12 @@
 namespace tx {
 namespace {
 
-const QStringList kFrequencyUnits{"Hz", "kHz", "MHz"};
-constexpr double kFrequencyFactors[] = {1, 1e3, 1e6};
 const QStringList kSeries{"As designed", "E12", "E24", "E96"};
 constexpr PartSeries kPartSeries[] = {PartSeries::AsDesigned, PartSeries::E12, PartSeries::E24, PartSeries::E96};
 constexpr int kPathPointsPerPart = 64;
 
 // Four significant digits with an SI prefix: "931.0 nH", "539.7 pF", "7.100 MHz".
-QString siText(double value, const QString& unit) {
-    if (!std::isfinite(value)) return qs(formatGeneral(value)) + ' ' + unit;
-    if (value == 0) return qs(formatFixed(0, 3)) + ' ' + unit;
-    static const char* const kPrefixes[] = {"f", "p", "n", "\u00B5", "m", "", "k", "M", "G", "T"};
-    // Rounded to four digits first, so that 999.96 reads "1.000 k", not "1000.0".
-    int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    double digits = std::round(std::abs(value) / std::pow(10.0, exponent - 3));
-    if (digits >= 1e4) {
-        ++exponent;
-        digits = std::round(digits / 10);
-    }
-    const int group = std::clamp(exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3), -5, 4);
-    const double mantissa = std::copysign(digits * std::pow(10.0, exponent - 3 - 3 * group), value);
-    const int decimals = std::max(0, 3 - (exponent - 3 * group));
-    return qs(formatFixed(mantissa, decimals)) + ' ' + kPrefixes[group + 5] + unit;
-}
+QString siText(double value, std::string_view unit) { return qs(formatSi(value, unit)); }
 
 QString partText(const ReactivePart& part) {
     switch (part.kind) {
@@ -115,12 +99,16 @@ void sizeTable(QTableWidget* table, const QStringList& widest) {
 form::Description loadMatchForm() {
     using namespace form;
     const Items inputs{
-        Input("edlm_r", "Load resistance R", "\u03A9", "Load resistance R is not a numerical value, try again"),
-        Input("edlm_x", "Load reactance X", "\u03A9", "Load reactance X is not a numerical value, try again"),
-        Row{{Input("edlm_f", "Frequency", {}, "Frequency is not a numerical value, try again"),
-             Combo("cbolm_funit", kFrequencyUnits, 2)}},
-        Input("edlm_r0", "Source resistance", "\u03A9", "Source resistance is not a numerical value, try again"),
-        Input("edlm_vf", "Line velocity factor", {}, "Line velocity factor is not a numerical value, try again"),
+        Input("edlm_r", "Load resistance R", "\u03A9", "Load resistance R is not a numerical value, try again")
+            .quantity(Quantity::Resistance, "\u03A9"),
+        Input("edlm_x", "Load reactance X", "\u03A9", "Load reactance X is not a numerical value, try again")
+            .quantity(Quantity::Reactance, "\u03A9"),
+        Input("edlm_f", "Frequency", {}, "Frequency is not a numerical value, try again")
+            .unitChoice(Quantity::Frequency, {"Hz", "kHz", "MHz"}, "MHz", "cbolm_funit"),
+        Input("edlm_r0", "Source resistance", "\u03A9", "Source resistance is not a numerical value, try again")
+            .quantity(Quantity::Resistance, "\u03A9"),
+        Input("edlm_vf", "Line velocity factor", {}, "Line velocity factor is not a numerical value, try again")
+            .quantity(Quantity::Ratio, ""),
     };
     const auto custom = [](const char* name, auto make) { return Item(Custom(name, make)).stretch(1); };
     const Item inputColumn = Column{{
@@ -172,23 +160,11 @@ TUserLoadMatch::TUserLoadMatch(QWidget* parent) : CalculatorForm(loadMatchForm()
     onClick("btnlm_open", [this] { openClick(); });
     onClick("btnlm_match", [this] { matchClick(); });
     onClick("btnlm_export", [this] { exportClick(); });
-    onSelect("cbolm_funit", [this] { unitChosen(); });
     onSelect("cbolm_series", [this] { showMatch(); });
     auto* table = control<QTableWidget>("tbllm_solutions");
     connect(table, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous) guarded([&] { selectSolution(row); });
     });
-}
-
-double TUserLoadMatch::frequencyFactor() const { return kFrequencyFactors[unit_]; }
-
-// The shown frequency converted into the chosen unit; a text that is not a number stays.
-void TUserLoadMatch::unitChosen() {
-    const int chosen = combo("cbolm_funit")->currentIndex();
-    if (chosen < 0 || chosen == unit_) return;
-    if (const std::optional<double> value = parseDouble(ss(edit("edlm_f")->text())))
-        edit("edlm_f")->setText(qs(formatGeneral(*value * kFrequencyFactors[unit_] / kFrequencyFactors[chosen])));
-    unit_ = chosen;
 }
 
 void TUserLoadMatch::openClick() {
@@ -248,13 +224,12 @@ void TUserLoadMatch::openSweep(const QString& path) {
 std::optional<TUserLoadMatch::Match> TUserLoadMatch::readMatch() {
     double r = 0, x = 0, f = 0, r0 = 0, vf = 0;
     if (!sweep_ && (!read("edlm_r", r) || !read("edlm_x", x))) return std::nullopt;
-    if (!read("edlm_f", f) || !read("edlm_r0", r0) || !read("edlm_vf", vf)) return std::nullopt;
+    if (!readSi("edlm_f", f) || !read("edlm_r0", r0) || !read("edlm_vf", vf)) return std::nullopt;
     const auto refuse = [this](const QString& message, const char* focus) {
         ShowMessage(message);
         edit(focus)->setFocus();
         return std::nullopt;
     };
-    f *= frequencyFactor();
     if (!(f > 0) || !std::isfinite(f)) return refuse("The frequency must be above 0", "edlm_f");
     if (!(r0 > 0)) return refuse("The source resistance must be above 0", "edlm_r0");
     if (!(vf > 0 && vf <= 1)) return refuse("The line velocity factor must lie above 0 and at most 1", "edlm_vf");

@@ -43,18 +43,15 @@ private:
     void openClick();
     void matchClick();
     void exportClick();
-    void unitChosen();
     std::optional<Match> readMatch();
     void showMatch();              // the tables for the present part series
     void selectSolution(int row);  // everywhere: table, Smith chart, SWR chart, export
     void clearResults();
     LSolution shown(const LSolution& designed) const;  // with the chosen series' parts
-    double frequencyFactor() const;
 
     std::shared_ptr<const OnePortSweep> sweep_;
     std::optional<Match> match_;
     int selected_ = -1;
-    int unit_ = 2;  // the frequency unit the edit's value is in
 };
 
 }  // namespace tx
