@@ -73,8 +73,8 @@ TEST(LoadMatchFrame, TheWorkedExampleListsEveryNetworkAndStub) {
         rows({"Open", "0.0397 λ, 1.107 m", "0.3205 λ, 8.931 m"}, {"Shorted", "0.0397 λ, 1.107 m", "0.0705 λ, 1.964 m"},
              {"Open", "0.1605 λ, 4.473 m", "0.1795 λ, 5.003 m"},
              {"Shorted", "0.1605 λ, 4.473 m", "0.4295 λ, 11.97 m"}));
-    EXPECT_EQ(controlText(out, "lbllm_band"),
-              "Across the band the load is 12.00 Ω in series with 640.5 pF (its reactance at 7.100 MHz).");
+    EXPECT_EQ(controlText(out, "lbllm_band"), "Across the band: 12.00 Ω in series with 640.5 pF (X at 7.100 MHz)");
+    EXPECT_EQ(controlText(out, "lbllm_swr15"), "Selected: SWR < 1.5 from 6.566 MHz to 7.696 MHz");
 }
 
 // E24 parts, the nearest by ratio: 1.263 uH -> 1.3 uH, 797.8 pF -> 820 pF, and the SWR they give is no longer 1.
@@ -217,8 +217,7 @@ TEST_F(TouchstoneFiles, AnOpenedSweepIsTheLoadAndAFrequencyOutsideItIsRefused) {
     EXPECT_EQ(controlText(out, "lbllm_file"), "antenna.s1p: 3 points, 6.000 MHz to 8.000 MHz");
     EXPECT_EQ(texts(out, {"edlm_r", "edlm_x"}), QStringList({"25.00", "10.00"}));
     EXPECT_EQ(control(out, "tbllm_solutions")["rows"].toArray().size(), 2);  // |ZL|^2 = 725 < 50 * 25
-    EXPECT_EQ(controlText(out, "lbllm_band"),
-              "Across the band the load is the sweep's, between its points interpolated.");
+    EXPECT_EQ(controlText(out, "lbllm_band"), "Across the band: the sweep, interpolated between its points");
 
     const QJsonObject outside = drive("Load Matching", opened + match("", "", "9"));
     EXPECT_EQ(messageTexts(outside).last(), "The frequency lies outside the sweep (6–8 MHz)");

@@ -24,8 +24,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -68,6 +70,12 @@ QString bandEdge(const SwrBand& band, bool upper) {
 
 QString wavelengthsText(double wavelengths, double metres) {
     return qs(formatFixed(wavelengths, 4)) + " \u03BB, " + siText(metres, "m");
+}
+
+// A long file name shortened in its middle, so that it wraps within the inputs' column.
+QString shortName(const QString& name) {
+    constexpr qsizetype kLongest = 28;
+    return name.size() <= kLongest ? name : name.left(14) + "\u2026" + name.right(kLongest - 15);
 }
 
 void setRow(QTableWidget* table, int row, const QStringList& cells) {
@@ -115,9 +123,10 @@ form::Description loadMatchForm() {
         Grid(inputs),
         Row{{Text("", "Part values"), Combo("cbolm_series", kSeries, 0), Space{},
              Button("btnlm_match", "Match").byDefault()}},
-        Row{{Text("", "Sweep:"), Item(Text("lbllm_file", "No sweep loaded")).stretch(1)}},
+        Row{{Text("", "Sweep:"), Item(Text("lbllm_file", "No sweep loaded", Text::Wrapped)).stretch(1)}},
         Row{{Button("btnlm_open", "Open Touchstone\u2026"), Space{}, Button("btnlm_export", "Export")}},
         Text("lbllm_band", "", Text::Wrapped),
+        Text("lbllm_swr15", "", Text::Wrapped),
         Space{},
     }};
     return {"TUserLoadMatch",
@@ -152,10 +161,13 @@ TUserLoadMatch::TUserLoadMatch(QWidget* parent) : CalculatorForm(loadMatchForm()
               {"High-pass, series first", "888.8 nH", "888.8 nH", "88.888", "< 888.8 MHz", "> 888.8 MHz"});
     sizeTable(control<QTableWidget>("tbllm_stubs"), {"Shorted", "0.4888 \u03BB, 888.8 mm", "0.4888 \u03BB, 888.8 mm"});
     for (const char* name : {"edlm_r", "edlm_x", "edlm_f", "edlm_r0", "edlm_vf"}) edit(name)->setMaximumWidth(70);
-    // The band's text wraps within the inputs' width instead of widening them.
-    label("lbllm_band")->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The band's texts wrap within the inputs' width instead of widening them.
+    for (const char* name : {"lbllm_file", "lbllm_band", "lbllm_swr15"})
+        label(name)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     button("btnlm_export")->setToolTip("The selected network with its load as an LTspice schematic");
     watchLtspiceFolder(button("btnlm_export"));
+    // Its tab bar takes the focus (Tab reaches it before the buttons).
+    control<QTabWidget>("tabslm")->setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
     onClick("btnlm_open", [this] { openClick(); });
     onClick("btnlm_match", [this] { matchClick(); });
@@ -205,17 +217,20 @@ void TUserLoadMatch::openSweep(const QString& path) {
     sweep_ = std::make_shared<const OnePortSweep>(std::move(sweep));
     label("lbllm_file")
         ->setText(QString("%1: %2 points, %3 to %4")
-                      .arg(name)
+                      .arg(shortName(name))
                       .arg(sweep_->frequencies.size())
                       .arg(siText(sweep_->frequencies.front(), "Hz"), siText(sweep_->frequencies.back(), "Hz")));
     edit("edlm_r")->setReadOnly(true);
     edit("edlm_x")->setReadOnly(true);
     clearResults();
-    std::vector<std::complex<double>> trace;
-    trace.reserve(sweep_->frequencies.size());
     // Against the source resistance typed, or the sweep's own reference while that is no number.
     const std::optional<double> typed = parseDouble(ss(edit("edlm_r0")->text()));
-    const double r0 = typed && *typed > 0 ? *typed : sweep_->referenceResistance;
+    showTrace(typed && *typed > 0 ? *typed : sweep_->referenceResistance);
+}
+
+void TUserLoadMatch::showTrace(double r0) {
+    std::vector<std::complex<double>> trace;
+    trace.reserve(sweep_->frequencies.size());
     for (const std::complex<double>& s : sweep_->reflections)
         trace.push_back(reflectionOfImpedance(impedanceOfReflection(s, sweep_->referenceResistance), r0));
     control<SmithChartView>("smithlm")->setTrace(std::move(trace));
@@ -263,15 +278,17 @@ void TUserLoadMatch::matchClick() {
     if (sweep_) {
         show("edlm_r", "%.2f", match_->load.real());
         show("edlm_x", "%.2f", match_->load.imag());
+        showTrace(match_->r0);
     }
     const Match& mt = *match_;
     const ReactivePart reactance = partOfReactance(mt.load.imag(), static_cast<double>(kTwoPi) * mt.f);
+    // What the band response takes as the load away from f.
+    const QString resistance = siText(mt.load.real(), "\u03A9");
     label("lbllm_band")
-        ->setText(mt.sweep ? "Across the band the load is the sweep's, between its points interpolated."
-                  : reactance.kind == PartKind::None
-                      ? "Across the band the load is " + siText(mt.load.real(), "\u03A9") + " alone."
-                      : "Across the band the load is " + siText(mt.load.real(), "\u03A9") + " in series with " +
-                            partText(reactance) + " (its reactance at " + siText(mt.f, "Hz") + ").");
+        ->setText(mt.sweep                           ? "Across the band: the sweep, interpolated between its points"
+                  : reactance.kind == PartKind::None ? "Across the band: " + resistance + " alone"
+                                                     : "Across the band: " + resistance + " in series with " +
+                                                           partText(reactance) + " (X at " + siText(mt.f, "Hz") + ")");
     auto* stubs = control<QTableWidget>("tbllm_stubs");
     stubs->setRowCount(static_cast<int>(mt.stubs.size()));
     for (int i = 0; i < stubs->rowCount(); ++i) {
@@ -319,18 +336,27 @@ void TUserLoadMatch::selectSolution(int row) {
     if (!match_ || row < 0 || row >= static_cast<int>(match_->designed.size())) {
         smith->setPath({});
         chart->clear();
+        label("lbllm_swr15")->clear();
         return;
     }
     const Match& m = *match_;
     const LSolution s = shown(m.designed[row]);
     smith->setPath(solutionPath(s, m.load, m.f, m.r0, kPathPointsPerPart));
     const BandLoad band = m.sweep ? BandLoad::measured(*m.sweep) : BandLoad::equivalent(m.load, m.f);
-    const std::vector<double> scan = band.scanFrequencies(m.f);
+    std::vector<double> scan = band.scanFrequencies(m.f);
+    // The design frequency among the points, so that a sparse sweep still shows the match.
+    if (const auto at = std::lower_bound(scan.begin(), scan.end(), m.f); at == scan.end() || *at != m.f)
+        scan.insert(at, m.f);
     const std::vector<double> swr = swrAcross(s, band, m.r0, scan);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(scan.size()));
     for (std::size_t i = 0; i < scan.size(); ++i) points.append({scan[i] / 1e6, swr[i]});
     chart->plot(points);
+    const SwrBand narrow = swrBandwidth(s, band, m.r0, m.f, 1.5, scan);
+    label("lbllm_swr15")
+        ->setText(narrow.exists
+                      ? "Selected: SWR < 1.5 from " + bandEdge(narrow, false) + " to " + bandEdge(narrow, true)
+                      : "Selected: SWR 1.5 or more at f");
 }
 
 void TUserLoadMatch::clearResults() {
@@ -342,6 +368,7 @@ void TUserLoadMatch::clearResults() {
         table->setRowCount(0);
     }
     label("lbllm_band")->clear();
+    label("lbllm_swr15")->clear();
     control<SmithChartView>("smithlm")->setLoad(std::nullopt);
     control<SmithChartView>("smithlm")->setPath({});
     control<SwrChart>("chartlm_swr")->clear();

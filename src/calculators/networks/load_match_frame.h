@@ -47,6 +47,7 @@ private:
     void showMatch();              // the tables for the present part series
     void selectSolution(int row);  // everywhere: table, Smith chart, SWR chart, export
     void clearResults();
+    void showTrace(double r0);                         // the sweep's points against r0
     LSolution shown(const LSolution& designed) const;  // with the chosen series' parts
 
     std::shared_ptr<const OnePortSweep> sweep_;
