@@ -143,6 +143,28 @@ TEST_F(LoadMatchWidgets, SelectingANetworkShowsItOnBothCharts) {
     }
 }
 
+// Copy, print and PDF list both tables (the stubs' too, on the page not shown) under their
+// headings, and the band's texts.
+TEST_F(LoadMatchWidgets, TheReportListsBothTablesUnderTheirHeadings) {
+    set("edlm_r", "12");
+    set("edlm_x", "-35");
+    set("edlm_f", "7.1");
+    pressMatch();
+    const CalculatorReport report = calculator_->report("Load Matching");
+    ASSERT_EQ(report.tables.size(), 2u);
+    EXPECT_EQ(report.tables[0].headings,
+              QStringList({"Network", "Series element", "Shunt element", "SWR at f", "SWR < 2 from", "to"}));
+    ASSERT_EQ(report.tables[0].rows.size(), 4u);
+    EXPECT_EQ(report.tables[0].rows[2],
+              QStringList({"Low-pass, shunt first", "1.263 µH", "797.8 pF", "1.000", "6.502 MHz", "7.661 MHz"}));
+    EXPECT_EQ(report.tables[1].headings, QStringList({"Stub", "Distance from load", "Stub length"}));
+    EXPECT_EQ(report.tables[1].rows.size(), 4u);
+    QStringList texts;
+    for (const ReportText& t : report.texts) texts << t.text;
+    EXPECT_TRUE(texts.contains("Across the band: 12.00 Ω in series with 640.5 pF (X at 7.100 MHz)"))
+        << texts.join('|').toStdString();
+}
+
 // Another unit converts the shown frequency; the match is the same.
 TEST_F(LoadMatchWidgets, TheFrequencyUnitConvertsTheShownValue) {
     set("edlm_f", "7.1");
