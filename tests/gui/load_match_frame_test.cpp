@@ -303,33 +303,47 @@ TEST_F(TouchstoneFiles, AFileDroppedOnTheFrameIsOpened) {
 }
 
 // Each network exported, read back as a netlist and driven in ngspice: V1 (AC 2) behind
-// Rs = 50 ohms gives V(in) = 1 exactly when the network's input is 50 ohms.
+// Rs = 50 ohms gives V(in) = 1 exactly when the network's input is 50 ohms. The loads draw every
+// branch of the schematic: both topologies, a single series part (on the r = 1 circle) and a
+// single shunt part (on g = 1: 1 / (0.02 + j0.01) = 40 - j20 ohms), loads with a capacitor, an
+// inductor and none.
 TEST_F(LoadMatchWidgets, EachExportedNetworkMatchesInNgspice) {
     ScopedLtspiceFolder ltspice;
     app().paths.ltspiceFolder = ltspice.path();
     app().paths.ltspiceFolderExists = true;
     calculator_ = findEntry(calculatorCatalogue(), "Load Matching")->create(&window_);  // sees the folder
-    set("edlm_r", "12");
-    set("edlm_x", "-35");
-    set("edlm_f", "7.1");
-    pressMatch();
-    auto* table = find<QTableWidget>("tbllm_solutions");
-    for (int row = 0; row < table->rowCount(); ++row) {
-        SCOPED_TRACE(row);
-        table->setCurrentCell(row, 0);
-        const QString name = "network" + QString::number(row);
-        dialogs_->queueAnswer(name);
-        pressButton(find<QPushButton>("btnlm_export"));
-        const QString schematic = ltspice.read(name + ".asc");
-        ASSERT_FALSE(schematic.isEmpty());
-        EXPECT_TRUE(QFile::exists(ltspice.path() + name + ".plt"));
-        const auto result = runNgspice("load_match_export", netlistFromSchematic(schematic.toStdString()),
-                                       "ac lin 1 7.1e6 7.1e6", "v(in)");
-        if (!result) GTEST_SKIP() << "ngspice is not installed";
-        ASSERT_EQ(result->size(), 1u);
-        EXPECT_NEAR((*result)[0][1], 1, 1e-5);
-        EXPECT_NEAR((*result)[0][2], 0, 1e-5);
+    const struct {
+        const char *r, *x;
+    } loads[] = {{"12", "-35"}, {"50", "40"}, {"40", "-20"}, {"200", "0"}, {"20", "30"}};
+    int exported = 0;
+    QStringList networks;
+    for (const auto& load : loads) {
+        set("edlm_r", load.r);
+        set("edlm_x", load.x);
+        set("edlm_f", "7.1");
+        pressMatch();
+        auto* table = find<QTableWidget>("tbllm_solutions");
+        ASSERT_GT(table->rowCount(), 0) << load.r << " " << load.x;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            SCOPED_TRACE(std::string(load.r) + " " + load.x + " row " + std::to_string(row));
+            table->setCurrentCell(row, 0);
+            networks << table->item(row, 0)->text();
+            const QString name = "network" + QString::number(++exported);
+            dialogs_->queueAnswer(name);
+            pressButton(find<QPushButton>("btnlm_export"));
+            const QString schematic = ltspice.read(name + ".asc");
+            ASSERT_FALSE(schematic.isEmpty());
+            EXPECT_TRUE(QFile::exists(ltspice.path() + name + ".plt"));
+            const auto result = runNgspice("load_match_export", netlistFromSchematic(schematic.toStdString()),
+                                           "ac lin 1 7.1e6 7.1e6", "v(in)");
+            if (!result) GTEST_SKIP() << "ngspice is not installed";
+            ASSERT_EQ(result->size(), 1u) << schematic.toStdString();
+            EXPECT_NEAR((*result)[0][1], 1, 1e-5);
+            EXPECT_NEAR((*result)[0][2], 0, 1e-5);
+        }
     }
+    EXPECT_TRUE(networks.contains("Single element, series")) << networks.join(", ").toStdString();
+    EXPECT_TRUE(networks.contains("Single element, shunt")) << networks.join(", ").toStdString();
 }
 
 }  // namespace

@@ -206,10 +206,6 @@ void TUserLoadMatch::openSweep(const QString& path) {
         ShowMessage(qs(e.what()));  // the load stays as it was
         return;
     }
-    if (sweep.frequencies.empty()) {
-        ShowMessage(QFileInfo(path).fileName() + " holds no data");
-        return;
-    }
     const QString name = QFileInfo(path).fileName();
     if (sweep.activeLoadLine != 0)
         ShowMessage(name + ", line " + QString::number(sweep.activeLoadLine) +

@@ -52,8 +52,9 @@ TemplateReplacements loadMatchReplacements(const LSolution& solution, std::compl
         parts += symbol(symbolOf(solution.series.kind), x, -16, "R90",
                         std::string(prefixOf(solution.series.kind)) + "1", spiceNumber(solution.series.value));
         parts += wire(kIn, 0, left, 0);
+        parts += "FLAG " + point(kOut, 0) + " out\n";
     } else {
-        parts += wire(kIn, 0, kOut, 0);
+        parts += wire(kIn, 0, kOut, 0);  // "out" is "in": one name for the node
     }
     if (solution.shunt.kind != PartKind::None) {
         const int x = solution.topology == LTopology::SeriesFirst ? kOut : kIn;
