@@ -3,7 +3,9 @@
 // the frequency unit, the refusals that change nothing, Touchstone files opened, dropped and
 // refused, and the exported LTspice schematic simulated in ngspice.
 #include "calculators/catalogue.h"
+#include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/user_actions.h"
+#include "core/circuits/nodal_solver.h"
 #include "gui/drive_helpers.h"
 #include "gui/ltspice_folder.h"
 #include "shell/services/app_state.h"
@@ -140,6 +142,31 @@ TEST_F(LoadMatchWidgets, SelectingANetworkShowsItOnBothCharts) {
                                              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
         EXPECT_NEAR(lowest->x(), 7.1, 0.01);
         EXPECT_NEAR(lowest->y(), 1, 1e-3);
+    }
+}
+
+// The selected network with its load is the frame's designed circuit (for the component stress
+// and tolerance tools): solved on its own, its input is the 50 ohms of the source.
+TEST_F(LoadMatchWidgets, TheSelectedNetworkIsTheDesignedCircuit) {
+    EXPECT_TRUE(designedCircuits(frame()).empty());
+    set("edlm_r", "12");
+    set("edlm_x", "-35");
+    set("edlm_f", "7.1");
+    pressMatch();
+    auto* table = find<QTableWidget>("tbllm_solutions");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        table->setCurrentCell(row, 0);
+        const DesignedCircuits designed = designedCircuits(frame());
+        ASSERT_EQ(designed.size(), 1u);
+        const Circuit& c = designed[0].circuit;
+        EXPECT_TRUE(c.isMatchingNetwork());
+        EXPECT_EQ(c.load.resistance, 12);
+        ASSERT_NE(c.find("CL"), nullptr);  // the load's 640.5 pF
+        const CircuitSolution s = solveCircuit(c, 7.1e6);
+        const std::complex<double> zin = s.nodeVoltages[c.source.node] / s.sourceCurrent;
+        EXPECT_NEAR(zin.real(), 50, 1e-6);
+        EXPECT_NEAR(zin.imag(), 0, 1e-6);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "calculators/networks/load_match_frame.h"
 
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/ltspice_export_button.h"
 #include "core/networks/band_response.h"
+#include "core/networks/load_match_circuit.h"
 #include "core/networks/load_match_schematic.h"
 #include "core/networks/part_snapping.h"
 #include "core/networks/smith_chart.h"
@@ -169,6 +171,13 @@ TUserLoadMatch::TUserLoadMatch(QWidget* parent) : CalculatorForm(loadMatchForm()
     // Its tab bar takes the focus (Tab reaches it before the buttons).
     control<QTabWidget>("tabslm")->setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
+    // The selected network with its load, for the component stress and tolerance tools.
+    registerDesignedCircuits(this, [this] {
+        if (!match_ || selected_ < 0 || selected_ >= static_cast<int>(match_->designed.size()))
+            return DesignedCircuits{};
+        const Match& m = *match_;
+        return DesignedCircuits{{{}, loadMatchCircuit(shown(m.designed[selected_]), m.load, m.f, m.r0), {}}};
+    });
     onClick("btnlm_open", [this] { openClick(); });
     onClick("btnlm_match", [this] { matchClick(); });
     onClick("btnlm_export", [this] { exportClick(); });
