@@ -1,8 +1,9 @@
 #pragma once
 // An L-network solution with its load as an LTspice schematic: the template (LoadMatch.asc)
 // draws the source (V1, AC 2, behind Rs = R0, so that the node "in" reads 1 V when the match
-// is perfect); these are the placeholders that draw the network from "in" to "out" and the
-// load from "out" (the same node as "in" without a series part) to ground as its resistance in series with the part of its reactance at f.
+// is perfect); these are the placeholders that draw the network from "in" to "out" (one node
+// without a series part) and the load from "out" to ground as its resistance in series with
+// the part of its reactance at f.
 #include "core/filters/ltspice_template.h"
 #include "core/networks/complex_load_match.h"
 
