@@ -2,13 +2,24 @@
 // (integer Hz, six-decimal fields, CR LF) read from a file, and the whole Match: every L
 // network and stub at the design frequency, the SWR of each solution snapped to E24, and each
 // designed solution's band response (the SWR at every sweep point, the SWR-2 and SWR-1.5
-// bands, whose edges are bisected) and chart path.
+// bands, whose edges are bisected) and chart path; and the frame's Match click with both
+// charts repainted, for a load R + jX and for the sweep opened.
+#include "calculators/networks/load_match_frame.h"
 #include "core/networks/band_response.h"
 #include "core/networks/complex_load_match.h"
 #include "core/networks/part_snapping.h"
 #include "core/networks/smith_chart.h"
 #include "core/networks/stub_match.h"
 #include "core/networks/touchstone_reader.h"
+
+#include "support/bench_session.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +91,48 @@ void BM_MatchWithBandResponse(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchWithBandResponse)->Unit(benchmark::kMillisecond);
 
+// Match in the frame at its panel's size, then both charts painted: every network and stub,
+// the tables, the selected network's path and SWR across the band (1,001 points either way).
+void matchClicks(benchmark::State& state, bool measured) {
+    const SweepFile file;
+    QWidget host;
+    host.resize(884, 618);
+    auto* frame = new tx::TUserLoadMatch(&host);
+    (new QVBoxLayout(&host))->addWidget(frame);
+    host.show();
+    if (measured) frame->openSweep(QString::fromStdString(file.path()));
+    frame->findChild<QLineEdit*>("edlm_r")->setText("12");
+    frame->findChild<QLineEdit*>("edlm_x")->setText("-35");
+    auto* f = frame->findChild<QLineEdit*>("edlm_f");
+    auto* match = frame->findChild<QPushButton*>("btnlm_match");
+    QWidget* charts[] = {frame->findChild<QWidget*>("smithlm"), frame->findChild<QWidget*>("chartlm_swr")};
+    QImage canvas(charts[1]->size().expandedTo(charts[0]->size()), QImage::Format_ARGB32_Premultiplied);
+    bool flip = false;
+    for (auto _ : state) {
+        f->setText(flip ? "7.1" : "7.2");
+        match->click();
+        for (QWidget* chart : charts) {
+            QPainter painter(&canvas);
+            chart->render(&painter);
+        }
+        flip = !flip;
+    }
+}
+
+void BM_MatchClickWithChartsForRPlusJX(benchmark::State& state) { matchClicks(state, false); }
+BENCHMARK(BM_MatchClickWithChartsForRPlusJX)->Unit(benchmark::kMillisecond);
+
+void BM_MatchClickWithChartsForTheSweep(benchmark::State& state) { matchClicks(state, true); }
+BENCHMARK(BM_MatchClickWithChartsForTheSweep)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const tx::BenchSession session;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return session.reportMessages() ? 0 : 1;
+}

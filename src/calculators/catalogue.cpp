@@ -32,6 +32,7 @@
 #include "calculators/location/radio_horizon_frame.h"
 #include "calculators/networks/inverted_l_network_frame.h"
 #include "calculators/networks/l_network_frame.h"
+#include "calculators/networks/load_match_frame.h"
 #include "calculators/networks/pi_network_frame.h"
 #include "calculators/networks/reverse_l_network_frame.h"
 #include "calculators/networks/split_cap_network_frame.h"
@@ -82,6 +83,7 @@ Catalogue calculatorCatalogue() {
         frame<TUserInvertedL>("Inverted L Network"),
         frame<TUserLNetwork>("L Network"),
         frame<TUserLM317>("LM317 Regulator"),
+        frame<TUserLoadMatch>("Load Matching"),
         frame<TUserLowPass>("Low Pass Filter"),
         frame<TUserLPDA>("LPDA Design"),
         frame<TUserMobile>("Mobile Antenna"),

@@ -74,18 +74,10 @@ protected:
 // example the stress is there for each designed network and the tolerance for the passive
 // ladder filters only. RF Toroids designs its networks with its LC section.
 TEST_F(CircuitDialogs, ToolsFollowTheHostedCalculatorsDesign) {
-    const std::set<QString> stress{"Band Pass Filter",
-                                   "Class E Amplifier",
-                                   "Duplexer",
-                                   "Elliptic Filter",
-                                   "Inverted L Network",
-                                   "L Network",
-                                   "Low Pass Filter",
-                                   "Pi Network",
-                                   "Reverse L Network",
-                                   "Split Capicator",
-                                   "Three Element Network",
-                                   "Tuned Circuit"};
+    const std::set<QString> stress{
+        "Band Pass Filter", "Class E Amplifier",     "Duplexer",        "Elliptic Filter", "Inverted L Network",
+        "L Network",        "Load Matching",         "Low Pass Filter", "Pi Network",      "Reverse L Network",
+        "Split Capicator",  "Three Element Network", "Tuned Circuit"};
     const std::set<QString> tolerance{"Band Pass Filter", "Duplexer", "Elliptic Filter", "Low Pass Filter"};
     // The pi network matches down: its example matches up, which it refuses.
     std::map<QString, test::Example> examples = test::examples();

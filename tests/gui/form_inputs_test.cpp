@@ -96,6 +96,7 @@ const std::map<QString, std::vector<Reading>>& readings() {
          {{{"edR1", "edR2"}, "btnCompute", {}, "edVolts"},
           {{"edR1", "edVolts"}, "btnCompute", {}, "edR2"},
           {{"edR2", "edVolts"}, "btnCompute", {}, "edR1"}}},
+        {"Load Matching", {{{"edlm_r", "edlm_x", "edlm_f", "edlm_r0", "edlm_vf"}, "btnlm_match"}}},
         {"LPDA Design", onLeaving({"edF1", "edFN", "edZO", "edDiameter"})},
         {"Mobile Antenna", {{{"edFreq", "edHeight", "edDiameter_R", "edDiameter_C", "edLength"}, "btnCompute"}}},
         {"Moxon Antenna", {{{"edFreq", "edDiameter"}, "Button1"}}},

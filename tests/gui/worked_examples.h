@@ -65,6 +65,7 @@ inline const std::map<QString, Example>& examples() {
         {"Hentenna", {{{"edFreq", "14.2"}, {"rgUOM", 0}}, "btnCompute"}},
         {"Inverted L Network", {{{"ediln_r1", "200"}, {"ediln_r2", "50"}, {"ediln_freq", "7"}}, "btnils_compute"}},
         {"L Network", {{{"edln_r1", "50"}, {"edln_r2", "200"}, {"edln_freq", "7"}}, "btnln_compute"}},
+        {"Load Matching", {{{"edlm_r", "12"}, {"edlm_x", "-35"}, {"edlm_f", "7.1"}}, "btnlm_match"}},
         {"LM317 Regulator", {{{"edR1", "240"}, {"edR2", "720"}}, "btnCompute"}},
         {"Low Pass Filter", {{{"gbFilter", 1}, {"edFreq", "7"}}, ""}},
         {"LPDA Design", {{{"edF1", "14"}, {"edFN", "30"}}, "btnMake"}},

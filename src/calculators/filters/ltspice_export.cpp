@@ -115,9 +115,13 @@ void exportLtspice(const QString& templateFile, const QString& plotFile, const F
         ShowMessage(qs(*refusal));
         return;
     }
+    exportLtspice(templateFile, plotFile, ltspiceReplacements(circuit), "Enter a unique name for this filter");
+}
+
+void exportLtspice(const QString& templateFile, const QString& plotFile, const TemplateReplacements& replacements,
+                   const QString& prompt) {
     QString name;
-    if (!dialogs().inputQuery("LTSpice Filename", "Enter a unique name for this filter", name) || name.isEmpty())
-        return;
+    if (!dialogs().inputQuery("LTSpice Filename", prompt, name) || name.isEmpty()) return;
     if (const auto refusal = nameRefusal(name)) {
         ShowMessage(*refusal);
         return;
@@ -127,8 +131,7 @@ void exportLtspice(const QString& templateFile, const QString& plotFile, const F
     const QString plot = folder + name + ".plt";
 
     const TemplateText source = readTemplate(templateFile);
-    const std::string filled =
-        fillTemplate(linesOf(source.text).join("\r\n").toStdString(), ltspiceReplacements(circuit));
+    const std::string filled = fillTemplate(linesOf(source.text).join("\r\n").toStdString(), replacements);
     replaceFile(schematic, schematicBytes(QString::fromStdString(filled), source));
     replaceFile(plot, plotBytes(plotFile));
     shell().open(schematic);

@@ -3,6 +3,7 @@
 // schematic template (read from the working folder) with the circuit's values, writes it and
 // a copy of the plot settings file into the LTspice circuits folder, and opens the schematic.
 #include "core/filters/filter_circuit.h"
+#include "core/filters/ltspice_template.h"
 
 #include <QString>
 
@@ -16,5 +17,9 @@ namespace tx {
 // renamed over an earlier export of that name, which stays as it was when that fails. File
 // errors are thrown with a message naming the file.
 void exportLtspice(const QString& templateFile, const QString& plotFile, const FilterCircuit& circuit);
+
+// The same for any template and its placeholders' values; `prompt` asks for the name.
+void exportLtspice(const QString& templateFile, const QString& plotFile, const TemplateReplacements& replacements,
+                   const QString& prompt);
 
 }  // namespace tx

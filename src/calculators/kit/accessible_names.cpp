@@ -139,6 +139,9 @@ private:
                  "What the calculator shows of its design or place");
         }
     }
+    void name(const Table& t, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
+        give(find(t.name), caption.isEmpty() ? t.headings.join(", ") : caption);
+    }
     void name(const Column& c, const Items&, std::size_t&, bool, const QString&, const QString& context) {
         items(c.items, false, context);
     }

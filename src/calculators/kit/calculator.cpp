@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -171,6 +172,11 @@ private:
         if (!text.trimmed().isEmpty()) report_.texts.push_back({caption, text});
         if (const auto* radio = qobject_cast<const QRadioButton*>(w); radio && radio->isChecked())
             add(report_.inputs, caption, withoutAccelerator(radio->text()));
+    }
+
+    void read(const Table& t, const Items&, std::size_t&, bool, const QString&, const QString&) {
+        if (const auto* table = shown<QTableWidget>(t.name))
+            if (ReportTable cells = tableReport(table); !cells.rows.empty()) report_.tables.push_back(std::move(cells));
     }
 
     void read(const Column& c, const Items&, std::size_t&, bool, const QString&, const QString& context) {

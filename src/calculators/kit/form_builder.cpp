@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -214,6 +215,7 @@ private:
     Cells make(const Schematics& s, QWidget* owner) { return named(s.name, makeSchematics(s, owner)); }
 
     Cells make(const Chart& c, QWidget* owner) { return named(c.name, makeChart(c, owner)); }
+    Cells make(const Table& t, QWidget* owner) { return named(t.name, makeTable(t, owner)); }
 
     Cells make(const Space&, QWidget*) { return {Cell{}}; }
 

@@ -2,6 +2,7 @@
 // A calculator form written as plain data: the controls with their objectNames, captions,
 // messages and starting values, arranged in columns, rows, grids, group boxes and tabs.
 // CalculatorForm builds the frame from it.
+#include "calculators/kit/form_table.h"
 #include "calculators/kit/frame_kit.h"
 #include "core/units/units.h"
 
@@ -330,7 +331,7 @@ struct Tabs {
 };
 
 using Content = std::variant<Text, Picture, Input, Result, Radio, Combo, Button, Check, Slider, Custom, Space, Column,
-                             Row, Grid, Group, Tabs, Schematic, Schematics, Chart>;
+                             Row, Grid, Group, Tabs, Schematic, Schematics, Chart, Table>;
 
 // One item and how it sits in its column or row.
 struct Item {
