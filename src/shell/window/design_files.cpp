@@ -1,0 +1,178 @@
+#include "shell/window/design_files.h"
+
+#include "calculators/kit/user_actions.h"
+#include "designs/design_file.h"
+#include "shell/services/dialogs.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+namespace tx {
+namespace {
+
+const QString kFilter = "Tellurix designs (*.tellurix)";
+
+// Forwards every dialog to the service it replaced and counts those it shows, so an open can
+// tell that the calculator refused a value: its handlers answer a refused value with a message.
+class CountingDialogs final : public Dialogs {
+public:
+    void wrap(std::unique_ptr<Dialogs> inner) { inner_ = std::move(inner); }
+    void showMessage(const QString& text) override {
+        ++shown;
+        inner_->showMessage(text);
+    }
+    int messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons, QWidget* form) override {
+        ++shown;
+        return inner_->messageDlg(text, type, buttons, form);
+    }
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override {
+        ++shown;
+        return inner_->inputQuery(caption, prompt, value);
+    }
+    void showError(const QString& text) override {
+        ++shown;
+        inner_->showError(text);
+    }
+    bool saveFileName(const QString& caption, const QString& filter, QString& path) override {
+        return inner_->saveFileName(caption, filter, path);
+    }
+    bool openFileName(const QString& caption, const QString& filter, QString& path) override {
+        return inner_->openFileName(caption, filter, path);
+    }
+    std::unique_ptr<Dialogs> release() { return std::move(inner_); }
+    int shown = 0;
+
+private:
+    std::unique_ptr<Dialogs> inner_;
+};
+
+// Counts the messages shown while it lives.
+class MessageCount {
+public:
+    MessageCount() {
+        auto owned = std::make_unique<CountingDialogs>();
+        counting_ = owned.get();
+        counting_->wrap(installDialogs(std::move(owned)));
+    }
+    ~MessageCount() { static_cast<void>(installDialogs(counting_->release())); }
+    MessageCount(const MessageCount&) = delete;
+    MessageCount& operator=(const MessageCount&) = delete;
+    int shown() const { return counting_->shown; }
+
+private:
+    CountingDialogs* counting_;
+};
+
+void showOpenFailure(const QString& path, const QString& reason) {
+    dialogs().showError(QString("The design \"%1\" cannot be opened: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The button Return presses in the last edit whose replayed text differs from the fresh
+// frame's: the one a user would have pressed after typing the design.
+QAbstractButton* computeButton(const Calculator& calculator, const InputValues& fresh, const InputValues& replayed) {
+    const std::vector<ReturnKey> keys = calculator.returnKeys();
+    QAbstractButton* button = nullptr;
+    for (const InputValue& v : replayed) {
+        const auto before =
+            std::find_if(fresh.begin(), fresh.end(), [&](const InputValue& f) { return f.name == v.name; });
+        if (before != fresh.end() && before->value == v.value) continue;
+        const auto key =
+            std::find_if(keys.begin(), keys.end(), [&](const ReturnKey& k) { return k.edit->objectName() == v.name; });
+        if (key != keys.end()) button = key->button;
+    }
+    return button;
+}
+
+QString differences(const ResultTexts& saved, const ResultTexts& now) {
+    QString lines;
+    for (const ResultText& s : saved) {
+        const auto match = std::find_if(now.begin(), now.end(), [&](const ResultText& n) { return n.name == s.name; });
+        const QString current = match == now.end() ? QString() : match->text;
+        if (current != s.text) lines += QString("\n%1: saved \"%2\", now \"%3\"").arg(s.name, s.text, current);
+    }
+    return lines;
+}
+
+}  // namespace
+
+QString saveDesign(const Calculator& calculator, const QString& listText, const QString& folder) {
+    QString path = QDir(folder).filePath(QString(listText).replace('/', '-') + '.' + kDesignSuffix);
+    if (!dialogs().saveFileName("Save Design", kFilter, path)) return {};
+    if (QFileInfo(path).suffix() != kDesignSuffix) path += QString('.') + kDesignSuffix;
+    const Design design{listText, TELLURIX_VERSION, QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+                        calculator.inputs(), calculator.results()};
+    try {
+        writeDesignFile(path, design);
+    } catch (const DesignFileError& error) {
+        dialogs().showError(QString("The design cannot be saved to \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.what())));
+        return {};
+    }
+    return path;
+}
+
+QString chooseDesign(const QString& folder) {
+    QString path = folder;
+    return dialogs().openFileName("Open Design", kFilter, path) ? path : QString();
+}
+
+bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalculator& host) {
+    Design design;
+    try {
+        design = readDesignFile(path);
+    } catch (const DesignFileError& error) {
+        showOpenFailure(path, QString::fromStdString(error.what()));
+        return false;
+    }
+    const CatalogueEntry* entry = findEntry(catalogue, design.calculator);
+    if (!entry) {
+        showOpenFailure(
+            path, QString("it is a design of \"%1\", a calculator this program does not have.").arg(design.calculator));
+        return false;
+    }
+    // Checked on a frame of its own, so that a design that does not fit leaves the hosted
+    // calculator as it was.
+    const InputValues fresh = entry->create(nullptr)->inputs();
+    if (const QString mismatch = inputsMismatch(fresh, design); !mismatch.isEmpty()) {
+        showOpenFailure(path, mismatch);
+        return false;
+    }
+    const Calculator* calculator = host(design.calculator);
+    if (!calculator) return false;
+    const MessageCount messages;
+    const InputValues replayed = orderedLike(fresh, design.inputs);
+    try {
+        for (const InputValue& value : replayed) {
+            calculator->replay({value});
+            if (messages.shown()) return false;
+        }
+    } catch (const UserActionError&) {
+        showOpenFailure(path, "one of its inputs holds an item or position the calculator does not offer.");
+        return false;
+    }
+    if (QAbstractButton* button = computeButton(*calculator, fresh, replayed)) pressButton(button);
+    if (messages.shown()) return false;
+    if (const QString lines = differences(design.results, calculator->results()); !lines.isEmpty())
+        CenteredMessageDlg(calculator->frame()->window(),
+                           QString("This version of Tellurix computes the design \"%1\" otherwise:\n%2")
+                               .arg(QDir::toNativeSeparators(path), lines),
+                           MsgDlgType::Information, 0, MsgDlgButton::OK);
+    return true;
+}
+
+QString designFileIn(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix() == kDesignSuffix) return url.toLocalFile();
+    return {};
+}
+
+}  // namespace tx
