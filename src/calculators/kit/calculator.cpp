@@ -416,6 +416,15 @@ InputValues Calculator::inputs() const {
     return values;
 }
 
+InputValues Calculator::givenInputs() const {
+    InputValues values = inputs();
+    forEachLeaf(description_->items, [&](const Content& c) {
+        if (const auto* in = std::get_if<Input>(&c); in && in->result)
+            std::erase_if(values, [&](const InputValue& v) { return v.name == in->name; });
+    });
+    return values;
+}
+
 void Calculator::replay(const InputValues& values) const {
     for (const InputValue& v : values) {
         QWidget* w = frame_ ? frame_->findChild<QWidget*>(v.name) : nullptr;

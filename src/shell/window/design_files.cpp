@@ -91,9 +91,12 @@ QAbstractButton* computeButton(const Calculator& calculator, const InputValues& 
     return button;
 }
 
+// A text of several lines is a report of the values (a memo, dated when it was written),
+// not one of them.
 QString differences(const ResultTexts& saved, const ResultTexts& now) {
     QString lines;
     for (const ResultText& s : saved) {
+        if (s.text.contains('\n')) continue;
         const auto match = std::find_if(now.begin(), now.end(), [&](const ResultText& n) { return n.name == s.name; });
         const QString current = match == now.end() ? QString() : match->text;
         if (current != s.text) lines += QString("\n%1: saved \"%2\", now \"%3\"").arg(s.name, s.text, current);
@@ -140,17 +143,34 @@ bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalcu
     }
     // Checked on a frame of its own, so that a design that does not fit leaves the hosted
     // calculator as it was.
-    const InputValues fresh = entry->create(nullptr)->inputs();
-    if (const QString mismatch = inputsMismatch(fresh, design); !mismatch.isEmpty()) {
-        showOpenFailure(path, mismatch);
-        return false;
+    InputValues fresh, own;
+    {
+        const std::unique_ptr<Calculator> probe = entry->create(nullptr);
+        fresh = probe->givenInputs();
+        own = probe->inputs();
+        if (const QString mismatch = inputsMismatch(probe->inputs(), design); !mismatch.isEmpty()) {
+            showOpenFailure(path, mismatch);
+            return false;
+        }
     }
     const Calculator* calculator = host(design.calculator);
     if (!calculator) return false;
+    // First what a user gives, then the default button, then what the user typed over the
+    // values the compute wrote (a toroid's frequency, a tuned part): each edit the frame writes
+    // into keeps the file's text only where it differs from what computing shows.
     const MessageCount messages;
-    const InputValues replayed = orderedLike(fresh, design.inputs);
+    const InputValues given = orderedLike(fresh, design.inputs);
     try {
-        for (const InputValue& value : replayed) {
+        for (const InputValue& value : given) {
+            calculator->replay({value});
+            if (messages.shown()) return false;
+        }
+        if (QAbstractButton* button = computeButton(*calculator, fresh, given)) pressButton(button);
+        if (messages.shown()) return false;
+        for (const InputValue& value : orderedLike(own, design.inputs)) {
+            if (std::find(given.begin(), given.end(), value) != given.end()) continue;
+            const InputValues now = calculator->inputs();
+            if (std::find(now.begin(), now.end(), value) != now.end()) continue;
             calculator->replay({value});
             if (messages.shown()) return false;
         }
@@ -158,8 +178,6 @@ bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalcu
         showOpenFailure(path, "one of its inputs holds an item or position the calculator does not offer.");
         return false;
     }
-    if (QAbstractButton* button = computeButton(*calculator, fresh, replayed)) pressButton(button);
-    if (messages.shown()) return false;
     if (const QString lines = differences(design.results, calculator->results()); !lines.isEmpty())
         CenteredMessageDlg(calculator->frame()->window(),
                            QString("This version of Tellurix computes the design \"%1\" otherwise:\n%2")

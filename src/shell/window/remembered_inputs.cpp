@@ -50,7 +50,7 @@ RememberedInputs::RememberedInputs(QString file) : file_(std::move(file)) {
 }
 
 void RememberedInputs::leave(const QString& listText, const Calculator& calculator) {
-    InputValues values = calculator.inputs();
+    InputValues values = calculator.givenInputs();
     InputValues& kept = kept_[listText];
     if (kept == values) return;
     kept = std::move(values);
@@ -61,7 +61,7 @@ void RememberedInputs::restore(const QString& listText, const Calculator& calcul
     const auto kept = kept_.find(listText);
     if (kept == kept_.end()) return;
     try {
-        calculator.replay(orderedLike(calculator.inputs(), kept->second));
+        calculator.replay(orderedLike(calculator.givenInputs(), kept->second));
     } catch (const UserActionError&) {
         // An item this version no longer offers: the inputs before it stand.
     }
