@@ -22,15 +22,23 @@ constexpr const char* kFormatName = "tellurix-design";
 }  // namespace
 
 QByteArray jsonString(const QString& text) {
+    const auto escaped = [](char16_t unit) {
+        return QByteArray("\\u") + QByteArray::number(unit, 16).rightJustified(4, '0');
+    };
     QByteArray out = "\"";
-    for (const char c : text.toUtf8()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == '"' || c == '\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+            out += c.toLatin1();
+        } else if (c.unicode() < 0x20) {
+            out += escaped(c.unicode());
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += text.mid(i++, 2).toUtf8();
+        } else if (c.isSurrogate()) {
+            out += escaped(c.unicode());  // a lone half of a pair, which UTF-8 cannot carry
         } else {
-            out += c;
+            out += QString(c).toUtf8();
         }
     }
     return out + '"';
