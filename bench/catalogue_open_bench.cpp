@@ -1,15 +1,17 @@
 // Every calculator opens at once: in the main window at its fixed size, each catalogue entry
 // is selected in turn and timed from the selection to its frame built and painted. Goal:
 // each under 16 ms (one frame at 60 Hz), the median under 8 ms. The shipped databases are
-// in place, as at any start after the first.
+// in place, as at any start after the first. The same again with Edit > Remember Inputs on.
 #include "calculators/catalogue.h"
 #include "shell/window/main_window.h"
 #include "support/bench_session.h"
 #include "support/process_cpu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +65,42 @@ void BM_OpenCalculator(benchmark::State& state, TMainForm& form, const QString& 
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
+// Gives the hosted frame's first edit a new text, as typing would, so leaving the calculator
+// writes the remembered inputs (the most a switch does).
+void touchFirstEdit(TMainForm& form, int round) {
+    const InputValues given = form.currentCalculator()->givenInputs();
+    for (const InputValue& v : given)
+        if (auto* edit = form.currentFrame()->findChild<QLineEdit*>(v.name); edit && edit->isEnabled()) {
+            edit->setText(QString::number(round % 2 ? 12 : 13));
+            return;
+        }
+}
+
+// With Edit > Remember Inputs on: the switch also keeps the inputs of the calculator left
+// (written to the data folder) and types in those kept for the one chosen.
+void BM_OpenRemembering(benchmark::State& state, TMainForm& form, const QString& entry, const QString& other) {
+    auto* remember = form.findChild<QAction*>("RememberInputs1");
+    if (!remember->isChecked()) remember->trigger();
+    double cpuMs = 0;
+    int round = 0;
+    for (auto _ : state) {
+        openAndPaint(form, other);
+        touchFirstEdit(form, ++round);
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuBefore = processCpuMs();
+        const bool painted = openAndPaint(form, entry);
+        cpuMs += processCpuMs() - cpuBefore;
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (!painted) {
+            state.SkipWithError("the frame was not painted");
+            everyFramePainted = false;
+        }
+        touchFirstEdit(form, round);
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+
 void registerEveryEntry(TMainForm& form) {
     const Catalogue catalogue = calculatorCatalogue();
     for (size_t i = 0; i < catalogue.size(); ++i) {
@@ -71,6 +109,16 @@ void registerEveryEntry(TMainForm& form) {
         benchmark::RegisterBenchmark(
             ("BM_Open/" + entry.toStdString()).c_str(),
             [&form, entry, other](benchmark::State& state) { BM_OpenCalculator(state, form, entry, other); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    // After every plain opening, as the switch turns Remember Inputs on for the rest of the run.
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const QString entry = catalogue[i].listText;
+        const QString other = catalogue[(i + 1) % catalogue.size()].listText;
+        benchmark::RegisterBenchmark(
+            ("BM_OpenRemembering/" + entry.toStdString()).c_str(),
+            [&form, entry, other](benchmark::State& state) { BM_OpenRemembering(state, form, entry, other); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

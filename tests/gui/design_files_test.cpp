@@ -239,6 +239,7 @@ TEST_F(DesignFiles, EveryBadFileIsToldByNameAndChangesNothing) {
 TEST_F(DesignFiles, AValueTheCalculatorRefusesShowsItsOwnMessageAndEndsTheOpen) {
     TMainForm window(config(), calculatorCatalogue());
     activate(&window);
+    dialogs_->clear();  // the first start's
     const QString path = folder_.filePath("refused.tellurix");
     writeWholeFile(path, R"({"format": "tellurix-design", "version": 1, "calculator": "L Network",
         "inputs": {"edln_r1": "fifty", "edln_r2": "200", "edln_freq": "7"}, "results": {"lblln_l": "1.97 uh"}})");
@@ -366,6 +367,7 @@ TEST_F(DesignFiles, RememberedInputsOutliveSwitchingAndARestart) {
     {
         TMainForm window(config(), calculatorCatalogue());
         activate(&window);
+        dialogs_->clear();  // the first start's
         EXPECT_FALSE(window.findChild<QAction*>("RememberInputs1")->isChecked());
         window.selectCalculator("L Network");
         type(window, "edln_r1", "75");
