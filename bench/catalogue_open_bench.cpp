@@ -44,48 +44,30 @@ bool openAndPaint(TMainForm& form, const QString& entry) {
 
 bool everyFramePainted = true;  // the run fails otherwise
 
-// Selection, frame built, frame painted; a different entry is opened in between, untimed.
-// The process CPU time of the timed part is the counter cpu_ms (the steadier figure when
-// others share the machine).
-void BM_OpenCalculator(benchmark::State& state, TMainForm& form, const QString& entry, const QString& other) {
-    double cpuMs = 0;
-    for (auto _ : state) {
-        openAndPaint(form, other);
-        QElapsedTimer timer;
-        timer.start();
-        const double cpuBefore = processCpuMs();
-        const bool painted = openAndPaint(form, entry);
-        cpuMs += processCpuMs() - cpuBefore;
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (!painted) {
-            state.SkipWithError("the frame was not painted");
-            everyFramePainted = false;
-        }
-    }
-    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
-}
-
 // Gives the hosted frame's first edit a new text, as typing would, so leaving the calculator
 // writes the remembered inputs (the most a switch does).
 void touchFirstEdit(TMainForm& form, int round) {
-    const InputValues given = form.currentCalculator()->givenInputs();
-    for (const InputValue& v : given)
+    for (const InputValue& v : form.currentCalculator()->givenInputs())
         if (auto* edit = form.currentFrame()->findChild<QLineEdit*>(v.name); edit && edit->isEnabled()) {
             edit->setText(QString::number(round % 2 ? 12 : 13));
             return;
         }
 }
 
-// With Edit > Remember Inputs on: the switch also keeps the inputs of the calculator left
-// (written to the data folder) and types in those kept for the one chosen.
-void BM_OpenRemembering(benchmark::State& state, TMainForm& form, const QString& entry, const QString& other) {
-    auto* remember = form.findChild<QAction*>("RememberInputs1");
-    if (!remember->isChecked()) remember->trigger();
+// Selection, frame built, frame painted; a different entry is opened in between, untimed.
+// The process CPU time of the timed part is the counter cpu_ms (the steadier figure when
+// others share the machine). Remembering (Edit > Remember Inputs on), the switch also keeps
+// the changed inputs of the calculator left (written to the data folder) and types in those
+// kept for the one chosen.
+void BM_OpenCalculator(benchmark::State& state, TMainForm& form, const QString& entry, const QString& other,
+                       bool remembering) {
+    if (auto* remember = form.findChild<QAction*>("RememberInputs1"); remember->isChecked() != remembering)
+        remember->trigger();
     double cpuMs = 0;
     int round = 0;
     for (auto _ : state) {
         openAndPaint(form, other);
-        touchFirstEdit(form, ++round);
+        if (remembering) touchFirstEdit(form, ++round);
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = processCpuMs();
@@ -96,32 +78,18 @@ void BM_OpenRemembering(benchmark::State& state, TMainForm& form, const QString&
             state.SkipWithError("the frame was not painted");
             everyFramePainted = false;
         }
-        touchFirstEdit(form, round);
+        if (remembering) touchFirstEdit(form, round);
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void registerEveryEntry(TMainForm& form) {
-    const Catalogue catalogue = calculatorCatalogue();
-    for (size_t i = 0; i < catalogue.size(); ++i) {
-        const QString entry = catalogue[i].listText;
-        const QString other = catalogue[(i + 1) % catalogue.size()].listText;
-        benchmark::RegisterBenchmark(
-            ("BM_Open/" + entry.toStdString()).c_str(),
-            [&form, entry, other](benchmark::State& state) { BM_OpenCalculator(state, form, entry, other); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
-    // After every plain opening, as the switch turns Remember Inputs on for the rest of the run.
-    for (size_t i = 0; i < catalogue.size(); ++i) {
-        const QString entry = catalogue[i].listText;
-        const QString other = catalogue[(i + 1) % catalogue.size()].listText;
-        benchmark::RegisterBenchmark(
-            ("BM_OpenRemembering/" + entry.toStdString()).c_str(),
-            [&form, entry, other](benchmark::State& state) { BM_OpenRemembering(state, form, entry, other); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    for (const bool remembering : {false, true})
+        registerForEveryEntry(
+            remembering ? "BM_OpenRemembering" : "BM_Open",
+            [&form, remembering](benchmark::State& state, const QString& entry, const QString& other) {
+                BM_OpenCalculator(state, form, entry, other, remembering);
+            });
 }
 
 }  // namespace

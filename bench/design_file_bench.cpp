@@ -82,20 +82,11 @@ void BM_OpenDesign(benchmark::State& state, TMainForm& form, const QString& entr
 }
 
 void registerEveryEntry(TMainForm& form) {
-    const Catalogue catalogue = calculatorCatalogue();
-    for (size_t i = 0; i < catalogue.size(); ++i) {
-        const QString entry = catalogue[i].listText;
-        const QString other = catalogue[(i + 1) % catalogue.size()].listText;
-        benchmark::RegisterBenchmark(("BM_SaveDesign/" + entry.toStdString()).c_str(),
-                                     [&form, entry](benchmark::State& state) { BM_SaveDesign(state, form, entry); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(
-            ("BM_OpenDesign/" + entry.toStdString()).c_str(),
-            [&form, entry, other](benchmark::State& state) { BM_OpenDesign(state, form, entry, other); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    registerForEveryEntry("BM_SaveDesign", [&form](benchmark::State& state, const QString& entry, const QString&) {
+        BM_SaveDesign(state, form, entry);
+    });
+    registerForEveryEntry("BM_OpenDesign", [&form](benchmark::State& state, const QString& entry,
+                                                   const QString& other) { BM_OpenDesign(state, form, entry, other); });
 }
 
 }  // namespace

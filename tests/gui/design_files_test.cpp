@@ -95,6 +95,18 @@ protected:
         return found;
     }
     static QString dataFile(const char* name) { return app().paths.dataFolder + name; }
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The L Network's worked example, computed and saved; its file.
+    QString savedLNetwork(TMainForm& window) {
+        window.selectCalculator("L Network");
+        test::workWithMouse(window.currentFrame(), test::examples().at("L Network"));
+        const QString path = folder_.filePath("l.tellurix");
+        save(window, path);
+        return path;
+    }
 
     QTemporaryDir folder_;
 };
@@ -156,15 +168,8 @@ TEST_F(DesignFiles, EveryCalculatorsDesignReopensInAFreshProgramWithItsInputsAnd
 TEST_F(DesignFiles, AResultThisVersionComputesOtherwiseIsListedSavedAndNow) {
     TMainForm window(config(), calculatorCatalogue());
     activate(&window);
-    window.selectCalculator("L Network");
-    test::workWithMouse(window.currentFrame(), test::examples().at("L Network"));
-    const QString path = folder_.filePath("l.tellurix");
-    save(window, path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray changed = file.readAll().replace("\"1.97 uh\"", "\"2.00 uh\"");
-    file.close();
-    writeWholeFile(path, changed);
+    const QString path = savedLNetwork(window);
+    writeWholeFile(path, contents(path).replace("\"1.97 uh\"", "\"2.00 uh\""));
 
     window.selectCalculator("SWR");
     dialogs_->clear();
@@ -255,14 +260,9 @@ TEST_F(DesignFiles, AValueTheCalculatorRefusesShowsItsOwnMessageAndEndsTheOpen) 
 TEST_F(DesignFiles, AFailedSaveIsToldAndLeavesTheEarlierFileWhole) {
     TMainForm window(config(), calculatorCatalogue());
     activate(&window);
-    window.selectCalculator("L Network");
-    test::workWithMouse(window.currentFrame(), test::examples().at("L Network"));
-    const QString path = folder_.filePath("l.tellurix");
-    save(window, path);
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    const QByteArray whole = earlier.readAll();
-    earlier.close();
+    const QString path = savedLNetwork(window);
+    const QByteArray whole = contents(path);
+    ASSERT_FALSE(whole.isEmpty());
     type(window, "edln_r1", QString(4000, '7'));
 
     // A disk that fills up under the write: files may grow to 100 bytes only.
@@ -285,8 +285,7 @@ TEST_F(DesignFiles, AFailedSaveIsToldAndLeavesTheEarlierFileWhole) {
     EXPECT_EQ(errors[0].text, "The design cannot be saved to \"" + path + "\": File too large.");
     EXPECT_TRUE(errors[1].text.endsWith("folder.tellurix\": a folder of that name is in its place."));
     EXPECT_TRUE(errors[2].text.endsWith("/no such folder/l.tellurix\": No such file or directory."));
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), whole);
+    EXPECT_EQ(contents(path), whole);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"l.tellurix"});
 }
 
@@ -428,16 +427,15 @@ TEST_F(DesignFiles, ADamagedRememberedInputsFileIsSetAsideWithOneMessage) {
                                                        "\" cannot be read; the file was set aside as \"" +
                                                        dataFile("remembered-inputs.json.damaged") +
                                                        "\" and every calculator starts with fresh inputs.");
-            QFile aside(dataFile("remembered-inputs.json.damaged"));
-            ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-            EXPECT_EQ(aside.readAll(), damaged);
+            EXPECT_EQ(contents(dataFile("remembered-inputs.json.damaged")), damaged);
             type(window, "edln_r1", "75");
             window.close();
         }
         // A fresh file in its place, with what was typed.
-        QFile fresh(dataFile("remembered-inputs.json"));
-        ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
-        const QJsonObject kept = QJsonDocument::fromJson(fresh.readAll()).object().value("calculators").toObject();
+        const QJsonObject kept = QJsonDocument::fromJson(contents(dataFile("remembered-inputs.json")))
+                                     .object()
+                                     .value("calculators")
+                                     .toObject();
         EXPECT_EQ(kept.value("L Network").toObject().value("edln_r1"), "75");
     }
 }
