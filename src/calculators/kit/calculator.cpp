@@ -452,7 +452,7 @@ ResultTexts Calculator::results() const {
         QWidget* w = name && !name->isEmpty() ? frame_->findChild<QWidget*>(*name) : nullptr;
         QString text;
         if (const auto* label = qobject_cast<const QLabel*>(w); label && !std::holds_alternative<Picture>(c))
-            text = plainText(label);
+            text = shownText(label);
         else if (const auto* edit = qobject_cast<const QLineEdit*>(w); edit && edit->isReadOnly())
             text = edit->text();
         else if (const auto* in = std::get_if<Input>(&c); in && in->result && edit)

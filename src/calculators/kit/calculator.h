@@ -43,7 +43,8 @@ public:
     // Every input control's state, in the description's order.
     InputValues inputs() const;
     // The inputs a user gives: inputs() without the edits the frame writes its results into
-    // (a design or remembered inputs keep those among the results, as computing writes them).
+    // (opening a design types those after computing, only where the file's text differs;
+    // remembered inputs keep these alone, as typing into a half-empty design would fail).
     InputValues givenInputs() const;
     // Puts the values back as a user would, in order: sets and leaves each edit; picks each
     // item, clicks each check box or lone radio button and moves each slider whose state differs.
