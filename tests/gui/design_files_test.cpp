@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -254,6 +255,19 @@ TEST_F(DesignFiles, AValueTheCalculatorRefusesShowsItsOwnMessageAndEndsTheOpen) 
     EXPECT_EQ(text(window, "edln_r1"), "fifty");
     EXPECT_EQ(window.currentFrame()->findChild<QLabel*>("lblln_l")->text(), "");
     EXPECT_TRUE(window.findChild<QMenu*>("RecentDesigns1")->actions().isEmpty());
+
+    // An item the control does not offer (its handlers would index their tables with it) is
+    // never selected: the open ends there with the file's name.
+    const QString unoffered = folder_.filePath("unoffered.tellurix");
+    writeWholeFile(unoffered, R"({"format": "tellurix-design", "version": 1, "calculator": "Coaxial Cable",
+        "inputs": {"cboCoaxType": 9999}})");
+    dialogs_->clear();
+    EXPECT_FALSE(window.openDesignFile(unoffered));
+    ASSERT_EQ(dialogs_->messages().size(), 1u);
+    EXPECT_EQ(dialogs_->messages()[0].text, "The design \"" + unoffered +
+                                                "\" cannot be opened: its input \"cboCoaxType\" holds 9999, which the "
+                                                "calculator does not offer.");
+    EXPECT_EQ(window.currentFrame()->findChild<QComboBox*>("cboCoaxType")->currentIndex(), -1);  // as it starts
 }
 
 // A save that cannot be written is told by the file's name and leaves the earlier file whole.

@@ -3,11 +3,16 @@
 #include "calculators/kit/user_actions.h"
 #include "designs/design_file.h"
 #include "shell/services/dialogs.h"
+#include "widgets/radio_group.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
@@ -106,6 +111,24 @@ QString differences(const ResultTexts& saved, const ResultTexts& now) {
 
 }  // namespace
 
+QString unofferedValue(const Calculator& calculator, const InputValues& values) {
+    for (const InputValue& v : values) {
+        if (v.value.typeId() != QMetaType::Int) continue;
+        const int index = v.value.toInt();
+        QWidget* w = calculator.frame()->findChild<QWidget*>(v.name);
+        bool offered = true;
+        if (const auto* combo = qobject_cast<QComboBox*>(w))
+            offered = index >= -1 && index < combo->count();
+        else if (auto* box = qobject_cast<QGroupBox*>(w); box && box->findChild<QButtonGroup*>())
+            offered = index == -1 || buttonsOf(box)->button(index);
+        else if (const auto* slider = qobject_cast<QAbstractSlider*>(w))
+            offered = index >= slider->minimum() && index <= slider->maximum();
+        if (!offered)
+            return QString("its input \"%1\" holds %2, which the calculator does not offer.").arg(v.name).arg(index);
+    }
+    return {};
+}
+
 QString saveDesign(const Calculator& calculator, const QString& listText, const QString& folder) {
     QString path = QDir(folder).filePath(QString(listText).replace('/', '-') + '.' + kDesignSuffix);
     if (!dialogs().saveFileName("Save Design", kFilter, path)) return {};
@@ -157,26 +180,30 @@ bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalcu
     if (!calculator) return false;
     // First what a user gives, then the default button, then what the user typed over the
     // values the compute wrote (a toroid's frequency, a tuned part): each edit the frame writes
-    // into keeps the file's text only where it differs from what computing shows.
+    // into keeps the file's text only where it differs from what computing shows. An item the
+    // control does not offer yet waits for the compute (a list of the computed elements); one
+    // it does not offer then ends the open.
     const MessageCount messages;
-    const InputValues given = orderedLike(fresh, design.inputs);
-    try {
-        for (const InputValue& value : given) {
-            calculator->replay({value});
-            if (messages.shown()) return false;
-        }
-        if (QAbstractButton* button = computeButton(*calculator, fresh, given)) pressButton(button);
+    InputValues replayed;
+    for (const InputValue& value : orderedLike(fresh, design.inputs)) {
+        if (!unofferedValue(*calculator, {value}).isEmpty()) continue;
+        calculator->replay({value});
+        replayed.push_back(value);
         if (messages.shown()) return false;
-        for (const InputValue& value : orderedLike(own, design.inputs)) {
-            if (std::find(given.begin(), given.end(), value) != given.end()) continue;
-            const InputValues now = calculator->inputs();
-            if (std::find(now.begin(), now.end(), value) != now.end()) continue;
-            calculator->replay({value});
-            if (messages.shown()) return false;
+    }
+    if (QAbstractButton* button = computeButton(*calculator, fresh, replayed)) pressButton(button);
+    if (messages.shown()) return false;
+    for (const InputValue& value : orderedLike(own, design.inputs)) {
+        const InputValues now = calculator->inputs();
+        if (std::find(replayed.begin(), replayed.end(), value) != replayed.end() ||
+            std::find(now.begin(), now.end(), value) != now.end())
+            continue;
+        if (const QString unoffered = unofferedValue(*calculator, {value}); !unoffered.isEmpty()) {
+            showOpenFailure(path, unoffered);
+            return false;
         }
-    } catch (const UserActionError&) {
-        showOpenFailure(path, "one of its inputs holds an item or position the calculator does not offer.");
-        return false;
+        calculator->replay({value});
+        if (messages.shown()) return false;
     }
     if (const QString lines = differences(design.results, calculator->results()); !lines.isEmpty())
         CenteredMessageDlg(calculator->frame()->window(),

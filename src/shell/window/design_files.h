@@ -30,6 +30,11 @@ using HostCalculator = std::function<const Calculator*(const QString& listText)>
 // calculator's own message and ends the open there.
 bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalculator& host);
 
+// The first of the values that names an item or position the calculator's control does not
+// offer (a combo box's item 99: its handlers would index their tables with it), as a
+// sentence; empty when every value fits.
+QString unofferedValue(const Calculator& calculator, const InputValues& values);
+
 // The design file a drag carries (a local file ending in .tellurix), or an empty text.
 QString designFileIn(const QMimeData* data);
 

@@ -1,8 +1,8 @@
 #include "shell/window/remembered_inputs.h"
 
-#include "calculators/kit/user_actions.h"
 #include "designs/design_file.h"
 #include "shell/services/dialogs.h"
+#include "shell/window/design_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,10 +60,10 @@ void RememberedInputs::leave(const QString& listText, const Calculator& calculat
 void RememberedInputs::restore(const QString& listText, const Calculator& calculator) const {
     const auto kept = kept_.find(listText);
     if (kept == kept_.end()) return;
-    try {
-        calculator.replay(orderedLike(calculator.givenInputs(), kept->second));
-    } catch (const UserActionError&) {
-        // An item this version no longer offers: the inputs before it stand.
+    // Up to an item this version no longer offers (a damaged file's item 99).
+    for (const InputValue& value : orderedLike(calculator.givenInputs(), kept->second)) {
+        if (!unofferedValue(calculator, {value}).isEmpty()) return;
+        calculator.replay({value});
     }
 }
 
