@@ -15,31 +15,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <set>
+
 namespace tx {
 namespace {
 
-// Notes that a widget was painted.
+// Notes the widgets painted while it lives: a frame whose remembered inputs are typed in
+// may be painted before the selection returns.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
+    PaintWatch() { QApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+    bool painted(const QObject* widget) const { return painted_.count(widget) > 0; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted = painted || event->type() == QEvent::Paint;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_.insert(watched);
         return false;
     }
+
+private:
+    std::set<const QObject*> painted_;
 };
 
 // Selects the entry as a click does and runs the event loop until the new frame has been
 // painted: what the window repaints is what the click leaves dirty (the two list items and
 // the frame's panel), as on the desktop.
 bool openAndPaint(TMainForm& form, const QString& entry) {
+    const PaintWatch watch;
     form.selectCalculator(entry);
-    if (!form.currentFrame()) return false;
-    const PaintWatch watch(form.currentFrame());
-    for (int round = 0; round < 100 && !watch.painted; ++round) QApplication::processEvents();
-    return watch.painted;
+    const QWidget* frame = form.currentFrame();
+    if (!frame) return false;
+    for (int round = 0; round < 100 && !watch.painted(frame); ++round) QApplication::processEvents();
+    return watch.painted(frame);
 }
 
 bool everyFramePainted = true;  // the run fails otherwise

@@ -165,19 +165,16 @@ bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalcu
         return false;
     }
     // Checked on a frame of its own, so that a design that does not fit leaves the hosted
-    // calculator as it was.
-    InputValues fresh, own;
-    {
-        const std::unique_ptr<Calculator> probe = entry->create(nullptr);
-        fresh = probe->givenInputs();
-        own = probe->inputs();
-        if (const QString mismatch = inputsMismatch(probe->inputs(), design); !mismatch.isEmpty()) {
-            showOpenFailure(path, mismatch);
-            return false;
-        }
+    // calculator as it was; the frame is then hosted.
+    std::unique_ptr<Calculator> built = entry->create(nullptr);
+    const InputValues own = built->inputs();
+    if (const QString mismatch = inputsMismatch(own, design); !mismatch.isEmpty()) {
+        showOpenFailure(path, mismatch);
+        return false;
     }
-    const Calculator* calculator = host(design.calculator);
+    const Calculator* calculator = host(design.calculator, std::move(built));
     if (!calculator) return false;
+    const InputValues fresh = calculator->givenInputs();  // remembered inputs typed in, if any
     // First what a user gives, then the default button, then what the user typed over the
     // values the compute wrote (a toroid's frequency, a tuned part): each edit the frame writes
     // into keeps the file's text only where it differs from what computing shows. An item the

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QMimeData;
 
@@ -20,8 +21,8 @@ QString saveDesign(const Calculator& calculator, const QString& listText, const 
 // Asks for a design file to open; an empty text when cancelled.
 QString chooseDesign(const QString& folder);
 
-// Hosts a fresh instance of the calculator with that list text and returns it.
-using HostCalculator = std::function<const Calculator*(const QString& listText)>;
+// Hosts `built`, a fresh instance of the calculator with that list text, and returns it.
+using HostCalculator = std::function<const Calculator*(const QString& listText, std::unique_ptr<Calculator> built)>;
 
 // Reads and checks the file, then hosts its calculator, replays its inputs in the calculator's
 // order, presses the default button of the last edit it changed, and tells in one

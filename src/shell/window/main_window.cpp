@@ -295,6 +295,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() {
     leaveCalculator();
+    if (rememberedInputs_) rememberedInputs_->flush();
     closeReferenceDatabases();
     AppState& state = app();
     if (!state.settings) return;
@@ -335,7 +336,8 @@ void TMainForm::ListBox1Click() {
     }
     const CatalogueEntry* entry = findEntry(catalogue_, item->text());
     if (!entry) return;
-    CurrentFrame = entry->create(Panel2);
+    // A frame built beforehand (an opened design's, checked on it) is hosted as it is.
+    CurrentFrame = prebuilt_ ? std::move(prebuilt_) : entry->create(Panel2);
     QWidget* frame = CurrentFrame->frame();
     Panel2->layout()->addWidget(frame);
     frame->show();
@@ -364,10 +366,13 @@ void TMainForm::RememberInputs1Click() {
 }
 
 bool TMainForm::openDesignFile(const QString& path) {
-    const bool opened = openDesign(path, catalogue_, [this](const QString& listText) {
-        selectCalculator(listText);
-        return CurrentFrame.get();
-    });
+    const bool opened =
+        openDesign(path, catalogue_, [this](const QString& listText, std::unique_ptr<Calculator> built) {
+            prebuilt_ = std::move(built);
+            selectCalculator(listText);
+            prebuilt_.reset();  // left when the frame could not be hosted
+            return CurrentFrame.get();
+        });
     if (opened && recentDesigns_) {
         recentDesigns_->add(path);
         refreshRecentDesigns();

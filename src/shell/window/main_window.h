@@ -110,6 +110,7 @@ private:
     std::unique_ptr<RememberedInputs> rememberedInputs_;
 
     std::unique_ptr<Calculator> CurrentFrame;  // the hosted calculator and its frame
+    std::unique_ptr<Calculator> prebuilt_;     // the next one to host, when built beforehand
     QLabel* StaticText1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QFrame* Panel2 = nullptr;

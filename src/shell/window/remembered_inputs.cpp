@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace tx {
 namespace {
 
@@ -35,7 +37,8 @@ QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
-RememberedInputs::RememberedInputs(QString file) : file_(std::move(file)) {
+RememberedInputs::RememberedInputs(QString file)
+    : file_(std::move(file)), writer_(QFile::encodeName(file_).toStdString()) {
     if (!QFileInfo::exists(file_)) return;
     try {
         kept_ = parseKept(readDesignBytes(file_));
@@ -55,13 +58,30 @@ void RememberedInputs::leave(const QString& listText, const Calculator& calculat
     if (kept == values) return;
     kept = std::move(values);
     write();
+    tellFailure();
+}
+
+void RememberedInputs::flush() {
+    writer_.flush();
+    tellFailure();
+}
+
+void RememberedInputs::tellFailure() {
+    const std::string failure = writer_.takeFailure();
+    if (failure.empty() || writeFailureShown_) return;
+    writeFailureShown_ = true;
+    dialogs().showError(QString("The inputs cannot be remembered in \"%1\": %2.")
+                            .arg(native(file_), QString::fromLocal8Bit(failure.c_str())));
 }
 
 void RememberedInputs::restore(const QString& listText, const Calculator& calculator) const {
     const auto kept = kept_.find(listText);
     if (kept == kept_.end()) return;
-    // Up to an item this version no longer offers (a damaged file's item 99).
-    for (const InputValue& value : orderedLike(calculator.givenInputs(), kept->second)) {
+    // What differs from the fresh frame, up to an item this version no longer offers (a
+    // damaged file's item 99).
+    const InputValues fresh = calculator.givenInputs();
+    for (const InputValue& value : orderedLike(fresh, kept->second)) {
+        if (std::find(fresh.begin(), fresh.end(), value) != fresh.end()) continue;
         if (!unofferedValue(calculator, {value}).isEmpty()) return;
         calculator.replay({value});
     }
@@ -75,14 +95,7 @@ void RememberedInputs::write() {
         first = false;
     }
     text += first ? "}\n}\n" : "\n  }\n}\n";
-    try {
-        writeWholeFile(file_, text);
-    } catch (const DesignFileError& error) {
-        if (writeFailureShown_) return;
-        writeFailureShown_ = true;
-        dialogs().showError(QString("The inputs cannot be remembered in \"%1\": %2")
-                                .arg(native(file_), QString::fromStdString(error.what())));
-    }
+    writer_.write(text.toStdString());
 }
 
 }  // namespace tx
