@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 zlib1g-dev libminizip-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-codes ngspice fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream dpkg-dev file poppler-utils nec2c unrtf
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream dpkg-dev file poppler-utils nec2c unrtf
   clang clang-format libfuzzer-14-dev xvfb libxcb1-dev lintian openbox xdotool x11-utils atlc
 )
 missing=()

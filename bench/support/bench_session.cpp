@@ -59,6 +59,20 @@ int runMainWindowBenchmarks(int argc, char** argv, const QString& countriesDatab
     return session.reportMessages() ? 0 : 1;
 }
 
+void registerForEveryEntry(
+    const std::string& prefix,
+    const std::function<void(benchmark::State&, const QString& entry, const QString& other)>& run) {
+    const Catalogue catalogue = calculatorCatalogue();
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const QString entry = catalogue[i].listText;
+        const QString other = catalogue[(i + 1) % catalogue.size()].listText;
+        benchmark::RegisterBenchmark((prefix + "/" + entry.toStdString()).c_str(),
+                                     [run, entry, other](benchmark::State& state) { run(state, entry, other); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 bool BenchSession::reportMessages() const {
     for (const RecordedMessage& message : dialogs_->messages())
         std::fprintf(stderr, "benchmark showed a %s: %s\n", qPrintable(message.kind), qPrintable(message.text));

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <string>
 
 namespace tx {
 
@@ -31,6 +34,12 @@ int runWidgetBenchmarks(int argc, char** argv);
 // Returns 0, or 1 when a dialog was shown.
 int runMainWindowBenchmarks(int argc, char** argv, const QString& countriesDatabase,
                             const std::function<void(TMainForm&)>& registerBenchmarks);
+
+// Registers one benchmark a catalogue entry, named prefix + "/" + its list text, in manual time
+// and milliseconds; `run` gets the entry and the one after it (to open in between).
+void registerForEveryEntry(
+    const std::string& prefix,
+    const std::function<void(benchmark::State&, const QString& entry, const QString& other)>& run);
 
 class BenchSession {
 public:

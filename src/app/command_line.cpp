@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <QFileInfo>
+
 #include <string_view>
 
 namespace tx {
@@ -8,10 +10,11 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h") {
-            out << "Usage: tellurix [--help | --version]\n"
+            out << "Usage: tellurix [--help | --version | FILE]\n"
                    "RF and antenna calculators for radio amateurs.\n\n"
                    "  -h, --help   print this text and exit\n"
-                   "  --version    print the program's version and exit\n\n"
+                   "  --version    print the program's version and exit\n"
+                   "  FILE         open the design file (.tellurix) saved by File > Save Design\n\n"
                    "The manual page (man tellurix) describes the program and its files; in the\n"
                    "program, F1 opens the manual of the calculator on screen.\n";
             return 0;
@@ -22,6 +25,12 @@ std::optional<int> answerCommandLine(int argc, const char* const argv[], std::os
         }
     }
     return std::nullopt;
+}
+
+QString designFileArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith('-')) return QFileInfo(arguments[i]).absoluteFilePath();
+    return {};
 }
 
 }  // namespace tx

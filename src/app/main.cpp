@@ -23,7 +23,12 @@ int main(int argc, char* argv[]) {
     tx::installFormatSettings(QLocale::system());
     tx::applyApplicationLook(application);
 
-    tx::TMainForm window(tx::buildConfig(), tx::calculatorCatalogue());
+    tx::Config config = tx::buildConfig();
+    config.rememberInputs = true;  // until the user turns it off
+    tx::TMainForm window(config, tx::calculatorCatalogue());
+    // `tellurix FILE` (a file manager's Open With) opens the design once the window is up.
+    if (const QString design = tx::designFileArgument(QApplication::arguments()); !design.isEmpty())
+        window.openDesignAtStart(design);
     window.show();
     return QApplication::exec();
 }

@@ -35,6 +35,7 @@ void rtfWriter(std::string_view input);
 void necExport(std::string_view input);
 void bulletinLabel(std::string_view input);
 void touchstoneReader(std::string_view input);
+void designReader(std::string_view input);
 
 struct NamedTarget {
     const char* name;  // also the folder of its seeds and regression inputs
@@ -49,6 +50,7 @@ inline constexpr NamedTarget kTargets[] = {
     {"version_record", versionRecord},   {"ltspice_filler", ltspiceFiller},
     {"rtf_writer", rtfWriter},           {"nec_export", necExport},
     {"bulletin_label", bulletinLabel},   {"touchstone_reader", touchstoneReader},
+    {"design_reader", designReader},
 };
 
 }  // namespace tx::fuzz

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,41 @@ TEST(Drive, DrivesTheCircuitDialogs) {
     EXPECT_TRUE(test::control(tol, "btnTolRun")["enabled"].toBool());
     EXPECT_EQ(test::messageTexts(tol).last(), "Seed must be a whole number from 0 to 18446744073709551615");
     EXPECT_EQ(tol["focus"].toString(), "edTolSeed");
+}
+
+// A script answers the file choosers of Save and Open Design, and turns Remember Inputs on.
+TEST(Drive, AnswersTheDesignFileChoosersAndRemembersInputsWhenAsked) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("l.tellurix");
+    const auto script = [&](bool remember) {
+        return runDriveScript(QJsonObject{{"window", "main"},
+                                          {"config", QJsonObject{{"siteUrl", "http://127.0.0.1:9"},
+                                                                 {"probeHost", "127.0.0.1:9"},
+                                                                 {"bulletinUrl", "http://127.0.0.1:9/wwv.txt"},
+                                                                 {"rememberInputs", remember}}},
+                                          {"steps", test::steps(R"([{"select": {"ListBox1": "L Network"}},
+                {"set": {"edln_r1": "50", "edln_r2": "200", "edln_freq": "7"}}, {"leave": "edln_freq"},
+                {"select": {"ListBox1": "SWR"}}, {"select": {"ListBox1": "L Network"}}])")}});
+    };
+    EXPECT_EQ(controlText(script(false), "edln_r1"), "");
+    EXPECT_EQ(controlText(script(true), "edln_r1"), "50");
+
+    const QJsonObject saved = runDriveScript(QJsonObject{
+        {"window", "main"},
+        {"config", QJsonObject{{"siteUrl", "http://127.0.0.1:9"},
+                               {"probeHost", "127.0.0.1:9"},
+                               {"bulletinUrl", "http://127.0.0.1:9/wwv.txt"}}},
+        {"steps",
+         QJsonArray{QJsonObject{{"select", QJsonObject{{"ListBox1", "L Network"}}}},
+                    QJsonObject{{"set", QJsonObject{{"edln_r1", "50"}, {"edln_r2", "200"}, {"edln_freq", "7"}}}},
+                    QJsonObject{{"click", "btnln_compute"}}, QJsonObject{{"answer", path}},
+                    QJsonObject{{"click", "SaveDesign1"}}, QJsonObject{{"select", QJsonObject{{"ListBox1", "SWR"}}}},
+                    QJsonObject{{"answer", path}}, QJsonObject{{"click", "OpenDesign1"}}}}});
+    EXPECT_EQ(controlText(saved, "ListBox1"), "L Network");
+    EXPECT_EQ(controlText(saved, "lblln_l"), "1.97 uh");
+    QStringList kinds;
+    for (const auto& m : saved["messages"].toArray()) kinds << m.toObject()["kind"].toString();
+    EXPECT_EQ(kinds.filter(QRegularExpression("^(save|open|information)$")), QStringList({"save", "open"}));
 }
 
 // Typing sends any text key by key: full-width digits, an emoji (a pair of UTF-16 halves),

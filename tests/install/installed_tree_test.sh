@@ -14,6 +14,14 @@ id=org.tellurix.Tellurix
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+
+# A design file is of the MIME type the launcher entry declares, once the installed tree's
+# MIME database is built (a package's trigger does it on a system).
+grep -qx "MimeType=application/x-tellurix-design;" "$prefix/share/applications/$id.desktop" || fail "no MIME type in the entry"
+update-mime-database "$prefix/share/mime"
+printf '{"format": "tellurix-design", "version": 1}\n' >"$work/filter.tellurix"
+type=$(XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$work/none" xdg-mime query filetype "$work/filter.tellurix")
+[ "$type" = application/x-tellurix-design ] || fail "xdg-mime query filetype says $type"
 for file in scv.csv PassiveLP.asc PassiveBP.asc Elliptical.asc Elliptical.plt PassiveBP.plt Vantoro.db \
             site/files/meridan.version site/files/countries.zip; do
   [ -f "$prefix/share/tellurix/$file" ] || fail "share/tellurix/$file is not installed"

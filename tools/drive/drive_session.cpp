@@ -144,6 +144,7 @@ Config configFrom(const QJsonObject& script) {
     take("probeHost", config.probeHost);
     take("mapKey", config.mapKey);
     take("updatePublicKey", config.updatePublicKey);
+    config.rememberInputs = overrides.value("rememberInputs").toBool(false);
     return config;
 }
 

@@ -493,6 +493,15 @@ InputValues Calculator::inputs() const {
     return values;
 }
 
+InputValues Calculator::givenInputs() const {
+    InputValues values = inputs();
+    forEachLeaf(description_->items, [&](const Content& c) {
+        if (const auto* in = std::get_if<Input>(&c); in && in->result)
+            std::erase_if(values, [&](const InputValue& v) { return v.name == in->name; });
+    });
+    return values;
+}
+
 void Calculator::replay(const InputValues& values) const {
     for (const InputValue& v : values) {
         QWidget* w = frame_ ? frame_->findChild<QWidget*>(v.name) : nullptr;
@@ -510,6 +519,28 @@ void Calculator::replay(const InputValues& values) const {
             if (button->isChecked() != v.value.toBool()) pressButton(button);
         }
     }
+}
+
+ResultTexts Calculator::results() const {
+    ResultTexts results;
+    if (!frame_) return results;
+    forEachLeaf(description_->items, [&](const Content& c) {
+        const QString* name = nameOf(c);
+        QWidget* w = name && !name->isEmpty() ? frame_->findChild<QWidget*>(*name) : nullptr;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && !std::holds_alternative<Picture>(c))
+            text = shownText(label);
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(w); edit && edit->isReadOnly())
+            text = edit->text();
+        else if (const auto* in = std::get_if<Input>(&c); in && in->result && edit)
+            text = edit->text();
+        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+            text = memo->toPlainText();
+        else if (const auto* rich = qobject_cast<const QTextEdit*>(w))
+            text = rich->toPlainText();
+        if (!text.isEmpty()) results.push_back({*name, text});
+    });
+    return results;
 }
 
 QList<QWidget*> Calculator::tabChain() const {

@@ -5,6 +5,7 @@
 // user would, its Tab order and the buttons Return presses.
 #include "calculators/kit/calculator_report.h"
 #include "calculators/kit/form_description.h"
+#include "designs/input_value.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,16 +18,6 @@ class QAbstractButton;
 class QLineEdit;
 
 namespace tx {
-
-// One input's state: an edit's text (QString), a chosen item of a combo box or radio group
-// (int, -1 for none; an input's unit box comes before its edit), a check box's or lone radio button's state (bool), a
-// slider's position (int).
-struct InputValue {
-    QString name;
-    QVariant value;
-    bool operator==(const InputValue&) const = default;
-};
-using InputValues = std::vector<InputValue>;
 
 // An edit and the button its group declares as the one Return presses.
 struct ReturnKey {
@@ -51,9 +42,16 @@ public:
 
     // Every input control's state, in the description's order.
     InputValues inputs() const;
+    // The inputs a user gives: inputs() without the edits the frame writes its results into
+    // (opening a design types those after computing, only where the file's text differs;
+    // remembered inputs keep these alone, as typing into a half-empty design would fail).
+    InputValues givenInputs() const;
     // Puts the values back as a user would, in order: sets and leaves each edit; picks each
     // item, clicks each check box or lone radio button and moves each slider whose state differs.
     void replay(const InputValues& values) const;
+    // Every named result's text as shown (result labels, the edits a frame writes into, named
+    // texts, memos), in the description's order; an empty one is left out.
+    ResultTexts results() const;
 
     // The controls Tab walks, in the description's order, into group boxes and tab pages;
     // within each group box, page or the form, its push buttons after its other controls.

@@ -16,6 +16,10 @@ struct Config {
     int bulletinDelayMs = 3000;  // from the start to fetching the solar bulletin
     int clockTickMs = 1000;      // the status-bar clock
     int archivePauseMs = 2000;   // after the countries archive is downloaded, before it is opened
+
+    // Edit ▸ Remember Inputs until the user sets it: the program turns it on, tests and
+    // tellurix-drive run with it off unless they ask for it.
+    bool rememberInputs = false;
 };
 
 // The build's settings; an empty site address means the local mirror beside the program.

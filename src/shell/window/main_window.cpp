@@ -15,13 +15,20 @@
 #include "shell/window/calculator_print.h"
 #include "shell/window/calculator_report.h"
 #include "shell/window/circuit_tools.h"
+#include "shell/window/design_files.h"
 #include "shell/window/keyboard_access.h"
 #include "shell/window/manual_viewer.h"
+#include "shell/window/recent_designs.h"
+#include "shell/window/remembered_inputs.h"
 #include "shell/window/status_label.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace tx {
 
@@ -43,6 +51,7 @@ TMainForm::TMainForm(Config config, Catalogue catalogue, QWidget* parent)
     setActiveConfig(config_);  // the calculators it hosts use the window's settings
     buildLayout();
     buildMenus();
+    setAcceptDrops(true);  // a design file dropped on the window opens
     FormCreate();
     // The program's icon, shown by the About box and the desktop.
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(":/icons/tellurix.svg"));
@@ -153,6 +162,14 @@ void TMainForm::buildMenus() {
     File1->setObjectName("File1");
     SolarUpdate1 = addItem(File1, "SolarUpdate1", "&Solar Update", ":/icons/solar.svg", &TMainForm::SolarUpdate1Click);
     File1->addSeparator();
+    OpenDesign1 = addItem(File1, "OpenDesign1", "&Open Design…", "", &TMainForm::OpenDesign1Click);
+    OpenDesign1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveDesign1 = addItem(File1, "SaveDesign1", "Save &Design…", "", &TMainForm::SaveDesign1Click);
+    SaveDesign1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    RecentDesigns1 = File1->addMenu("&Recent Designs");
+    RecentDesigns1->setObjectName("RecentDesigns1");
+    RecentDesigns1->setEnabled(false);
+    File1->addSeparator();
     Print1 = addItem(File1, "Print1", "&Print…", "", &TMainForm::Print1Click);
     Print1->setShortcut(QKeySequence::Print);
     ExportPDF1 = addItem(File1, "ExportPDF1", "&Export PDF…", "", &TMainForm::ExportPDF1Click);
@@ -164,7 +181,11 @@ void TMainForm::buildMenus() {
     // Ctrl+C copies the results unless an edit with the focus takes it for its own text.
     CopyResults1 = addItem(Edit1, "CopyResults1", "&Copy Results", "", &TMainForm::CopyResults1Click);
     CopyResults1->setShortcut(QKeySequence::Copy);
-    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(false);
+    Edit1->addSeparator();
+    RememberInputs1 = addItem(Edit1, "RememberInputs1", "&Remember Inputs", "", &TMainForm::RememberInputs1Click);
+    RememberInputs1->setCheckable(true);
+    RememberInputs1->setChecked(config_.rememberInputs);
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1, SaveDesign1}) action->setEnabled(false);
     Tools = new CircuitTools(this, menuBar());
     File2 = menuBar()->addMenu("&Help");
     File2->setObjectName("File2");
@@ -186,6 +207,10 @@ void TMainForm::FormCreate() {
         derivePaths(state.paths);
         createDataFolder(state.paths.dataFolder);
         openSettings(state);
+        recentDesigns_ = std::make_unique<RecentDesigns>(state.paths.dataFolder + "recent-designs.txt");
+        refreshRecentDesigns();
+        RememberInputs1->setChecked(state.settings->GetSetting(kRememberInputsKey, config_.rememberInputs));
+        if (RememberInputs1->isChecked()) readRememberedInputs();
         const QPoint stored(state.settings->GetSetting("Left", x()), state.settings->GetSetting("Top", y()));
         placeKeeper_.place(placeOnAScreen(stored, size(), pos()));
         SolarTimer->start();
@@ -211,7 +236,8 @@ void TMainForm::paintEvent(QPaintEvent* event) {
     QTimer::singleShot(0, this, [this] { startVersionCheck(); });
 }
 
-// A failure to open the databases ends the first show there: no calculator is reopened and
+// A failure to open the databases ends the first show there (a design named on the command
+// line still opens): no calculator is reopened and
 // no version check runs. Without the countries data (no network) the last calculator opens,
 // but the version check, which would fail the same way, does not run.
 void TMainForm::FormShow() {
@@ -219,11 +245,13 @@ void TMainForm::FormShow() {
         if (outcome != StartData::Opened) {
             startupPending_ = false;
             if (outcome == StartData::WithoutCountries) reopenLastCalculator();
-            return;
+        } else {
+            databasesOpened_ = true;
+            reopenLastCalculator();
         }
-        databasesOpened_ = true;
-        reopenLastCalculator();
-        startVersionCheck();
+        // A design named on the command line opens over the last calculator.
+        if (!designAtStart_.isEmpty()) openDesignFile(std::exchange(designAtStart_, QString()));
+        if (outcome == StartData::Opened) startVersionCheck();
     });
 }
 
@@ -266,6 +294,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
+    leaveCalculator();
+    if (rememberedInputs_) rememberedInputs_->flush();
     closeReferenceDatabases();
     AppState& state = app();
     if (!state.settings) return;
@@ -297,6 +327,7 @@ void TMainForm::ListBox1Click() {
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item) return;
     if (CurrentFrame) {
+        leaveCalculator();
         CurrentFrame.reset();
         // The style caches its drawings of controls under keys of each control's palette, which
         // every frame has anew: what the old frame left there is never drawn again, and the
@@ -305,14 +336,90 @@ void TMainForm::ListBox1Click() {
     }
     const CatalogueEntry* entry = findEntry(catalogue_, item->text());
     if (!entry) return;
-    CurrentFrame = entry->create(Panel2);
+    // A frame built beforehand (an opened design's, checked on it) is hosted as it is.
+    CurrentFrame = prebuilt_ ? std::move(prebuilt_) : entry->create(Panel2);
     QWidget* frame = CurrentFrame->frame();
     Panel2->layout()->addWidget(frame);
     frame->show();
-    for (QAction* action : {Print1, ExportPDF1, CopyResults1}) action->setEnabled(true);
+    hostedText_ = entry->listText;
+    for (QAction* action : {Print1, ExportPDF1, CopyResults1, SaveDesign1}) action->setEnabled(true);
     const QList<QWidget*> chain = arrangeKeyboardAccess(*CurrentFrame);
     if (!chain.isEmpty()) setTabOrder(ListBox1, chain.first());  // Tab from the list enters the calculator
     Tools->host(frame, item->text());
+    if (RememberInputs1->isChecked() && rememberedInputs_) rememberedInputs_->restore(hostedText_, *CurrentFrame);
+}
+
+// The inputs of the calculator being left are kept for its next opening.
+void TMainForm::leaveCalculator() {
+    if (CurrentFrame && RememberInputs1->isChecked() && rememberedInputs_)
+        rememberedInputs_->leave(hostedText_, *CurrentFrame);
+}
+
+void TMainForm::readRememberedInputs() {
+    if (!rememberedInputs_ && !app().paths.dataFolder.isEmpty())
+        rememberedInputs_ = std::make_unique<RememberedInputs>(app().paths.dataFolder + "remembered-inputs.json");
+}
+
+void TMainForm::RememberInputs1Click() {
+    if (RememberInputs1->isChecked()) readRememberedInputs();
+    if (app().settings) app().settings->SaveSetting(kRememberInputsKey, RememberInputs1->isChecked());
+}
+
+bool TMainForm::openDesignFile(const QString& path) {
+    const bool opened =
+        openDesign(path, catalogue_, [this](const QString& listText, std::unique_ptr<Calculator> built) {
+            prebuilt_ = std::move(built);
+            selectCalculator(listText);
+            prebuilt_.reset();  // left when the frame could not be hosted
+            return CurrentFrame.get();
+        });
+    if (opened && recentDesigns_) {
+        recentDesigns_->add(path);
+        refreshRecentDesigns();
+    }
+    return opened;
+}
+
+void TMainForm::SaveDesign1Click() {
+    if (!CurrentFrame) return;
+    const QString path = saveDesign(*CurrentFrame, hostedText_, app().paths.documentsFolder);
+    if (!path.isEmpty() && recentDesigns_) {
+        recentDesigns_->add(path);
+        refreshRecentDesigns();
+    }
+}
+
+void TMainForm::OpenDesign1Click() {
+    if (const QString path = chooseDesign(app().paths.documentsFolder); !path.isEmpty()) openDesignFile(path);
+}
+
+// A file that is gone leaves the list with a message; any other opens.
+void TMainForm::refreshRecentDesigns() {
+    fillRecentMenu(RecentDesigns1, recentDesigns_->paths(), [this](const QString& path) {
+        guarded([this, path] {
+            if (QFileInfo(path).isFile()) {
+                openDesignFile(path);
+                return;
+            }
+            recentDesigns_->remove(path);
+            refreshRecentDesigns();
+            CenteredMessageDlg(this,
+                               QString("The design \"%1\" no longer exists; it was removed from Recent Designs.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               MsgDlgType::Information, 0, MsgDlgButton::OK);
+        });
+    });
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!designFileIn(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString path = designFileIn(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    guarded([this, path] { openDesignFile(path); });
 }
 
 CalculatorReport TMainForm::currentReport() const { return CurrentFrame->report(ListBox1->currentItem()->text()); }

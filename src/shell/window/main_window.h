@@ -19,6 +19,8 @@ class QTimer;
 namespace tx {
 
 class CircuitTools;
+class RecentDesigns;
+class RememberedInputs;
 class TAboutBox;
 class TManualViewer;
 struct CalculatorReport;
@@ -31,6 +33,7 @@ public:
     static constexpr int kDesignLeft = 200;
     static constexpr int kDesignTop = 120;
     static constexpr const char* kLastCalculatorKey = "Calculator";  // list text of the last choice
+    static constexpr const char* kRememberInputsKey = "RememberInputs";
 
     TMainForm(Config config, Catalogue catalogue, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -43,12 +46,18 @@ public:
     // Whether a request of the window (or the first show's steps, or a tolerance run) is still
     // under way.
     bool requestsPending() const;
+    // Opens the design file (a bad one is shown and changes nothing); whether it opened.
+    bool openDesignFile(const QString& path);
+    // The design to open once the first show has reopened the last calculator (the command line).
+    void openDesignAtStart(const QString& path) { designAtStart_ = path; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildLayout();
@@ -59,6 +68,12 @@ private:
     void reopenLastCalculator();
     void startVersionCheck();
     void ListBox1Click();
+    void leaveCalculator();
+    void SaveDesign1Click();
+    void OpenDesign1Click();
+    void RememberInputs1Click();
+    void readRememberedInputs();
+    void refreshRecentDesigns();
     CalculatorReport currentReport() const;
     void CopyResults1Click();
     void Print1Click();
@@ -89,8 +104,13 @@ private:
     bool versionPending_ = false;
     bool installPending_ = false;
     QString publishedVersion_;  // the newer release the banner offers
+    QString hostedText_;        // the list text of the hosted calculator
+    QString designAtStart_;
+    std::unique_ptr<RecentDesigns> recentDesigns_;
+    std::unique_ptr<RememberedInputs> rememberedInputs_;
 
     std::unique_ptr<Calculator> CurrentFrame;  // the hosted calculator and its frame
+    std::unique_ptr<Calculator> prebuilt_;     // the next one to host, when built beforehand
     QLabel* StaticText1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QFrame* Panel2 = nullptr;
@@ -103,10 +123,14 @@ private:
     QMenu* File1 = nullptr;
     QMenu* File2 = nullptr;
     QAction* SolarUpdate1 = nullptr;
+    QAction* OpenDesign1 = nullptr;
+    QAction* SaveDesign1 = nullptr;
+    QMenu* RecentDesigns1 = nullptr;
     QAction* Print1 = nullptr;
     QAction* ExportPDF1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* CopyResults1 = nullptr;
+    QAction* RememberInputs1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* CheckforUpdate1 = nullptr;
     QAction* About1 = nullptr;
