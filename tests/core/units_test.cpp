@@ -168,6 +168,9 @@ TEST(FormatSi, PicksThePrefixAndRoundsToTheDigits) {
         {1234.5L, Quantity::Ratio, 4, "1235"},
         {3e-21L, Quantity::Capacitance, 4, "0.003000 aF"},  // beyond the prefixes
         {2e18L, Quantity::Frequency, 2, "2000 PHz"},
+        {1e100L, Quantity::Resistance, 4, "1.000E+100 Ω"},  // far beyond: scientific
+        {2.5e-30L, Quantity::Capacitance, 4, "2.500E-030 F"},
+        {3.2e9L, Quantity::Ratio, 3, "3.20E+009"},
         {inf, Quantity::Power, 4, "INF W"},
         {-inf, Quantity::Power, 4, "-INF W"},
         {std::nanl(""), Quantity::Voltage, 4, "NAN V"},

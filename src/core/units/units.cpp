@@ -139,6 +139,10 @@ std::string formatSi(long double siValue, std::string_view baseSymbol, int signi
     const long double rounded = *parseExtended(scientific);
     static constexpr Prefix kNone{0, ""};
     const Prefix& prefix = siValue == 0 || baseSymbol.empty() ? kNone : prefixFor(exponent);
+    // Far beyond the prefixes (or a symbol-less ratio of any size) the fixed form would be a
+    // long run of zeros: the scientific form reads better.
+    if (siValue != 0 && (exponent - prefix.exponent > 5 || exponent < -24))
+        return withSymbol(formatFloat("%." + std::to_string(digits) + "e", siValue), "", baseSymbol);
     const int decimals = std::max(digits - 1 - (exponent - prefix.exponent), 0);
     return withSymbol(formatFixed(rounded / std::pow(10.0L, prefix.exponent), decimals), prefix.symbol, baseSymbol);
 }
