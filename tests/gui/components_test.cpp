@@ -348,7 +348,7 @@ TEST_F(ComponentFrames, AirCoilInInchesIsTheSameCoil) {
     const QJsonArray inches = steps(R"([{"select": {"edac_d_unit": 1, "edac_pitch_unit": 1, "edac_wire_unit": 1}}])");
     auto out = drive("Air Core Coil", inches);
     EXPECT_EQ(texts(out, {"edac_d", "edac_pitch", "edac_wire"}),
-              QStringList({"0.984251968503937", "0.078740157480315", "0.0393700787401575"}));
+              QStringList({"0.984251968504", "0.0787401574803", "0.0393700787402"}));
     EXPECT_EQ(controlText(out, "lblac_l"), "");  // switching computes nothing
     QJsonArray computed = inches;
     computed.append(QJsonObject{{"click", "btnac_compute"}});

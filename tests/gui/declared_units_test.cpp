@@ -105,14 +105,17 @@ TEST_F(DeclaredUnitsForm, PickingAnotherUnitConvertsTheTypedNumberWithoutComputi
     setControlText(edit("edLen"), "ten");
     selectControlIndex(uom, 1);
     EXPECT_EQ(edit("edLen")->text(), "ten");
-    setControlText(edit("edLen"), "10");
+    setControlText(edit("edLen"), "3");
     selectControlIndex(uom, 0);
-    EXPECT_EQ(edit("edLen")->text(), "32.8083989501312");
+    EXPECT_EQ(edit("edLen")->text(), "9.84251968504");
+    selectControlIndex(uom, 1);  // and back: the typed text again
+    EXPECT_EQ(edit("edLen")->text(), "3");
+    selectControlIndex(uom, 0);
 
     // A frame setting the box itself says the text is in that unit: nothing converts.
     uom->setCurrentIndex(1);
-    EXPECT_EQ(edit("edLen")->text(), "32.8083989501312");
-    EXPECT_DOUBLE_EQ(*frame->readSi("edLen"), 32.8083989501312);
+    EXPECT_EQ(edit("edLen")->text(), "9.84251968504");
+    EXPECT_DOUBLE_EQ(*frame->readSi("edLen"), 9.84251968504);
 }
 
 TEST_F(DeclaredUnitsForm, TheReportPrintsEveryDeclaredUnit) {

@@ -387,7 +387,7 @@ TEST(PcbLinesFrame, AnotherUnitConvertsTheShownValueAndTheLineStaysTheSame) {
     const auto out = drive("PCB Transmission Lines", steps(R"([
         {"select": {"edpcb_h_unit": 1, "edpcb_t_unit": 2, "edpcb_w_unit": 1, "edpcb_f_unit": 3}}])"));
     EXPECT_EQ(texts(out, {"edpcb_h", "edpcb_t", "edpcb_w", "edpcb_f"}),
-              QStringList({"62.992125984252", "0.00137795275590551", "118.110236220472", "1"}));
+              QStringList({"62.9921259843", "0.00137795275591", "118.11023622", "1"}));
     EXPECT_EQ(texts(out, kPcbResults), QStringList(4, ""));  // switching computes nothing
     const auto analysed = drive("PCB Transmission Lines", steps(R"([
         {"select": {"edpcb_h_unit": 1, "edpcb_t_unit": 2, "edpcb_w_unit": 1, "edpcb_f_unit": 3}},

@@ -123,7 +123,8 @@ void CalculatorForm::showSi(const QString& name, long double siValue) {
     }
     for (const form::Input* in : built_.inputs)
         if (in->name == name) {
-            edit(name)->setText(QString::fromStdString(formatGeneral(siValue / unitOfInput(*in).toBase)));
+            edit(name)->setText(
+                QString::fromStdString(formatGeneral(siValue / unitOfInput(*in).toBase, form::kConvertedDigits)));
             return;
         }
     throw std::logic_error("the form has no result or input named " + name.toStdString() +

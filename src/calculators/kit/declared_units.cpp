@@ -60,7 +60,8 @@ void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box) {
         shown->before = -1;
         if (from < 0 || index < 0 || from == index) return;
         if (const std::optional<long double> value = parseExtended(edit->text().toStdString()))
-            edit->setText(QString::fromStdString(formatGeneral(*value * units[from]->toBase / units[index]->toBase)));
+            edit->setText(QString::fromStdString(
+                formatGeneral(*value * units[from]->toBase / units[index]->toBase, kConvertedDigits)));
     });
 }
 

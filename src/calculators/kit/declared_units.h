@@ -9,6 +9,11 @@ class QLineEdit;
 
 namespace tx::form {
 
+// A number converted into another unit is written with 12 significant digits: more than any
+// typed value has, and few enough that a conversion and its way back give the typed text again
+// (3 mm to mil and back is "3", not "2.99999999999999").
+inline constexpr int kConvertedDigits = 12;
+
 // The unit of the quantity's table written `symbol`; throws std::logic_error when there is
 // none (a description naming a unit its quantity lacks).
 const Unit& unitNamed(Quantity quantity, const QString& symbol);

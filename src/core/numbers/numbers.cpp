@@ -318,6 +318,6 @@ std::string formatFixedShowingDigits(long double value, int decimals, int signif
     return text;
 }
 
-std::string formatGeneral(long double value) { return floatText('g', value, 15); }
+std::string formatGeneral(long double value, int significantDigits) { return floatText('g', value, significantDigits); }
 
 }  // namespace tx

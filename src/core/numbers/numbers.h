@@ -50,9 +50,9 @@ inline std::string formatElementValue(long double value, int decimals) {
     return formatFixedShowingDigits(value, decimals, 3);
 }
 
-// General form: up to 15 significant digits, no trailing zeros, exponent notation
-// ("1.5E-7", "1E20") for very large or very small magnitudes.
-std::string formatGeneral(long double value);
+// General form: up to 15 significant digits (or as given), no trailing zeros, exponent
+// notation ("1.5E-7", "1E20") for very large or very small magnitudes.
+std::string formatGeneral(long double value, int significantDigits = 15);
 
 // Trims blanks (spaces, tabs) from both ends.
 std::string_view trimBlanks(std::string_view text);
