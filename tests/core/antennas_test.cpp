@@ -173,8 +173,8 @@ TEST(Hentenna, WorkedExample) {
     const struct {
         double unit;
         const char* texts[4];
-    } cases[] = {{kHentennaUnits[0], {"1108.7324", "415.7746", "138.5915", "108.8028"}},
-                 {kHentennaUnits[3], {"28.1618", "10.5607", "3.5202", "2.7636"}}};
+    } cases[] = {{1, {"1108.7324", "415.7746", "138.5915", "108.8028"}},  // inches
+                 {0.0254, {"28.1618", "10.5607", "3.5202", "2.7636"}}};   // metres
     for (const auto& c : cases) {
         const HentennaDimensions h = hentennaDimensions(14.2, c.unit);
         const double values[] = {h.length, h.height, h.width, h.match};
@@ -187,8 +187,8 @@ TEST(Yagi, WorkedExampleWithTheMetreTies) {
         double unit;
         const char* texts[8];
     } cases[] = {
-        {kYagiUnits[0], {"35.238", "33.923", "31.174", "30.935", "10.670", "12.883", "14.920", "38.473"}},
-        {kYagiUnits[2], {"10.740", "10.340", "9.502", "9.429", "3.252", "3.927", "4.548", "11.727"}},
+        {1 / 0.3048, {"35.238", "33.923", "31.174", "30.935", "10.670", "12.883", "14.920", "38.473"}},  // feet
+        {1, {"10.740", "10.340", "9.502", "9.429", "3.252", "3.927", "4.548", "11.727"}},                // metres
     };
     for (const auto& c : cases) {
         const YagiDimensions y = yagiDimensions(14, c.unit);

@@ -109,8 +109,6 @@ TEST(DbConversions, GainLossInDecibelsAndPercent) {
 }
 
 TEST(DbConversions, WattsAndDbm) {
-    EXPECT_EQ(kConverterPowerFactors[2], 1.0);         // "W"
-    EXPECT_EQ(kConverterPowerFactors[3] * 1000, 1.0);  // "mW"
     EXPECT_EQ(formatFixed(wattsToDbm(5, 1), 3), "36.990");
     EXPECT_EQ(formatFixed(wattsToDbm(5, 0.001), 3), "6.990");
     EXPECT_EQ(formatFixed(dbmToWatts(30, 0.001), 7), "1000.0000000");
@@ -132,10 +130,8 @@ TEST(Lm317, EachResistorAndTheVoltageFromTheOtherTwo) {
 }
 
 TEST(RadioHorizon, UnitTablesAndDistances) {
-    EXPECT_STREQ(kHorizonDistanceUnits[2].name, "Statue Miles");
-    EXPECT_NEAR(1 / kHorizonDistanceUnits[1].factor, 1.852, 1e-8);  // km per nautical mile (factor given to 9 digits)
-    EXPECT_NEAR(1 / kHorizonDistanceUnits[2].factor, 1.609344, 1e-8);  // km per statute mile
-    const RadioHorizon feet = radioHorizon(100 * kHorizonHeightFactors[1], kHorizonDistanceUnits[2].factor);
+    EXPECT_STREQ(kHorizonDistanceNames[2], "Statue Miles");
+    const RadioHorizon feet = radioHorizon(100 * 0.3048, 1 / 1.609344);  // 100 ft, in statute miles
     EXPECT_EQ(formatFixed(feet.lineOfSight, 2), "12.25");
     EXPECT_EQ(formatFixed(feet.serviceRange, 2), "14.13");
     EXPECT_EQ(formatFixed(radioHorizon(-1, 1).lineOfSight, 2), "NAN");

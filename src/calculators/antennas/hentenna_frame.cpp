@@ -26,7 +26,8 @@ form::Description hentennaForm() {
                                 Text::Wrapped),
                            Grid({Input("edFreq", "Frequency (MHz)", "",
                                        "Frequency must be a numerical value greater than 0, try again")}),
-                           Radio("rgUOM", "Unit of Measure", {"Inches", "Feet", "Millimeters", "Meters"}, 0, 2),
+                           Radio("rgUOM", "Unit of Measure", {"Inches", "Feet", "Millimeters", "Meters"}, 0, 2)
+                               .unitsOf(Quantity::Length, {"in", "ft", "mm", "m"}),
                            Row{{Button("btnCompute", "Calculate").byDefault(), Button("btnHentennaNec", "Export NEC"),
                                 Space{}}},
                            Grid({Result("lblLength", "Total Outside Length:", "   "),
@@ -77,7 +78,7 @@ void TUserHentenna::edFreqExit() {
 void TUserHentenna::rgUOMClick() {
     const int item = selectedIndex(radios("rgUOM"));
     if (item < 0) return;
-    setUOM(kHentennaUnits[item]);
+    setUOM(static_cast<double>(convert(1, *findUnit(Quantity::Length, "in"), unitAt("rgUOM", item))));
     btnComputeClick();
 }
 

@@ -19,7 +19,11 @@
 namespace tx {
 namespace {
 
-constexpr double kMillimetres = 1000, kInches = 39.37007874;
+// The diameter unit's count in one metre: what the kept divisor of a diameter in metres is.
+double unitsPerMetre(const char* symbol) {
+    return static_cast<double>(convert(1, *findUnit(Quantity::Length, "m"), *findUnit(Quantity::Length, symbol)));
+}
+const double kMillimetres = unitsPerMetre("mm"), kInches = unitsPerMetre("in");
 
 struct LpdaUnitState {
     double divisor = kMillimetres;

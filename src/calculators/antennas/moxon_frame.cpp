@@ -14,7 +14,8 @@
 namespace tx {
 namespace {
 
-// Radio items in order, and the columns of the result grid.
+// The diameter units of the radio items in order (the design's wavelength constants are its
+// own per unit), and the columns of the result grid.
 constexpr std::array<MoxonUnit, 4> kDiameterUnits{MoxonUnit::Inches, MoxonUnit::Millimeters, MoxonUnit::Feet,
                                                   MoxonUnit::Meters};
 struct UnitColumn {
@@ -53,7 +54,8 @@ form::Description moxonForm() {
          Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
                             Input("edDiameter", "Wire Diameter in selected units", "",
                                   "Wire Diameter is not a numerical value, try again")}),
-                      Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2),
+                      Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2)
+                          .unitsOf(Quantity::Length, {"in", "mm", "ft", "m"}),
                       Row{{Button("Button1", "Calculate").byDefault(), Button("btnMoxonNec", "Export NEC"), Space{}}}}},
               Item(Picture(":/schematics/moxon.svg", "Image1", QSize(360, 225))).stretch(1)}},
          Text("", "Computed Moxon Dimensions", Text::Bold), Grid(resultRows()).table(), Space{}}};
@@ -90,8 +92,7 @@ void TUserMoxon::Button1Click() {
             show(QString("lb%1_%2").arg(kRows[r]).arg(c.suffix), c.pattern, length);
         }
     design_ = m;
-    wireDiameterMetres_ =
-        static_cast<double>(d * moxonWavelengthConstant(MoxonUnit::Meters) / moxonWavelengthConstant(unit));
+    wireDiameterMetres_ = static_cast<double>(d * unitAt("rgUnits", item).toBase);
     try {
         const auto refusal = necRefusal(moxonNecModel(design_, wireDiameterMetres_));
         showNecRefusal(refusal ? QString::fromStdString(*refusal) : QString());

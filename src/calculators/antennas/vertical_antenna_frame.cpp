@@ -34,7 +34,8 @@ form::Description verticalForm() {
                   Text::Description),
              Row{{Radio("rgbWaveLenght", "Wavelength", {"1/4 Wave", "1/2 Wave", "5/8 Wave"}, 0, 3),
                   Item(Radio("rgbMeasure", "Unit of Measurment",
-                             {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}, -1, 5))
+                             {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}, -1, 5)
+                           .unitsOf(Quantity::Length, {kTableUnitSymbols.begin(), kTableUnitSymbols.end()}))
                       .stretch(1)}},
              Row{{Button("btnAnt1Save", "Save"), Button("btnAnt1Print", "Print"), Space{}}},
              Item(Custom("Ant1Memo1", [](QWidget* parent) -> QWidget* {
@@ -66,8 +67,9 @@ void TusrAntenna1::rgbWaveLenghtClick() {
 void TusrAntenna1::rgbMeasureClick() {
     const int item = selectedIndex(radios("rgbMeasure"));
     if (item < 0) return;
-    unitState<VerticalTableChoice>().multiplier = kTableUnits[item].fromFeet;
-    unitState<VerticalTableChoice>().unit = kTableUnits[item].text;
+    unitState<VerticalTableChoice>().multiplier =
+        static_cast<double>(convert(1, *findUnit(Quantity::Length, "ft"), unitAt("rgbMeasure", item)));
+    unitState<VerticalTableChoice>().unit = kTableUnitTexts[item];
     rebuild();
 }
 

@@ -50,7 +50,8 @@ form::Description wireLengthsForm() {
                         {"1/2 Wave in free space", "1/4 wave in free space", "1/2 Wave Dipole", "Full Wave Loop",
                          "1/4 Wave Vertival", "5/8 Wave Vertical", "1/2 Wave Inverted Vee", "3/4 Wave Vertical"},
                         -1, 2),
-                  Radio("gbAnt2UOM", "Unit of Measurement", {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}),
+                  Radio("gbAnt2UOM", "Unit of Measurement", {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"})
+                      .unitsOf(Quantity::Length, {kTableUnitSymbols.begin(), kTableUnitSymbols.end()}),
                   Item(Group{"gbAnt2UserInput",
                              "User Input",
                              Arrange::Grid,
@@ -94,8 +95,9 @@ void TUserAntenna2::rgAnt2TypeClick() {
 
 void TUserAntenna2::gbAnt2UOMClick() {
     if (const int item = selectedIndex(radios("gbAnt2UOM")); item >= 0) {
-        unitState<Antenna2State>().multiplier = kTableUnits[item].fromFeet;
-        unitState<Antenna2State>().unit = kTableUnits[item].text;
+        unitState<Antenna2State>().multiplier =
+            static_cast<double>(convert(1, *findUnit(Quantity::Length, "ft"), unitAt("gbAnt2UOM", item)));
+        unitState<Antenna2State>().unit = kTableUnitTexts[item];
     }
     enableInput();
 }

@@ -32,7 +32,8 @@ form::Description yagiForm() {
               Text::Description),
          Row{{Column{{Grid({Input("edFreq", "Frequency (MHz)", "", "Frequency must be a numerical value, try again"),
                             Combo("cboUOM", {"Feet", "Inches", "Meters", "Centimeters", "Milimeters"},
-                                  unitState<YagiUnitState>().unitIndex, "Units of Measurement")}),
+                                  unitState<YagiUnitState>().unitIndex, "Units of Measurement")
+                                .unitsOf(Quantity::Length, {"ft", "in", "m", "cm", "mm"})}),
                       Row{{Button("Button1", "Calculate").byDefault(), Button("btnYagiNec", "Export NEC"), Space{}}},
                       Text("", "Element Lenghts", Text::Bold),
                       Grid({Result("lblRef", "Reflector:", "   "), Result("lblDri", "Driven:", "   "),
@@ -61,7 +62,8 @@ void TUserYagi::cboUOMSelect() {
 void TUserYagi::Button1Click() {
     double f = 0;
     if (!read("edFreq", f)) return;
-    const YagiDimensions y = yagiDimensions(f, kYagiUnits[unitState<YagiUnitState>().unitIndex]);
+    const Unit& unit = unitAt("cboUOM", unitState<YagiUnitState>().unitIndex);
+    const YagiDimensions y = yagiDimensions(f, static_cast<double>(convert(1, *findUnit(Quantity::Length, "m"), unit)));
     show("lblRef", "%.3f", y.reflector);
     show("lblDri", "%.3f", y.driven);
     show("lblDir1", "%.3f", y.director1);

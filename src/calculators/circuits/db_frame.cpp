@@ -17,7 +17,8 @@ form::Description dbForm() {
     const Item converter = Group(
         "", "dBm/Watts", Arrange::Grid,
         {
-            Row{{Input("edPower", "Power in Watts"), Combo("cboPower1", {"MW", "KW", "W", "mW", "uW"}, kWattsIndex)}},
+            Row{{Input("edPower", "Power in Watts"), Combo("cboPower1", {"MW", "KW", "W", "mW", "uW"}, kWattsIndex)
+                                                         .unitsOf(Quantity::Power, {"MW", "kW", "W", "mW", "µW"})}},
             Input("eddbm", "dBm"),
             Row{{Space{}, Button("Button1", "Go").byDefault(), Button("Button2", "Clear")}},
         });
@@ -95,8 +96,7 @@ void TUserDB::cboPowerSelect() { label("lblOutput")->setText(combo("cboPower")->
 
 void TUserDB::cboPower1Select() {
     const int index = combo("cboPower1")->currentIndex();
-    if (index >= 0 && index < static_cast<int>(kConverterPowerFactors.size()))
-        PowerUnitFactor = kConverterPowerFactors[index];
+    if (index >= 0) PowerUnitFactor = static_cast<double>(unitAt("cboPower1", index).toBase);
     if (LastConversion != 0)
         dBm2Watts();
     else

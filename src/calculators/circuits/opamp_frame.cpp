@@ -9,9 +9,6 @@
 namespace tx {
 namespace {
 
-// Ohms per unit of the resistor unit boxes "Ohms", "KOhms", "MOhms".
-constexpr std::array<double, 3> kResistorFactors{1.0, 1000.0, 1000000.0};
-
 using Stage = TUserOpAMp::StageLayout;
 
 const Stage kInverting{.kind = OpAmpStage::Inverting,
@@ -46,13 +43,15 @@ form::Item stageGroup(const Stage& s) {
     const auto input = [](const QString& name, const QString& caption, const char* shortName) {
         return Input(name, caption, {}, QString(shortName) + " value is not numerical, try again");
     };
-    const QStringList units{"Ohms", "KOhms", "MOhms"};
+    const auto units = [](const QString& name) {
+        return Combo(name, {"Ohms", "KOhms", "MOhms"}, 0).unitsOf(Quantity::Resistance, {"Ω", "kΩ", "MΩ"});
+    };
     return Group("", s.title, Arrange::Row,
                  {
                      Item(Picture(s.schematic, "", {300, 200})).stretch(1),
                      Item(Grid({
-                              Row{{input(s.rin, s.rinCaption, "Rin"), Combo(s.rinUnit, units, 0)}},
-                              Row{{input(s.rf, "Feedback Resistor (Rf)", "Rf"), Combo(s.rfUnit, units, 0)}},
+                              Row{{input(s.rin, s.rinCaption, "Rin"), units(s.rinUnit)}},
+                              Row{{input(s.rf, "Feedback Resistor (Rf)", "Rf"), units(s.rfUnit)}},
                               input(s.vin, "Input Voltage:", "vin"),
                               input(s.vout, "Output Voltage:", "vout"),
                               Row{{Text("", "Circuit Gain:"), Text(s.gain, "", Text::Boxed)}},
@@ -73,12 +72,6 @@ std::optional<OpAmpUnknown> missingQuantity(const QString& vout, const QString& 
     return std::nullopt;
 }
 
-// A box with no item chosen counts as "Ohms".
-double ohmsPerUnit(const QComboBox* unitBox) {
-    const int index = unitBox->currentIndex();
-    return index >= 0 && index < static_cast<int>(kResistorFactors.size()) ? kResistorFactors[index] : 1.0;
-}
-
 }  // namespace
 
 TUserOpAMp::TUserOpAMp(QWidget* parent)
@@ -94,8 +87,12 @@ void TUserOpAMp::calculate(const Stage& s) {
     const auto unknown =
         missingQuantity(edit(s.vout)->text(), edit(s.vin)->text(), edit(s.rf)->text(), edit(s.rin)->text());
     if (!unknown) return;
-    const double rinFactor = ohmsPerUnit(combo(s.rinUnit));
-    const double rfFactor = ohmsPerUnit(combo(s.rfUnit));
+    const auto ohmsPerUnit = [this](const QString& unitBox) {  // a box with no item chosen counts as "Ohms"
+        const int index = combo(unitBox)->currentIndex();
+        return index < 0 ? 1.0 : static_cast<double>(unitAt(unitBox, index).toBase);
+    };
+    const double rinFactor = ohmsPerUnit(s.rinUnit);
+    const double rfFactor = ohmsPerUnit(s.rfUnit);
 
     // The three known inputs, read in the order each case names; the first failure stops.
     double rin = 0, rf = 0, vin = 0, vout = 0;

@@ -55,7 +55,8 @@ form::Description wireForm() {
                                  "Load current is not a numerical value, try again"),
                            Input("edawg_L", "Wire Length", {}, "Wire length is not a numerical value, try again"),
                            Item(Radio("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"},
-                                      int(WireLengthUnit::Feet)))
+                                      int(WireLengthUnit::Feet))
+                                    .unitsOf(Quantity::Length, {"m", "cm", "mm", "in", "ft"}))
                                .span(2),
                            Row{{Space{}, Button("btnawg_compute", "Compute").byDefault()}},
                            Result("lblAWG_drop", "Voltage Drop:", "0", {}, true),

@@ -163,7 +163,9 @@ std::optional<ActiveFilterType> TUserActiveFilter::selectedType() const {
 void TUserActiveFilter::btnlp_calculateClick() {
     double value = 0;
     if (!read("edfreq", value)) return;
-    FC = control<QRadioButton>("rbhz")->isChecked() ? value : value * 1000;
+    FC = control<QRadioButton>("rbhz")->isChecked()
+             ? value
+             : value * static_cast<double>(findUnit(Quantity::Frequency, "kHz")->toBase);
     Design(10 / FC * 1e-6);
 }
 

@@ -131,6 +131,13 @@ void CalculatorForm::showSi(const QString& name, long double siValue) {
                            " that declares how to show its quantity");
 }
 
+const Unit& CalculatorForm::unitAt(const QString& choice, int index) const {
+    const auto found = built_.unitChoices.constFind(choice);
+    if (found == built_.unitChoices.constEnd() || index < 0 || index >= static_cast<int>(found->items.size()))
+        throw std::logic_error("the form has no unit " + std::to_string(index) + " of " + choice.toStdString());
+    return form::unitNamed(found->quantity, found->items[index].symbol);
+}
+
 void CalculatorForm::setItemVisible(const QString& name, bool visible) {
     control(name);  // throws for an unknown name
     for (QWidget* w : built_.itemWidgets.value(name)) w->setVisible(visible);

@@ -70,6 +70,9 @@ protected:
     // in its unit with its pattern (shows()) or with an SI prefix (showsSi()), an input in the
     // unit its text is written in, with up to 15 significant digits.
     void showSi(const QString& name, long double siValue);
+    // The unit of item `index` of a unit choice (an input's unit box, a combo box or radio
+    // group declaring its items as units); throws std::logic_error for no such item.
+    const Unit& unitAt(const QString& choice, int index) const;
 
     // Shows or hides every widget of the named item (caption and unit texts too).
     void setItemVisible(const QString& name, bool visible);

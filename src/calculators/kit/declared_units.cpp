@@ -65,6 +65,55 @@ void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box) {
     });
 }
 
+namespace {
+
+UnitChoice itemsAsUnits(const QString& control, Quantity quantity, const QStringList& texts,
+                        const QStringList& symbols) {
+    if (texts.size() != symbols.size())
+        throw std::logic_error("the unit choice " + control.toStdString() + " needs one unit per item");
+    UnitChoice choice{control, quantity, {}};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        unitNamed(quantity, symbols[i]);
+        choice.items.emplace_back(texts[i], symbols[i]);
+    }
+    return choice;
+}
+
+void collect(const Items& items, std::vector<UnitChoice>& choices);
+
+void collect(const Content& c, std::vector<UnitChoice>& choices) {
+    if (const auto* in = std::get_if<Input>(&c); in && !in->unitChoices.empty())
+        choices.push_back({in->unitBox, *in->held, in->unitChoices});
+    if (const auto* combo = std::get_if<Combo>(&c); combo && combo->held) choices.push_back(unitChoiceOf(*combo));
+    if (const auto* radio = std::get_if<Radio>(&c); radio && radio->held) choices.push_back(unitChoiceOf(*radio));
+    if (const auto* column = std::get_if<Column>(&c)) collect(column->items, choices);
+    if (const auto* row = std::get_if<Row>(&c)) collect(row->items, choices);
+    if (const auto* grid = std::get_if<Grid>(&c)) collect(grid->rows, choices);
+    if (const auto* group = std::get_if<Group>(&c)) collect(group->items, choices);
+    if (const auto* tabs = std::get_if<Tabs>(&c))
+        for (const Page& p : tabs->pages) collect(p.items, choices);
+}
+
+void collect(const Items& items, std::vector<UnitChoice>& choices) {
+    for (const Item& item : items) collect(item.content, choices);
+}
+
+}  // namespace
+
+UnitChoice unitChoiceOf(const Combo& combo) {
+    return itemsAsUnits(combo.name, *combo.held, combo.items, combo.unitSymbols);
+}
+
+UnitChoice unitChoiceOf(const Radio& radio) {
+    return itemsAsUnits(radio.name, *radio.held, radio.items, radio.unitSymbols);
+}
+
+std::vector<UnitChoice> unitChoicesOf(const Description& description) {
+    std::vector<UnitChoice> choices;
+    collect(description.items, choices);
+    return choices;
+}
+
 QString reportedUnit(const Result& r) { return r.unit.isEmpty() && r.siDigits == 0 ? r.declaredUnit : r.unit; }
 
 }  // namespace tx::form

@@ -26,6 +26,20 @@ const Unit* currentUnit(const Input& in, const QComboBox* box);
 // and makes picking another unit convert the edit's number (a text that is no number stays).
 void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box);
 
+// A control whose items are units: an input's unit box, or a combo box or radio group that
+// declares its items as units.
+struct UnitChoice {
+    QString control;  // objectName
+    Quantity quantity;
+    std::vector<UnitItem> items;  // the item's text and its unit's symbol, in the items' order
+};
+
+// Every unit choice of the description, in its order; throws std::logic_error for a choice
+// naming a unit its quantity lacks or not one unit per item.
+std::vector<UnitChoice> unitChoicesOf(const Description& description);
+UnitChoice unitChoiceOf(const Combo& combo);
+UnitChoice unitChoiceOf(const Radio& radio);
+
 // The report's unit of a result: its unit text, else its declared unit (none for a value
 // that carries its SI-prefixed unit).
 QString reportedUnit(const Result& r);

@@ -153,6 +153,7 @@ private:
         record(in.name, edit, cells);
         if (unitBox) record(in.unitBox, unitBox, {{unitBox}});
         setUpUnitBox(in, edit, unitBox);
+        if (unitBox) built_.unitChoices.insert(in.unitBox, {in.unitBox, *in.held, in.unitChoices});
         built_.inputs.push_back(&in);
         return cells;
     }
@@ -174,12 +175,14 @@ private:
     }
 
     Cells make(const Radio& r, QWidget* owner) {
+        if (r.held) built_.unitChoices.insert(r.name, unitChoiceOf(r));
         return named(r.name, radioGroup(r.name, r.title, r.items, r.selected, owner, r.columns));
     }
 
     Cells make(const Combo& c, QWidget* owner) {
         Cells cells;
         if (!c.caption.isEmpty()) cells.push_back({new QLabel(c.caption, owner)});
+        if (c.held) built_.unitChoices.insert(c.name, unitChoiceOf(c));
         QComboBox* combo = namedComboBox(c.name, c.items, c.selected, owner);
         cells.push_back({combo});
         record(c.name, combo, cells);

@@ -1,5 +1,6 @@
 #pragma once
 // Turns a form description into widgets and layouts, recording every named control.
+#include "calculators/kit/declared_units.h"
 #include "calculators/kit/form_description.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@ struct BuiltControls {
     QHash<QString, std::vector<QWidget*>> itemWidgets;  // every widget of the item (caption, unit, ...)
     std::vector<const Input*> inputs;                   // in the order of the description
     std::vector<const Result*> results;                 // in the order of the description
+    QHash<QString, UnitChoice> unitChoices;             // by the choosing control's name
 };
 
 // Lays `items` out on `owner` (which gets the layout) and records the controls. The items

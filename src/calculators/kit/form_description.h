@@ -182,21 +182,38 @@ struct Radio {
           items(std::move(items)),
           selected(selected),
           columns(columns) {}
+    // Each button is a unit of the quantity: `symbols` (of its table, units.h) in the order of
+    // the items. CalculatorForm::unitAt() gives the unit of a button.
+    Radio unitsOf(Quantity q, QStringList symbols) && {
+        held = q;
+        unitSymbols = std::move(symbols);
+        return std::move(*this);
+    }
     QString name;
     QString title;
     QStringList items;
     int selected;  // -1: none
     int columns;   // the buttons fill the columns top to bottom
+    std::optional<Quantity> held;
+    QStringList unitSymbols;
 };
 
 // A pick-only combo box, with a caption label before it when `caption` is not empty.
 struct Combo {
     Combo(QString name, QStringList items, int selected = -1, QString caption = {})
         : name(std::move(name)), items(std::move(items)), selected(selected), caption(std::move(caption)) {}
+    // Each item is a unit of the quantity, as Radio::unitsOf() declares.
+    Combo unitsOf(Quantity q, QStringList symbols) && {
+        held = q;
+        unitSymbols = std::move(symbols);
+        return std::move(*this);
+    }
     QString name;
     QStringList items;
     int selected;  // -1: none
     QString caption;
+    std::optional<Quantity> held;
+    QStringList unitSymbols;
 };
 
 struct Button {

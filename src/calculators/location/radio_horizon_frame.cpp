@@ -28,10 +28,11 @@ form::Description radioHorizonForm() {
                      "meters.",
                      Text::Description),
                 Grid({Row{{Text("Label2", "Distance Measurement", Text::Bold),
-                           Combo("cboDistance", {"Kilometers", "Nautical Miles", "Statute Miles"})}},
+                           Combo("cboDistance", {"Kilometers", "Nautical Miles", "Statute Miles"})
+                               .unitsOf(Quantity::Distance, {"km", "nmi", "mi"})}},
                       Row{{Text("Label3", "Antenna Height", Text::Bold),
                            Input("edHeight", {}, {}, "Height is not a numerical value, try again"),
-                           Combo("cboHeightUnit", {"Meter", "Feet"})}},
+                           Combo("cboHeightUnit", {"Meter", "Feet"}).unitsOf(Quantity::Height, {"m", "ft"})}},
                       Row{{Space{}, Button("btnCalculate", "Calculate").byDefault(), Button("btnReset", "Reset")}}},
                      3),
                 Text("lblResult", "   ", Text::Bold),
@@ -51,15 +52,17 @@ TUserRadioHorizion::TUserRadioHorizion(QWidget* parent) : CalculatorForm(radioHo
 
 void TUserRadioHorizion::cboDistanceSelect() {
     const int index = combo("cboDistance")->currentIndex();
-    if (index < 0 || index >= static_cast<int>(kHorizonDistanceUnits.size())) return;
-    unitState<RadioHorizonUnits>().DistanceFactor = kHorizonDistanceUnits[index].factor;
-    unitState<RadioHorizonUnits>().DistanceUnitName = kHorizonDistanceUnits[index].name;
+    if (index < 0 || index >= static_cast<int>(kHorizonDistanceNames.size())) return;
+    const Unit& kilometre = *findUnit(Quantity::Distance, "km");
+    unitState<RadioHorizonUnits>().DistanceFactor =
+        static_cast<double>(convert(1, kilometre, unitAt("cboDistance", index)));
+    unitState<RadioHorizonUnits>().DistanceUnitName = kHorizonDistanceNames[index];
 }
 
 void TUserRadioHorizion::cboHeightUnitSelect() {
     const int index = combo("cboHeightUnit")->currentIndex();
-    if (index < 0 || index >= static_cast<int>(kHorizonHeightFactors.size())) return;
-    unitState<RadioHorizonUnits>().HeightFactor = kHorizonHeightFactors[index];
+    if (index < 0) return;
+    unitState<RadioHorizonUnits>().HeightFactor = static_cast<double>(unitAt("cboHeightUnit", index).toBase);
 }
 
 void TUserRadioHorizion::btnCalculateClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The Hentenna: a tall rectangular loop, H high and W wide, fed in the middle of a
 // horizontal matching section S above the bottom. Dimensions = constant / f in inches,
-// times the unit's multiplier.
+// times the chosen unit's count in one inch.
 
 namespace tx {
 
@@ -12,9 +12,8 @@ struct HentennaDimensions {
     double match = 0;   // S
 };
 
-// Multipliers from inches to "Inches", "Feet", "Millimeters", "Meters", in that order.
-inline constexpr double kHentennaUnits[] = {1.0, 1.0 / 12, 25.4, 0.0254};
-
-HentennaDimensions hentennaDimensions(double frequency, double unitMultiplier);
+// `frequency` in MHz; `unitsPerInch` 1 for inches, 25.4 for millimetres: the dimensions come
+// out in that unit.
+HentennaDimensions hentennaDimensions(double frequency, double unitsPerInch);
 
 }  // namespace tx

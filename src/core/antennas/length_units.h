@@ -1,16 +1,12 @@
 #pragma once
-// The units of the antenna length tables, as multipliers from feet, in the order the
-// tables offer them: "Meters", "Centimeters", "Millimeters", "Feet", "Inches".
+// The units of the antenna length tables as the tables print them after each length, in the
+// order the tables offer them: "Meters", "Centimeters", "Millimeters", "Feet", "Inches". Their
+// factors come from the length table (units.h); these are only the printed texts.
 #include <array>
 
 namespace tx {
 
-struct LengthUnit {
-    double fromFeet;
-    const char* text;
-};
-
-inline constexpr std::array<LengthUnit, 5> kTableUnits{
-    {{0.3048, "M"}, {30.48, "cm"}, {304.8, "mm"}, {1.0, "ft"}, {12, "in"}}};
+inline constexpr std::array<const char*, 5> kTableUnitSymbols{"m", "cm", "mm", "ft", "in"};
+inline constexpr std::array<const char*, 5> kTableUnitTexts{"M", "cm", "mm", "ft", "in"};
 
 }  // namespace tx

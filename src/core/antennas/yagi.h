@@ -2,8 +2,6 @@
 // A fixed four-element wide-band Yagi (reflector, driven element, two directors, element
 // diameter about 12.5 mm) scaled to a frequency: each dimension in metres is its constant
 // divided by the frequency in MHz, then converted to the chosen unit.
-#include <array>
-
 namespace tx {
 
 struct YagiDimensions {
@@ -12,9 +10,8 @@ struct YagiDimensions {
     double boom = 0;                // d1 + d2 + d3
 };
 
-// Multipliers from metres to "Feet", "Inches", "Meters", "Centimeters", "Milimeters".
-inline constexpr std::array<double, 5> kYagiUnits{3.280839895, 39.37007874, 1.0, 100, 1000};
-
-YagiDimensions yagiDimensions(double frequency, double unitMultiplier);
+// `frequency` in MHz; `unitsPerMetre` the chosen unit's count in one metre (3.2808... for feet):
+// every dimension comes out in that unit.
+YagiDimensions yagiDimensions(double frequency, double unitsPerMetre);
 
 }  // namespace tx

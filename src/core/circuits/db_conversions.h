@@ -1,6 +1,5 @@
 #pragma once
 // Signal gain and loss, and conversions between watts and dBm.
-#include <array>
 #include <string_view>
 
 namespace tx {
@@ -13,13 +12,12 @@ struct GainLossResult {
     long double k;
 };
 
-// Applies a gain (positive) or loss (negative) alpha to the input power or energy.
+// Applies a gain (positive) or loss (negative) alpha (in dB or percent) to the input power or
+// energy, in whatever unit the input is in.
 GainLossResult gainLoss(long double input, long double alpha, GainUnit unit);
 
-// Watts per unit of the converter's power units "MW", "KW", "W", "mW", "uW" (in that order).
-inline constexpr std::array<double, 5> kConverterPowerFactors{1000000.0, 1000.0, 1.0, 0.001, 0.000001};
-
-// power is in the unit whose size in watts is `unitFactor`.
+// power is in the unit whose size in watts is `unitFactor` (0.001 for milliwatts); dBm are
+// decibels above one milliwatt.
 long double wattsToDbm(double power, double unitFactor);
 double dbmToWatts(double dbm, double unitFactor);
 

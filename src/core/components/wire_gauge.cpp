@@ -1,25 +1,17 @@
 #include "core/components/wire_gauge.h"
 
 #include "core/numbers/numbers.h"
+#include "core/units/units.h"
 
 #include <stdexcept>
 
 namespace tx {
 
 long double lengthInFeet(long double length, WireLengthUnit unit) {
-    switch (unit) {
-        case WireLengthUnit::Meters:
-            return length / 0.3048L;
-        case WireLengthUnit::CM:
-            return length / 30.48L;
-        case WireLengthUnit::MM:
-            return length / 304.8L;
-        case WireLengthUnit::Inches:
-            return length / 12;
-        case WireLengthUnit::Feet:
-            return length;
-    }
-    return length;
+    static constexpr const char* kSymbols[] = {"m", "cm", "mm", "in", "ft"};  // in the order of the enum
+    const Unit& foot = *findUnit(Quantity::Length, "ft");
+    // Divided by the unit's count in one foot (0.3048 m, 30.48 cm, 304.8 mm, 12 in).
+    return length / (foot.toBase / findUnit(Quantity::Length, kSymbols[static_cast<int>(unit)])->toBase);
 }
 
 VoltageDrop voltageDrop(long double sourceVolts, long double amps, long double length, WireLengthUnit unit,

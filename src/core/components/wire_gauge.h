@@ -8,6 +8,7 @@ namespace tx {
 // The length units of the wire-length input, in the order the calculator lists them.
 enum class WireLengthUnit { Meters, CM, MM, Inches, Feet };
 
+// The length given in `unit`, in feet.
 long double lengthInFeet(long double length, WireLengthUnit unit);
 
 struct VoltageDrop {
@@ -15,7 +16,8 @@ struct VoltageDrop {
     long double load = 0;  // source voltage minus the drop
 };
 
-// Drop = I * (L_feet * R / 1000) for one conductor; no return conductor is added.
+// Drop = I * (L_feet * R / 1000) for one conductor, volts from volts and amperes; no return
+// conductor is added.
 VoltageDrop voltageDrop(long double sourceVolts, long double amps, long double length, WireLengthUnit unit,
                         long double ohmsPer1000Feet);
 

@@ -4,20 +4,9 @@
 
 namespace tx {
 
-struct DistanceUnit {
-    double factor;     // multiplier from kilometres
-    const char* name;  // printed after each result
-};
-
-// The distance units in the order of the unit list: kilometres, nautical and statute miles.
-inline constexpr std::array<DistanceUnit, 3> kHorizonDistanceUnits{{
-    {1.0, "Kilometers"},
-    {0.539956803, "Nautical Miles"},
-    {0.621371192, "Statue Miles"},
-}};
-
-// Metres per height unit in the order of the unit list: metre, foot.
-inline constexpr std::array<double, 2> kHorizonHeightFactors{1.0, 0.3048};
+// The distance units' names as printed after each result, in the order of the unit list:
+// kilometres, nautical and statute miles (their factors: the distance table, units.h).
+inline constexpr std::array<const char*, 3> kHorizonDistanceNames{"Kilometers", "Nautical Miles", "Statue Miles"};
 
 struct RadioHorizon {
     long double lineOfSight;  // in the distance unit
@@ -25,7 +14,7 @@ struct RadioHorizon {
 };
 
 // sqrt(h) * 3.57 km to the optical horizon, sqrt(h) * 4.12 km to the radio horizon
-// (4/3 earth radius), h in metres.
+// (4/3 earth radius), h in metres; `distanceFactor` the distance unit's count in one kilometre.
 RadioHorizon radioHorizon(double heightMetres, double distanceFactor);
 
 }  // namespace tx

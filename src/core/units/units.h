@@ -45,6 +45,12 @@ std::string_view baseSymbol(Quantity quantity);
 // "uH"). Null when the quantity has no such unit.
 const Unit* findUnit(Quantity quantity, std::string_view symbol);
 
+// The value given in `from` written in `to` (units of one quantity): convert(1, metre, foot)
+// is the number of feet in a metre.
+inline long double convert(long double value, const Unit& from, const Unit& to) {
+    return value * from.toBase / to.toBase;
+}
+
 // The value (in the base unit) with the SI prefix that leaves one to three digits before the
 // decimal separator, rounded to `significantDigits`: "196.9 pF", "2.500 kΩ", "171.0 mW". A
 // value that rounds up into the next prefix takes it (999.95 pF: "1.000 nF"); zero prints
