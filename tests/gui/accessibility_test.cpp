@@ -91,7 +91,7 @@ TEST_F(Accessibility, EveryInputAndResultSaysWhatItIsInItsTooltip) {
     window.selectCalculator("Opamps");
     EXPECT_EQ(window.currentFrame()->findChild<QLineEdit*>("edRin_inv")->toolTip(), "Input Resistor (Rin)");
     window.selectCalculator("L Network");
-    EXPECT_EQ(window.currentFrame()->findChild<QWidget*>("lblln_c1")->toolTip(), "C1 (computed)");
+    EXPECT_EQ(window.currentFrame()->findChild<QWidget*>("lblln_c1")->toolTip(), "C1, in pF (computed)");
 }
 
 TEST_F(Accessibility, NamesAreTheCaptionsAndUnitBoxesSayWhatTheyChoose) {

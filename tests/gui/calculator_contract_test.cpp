@@ -3,6 +3,7 @@
 // table value under its heading; its inputs replayed into a new frame give the same frame;
 // and the keyboard alone (Tab to each input, Return) computes the same as the mouse.
 #include "calculators/catalogue.h"
+#include "calculators/kit/declared_units.h"
 #include "calculators/kit/user_actions.h"
 #include "gui/desktop_window_fixture.h"
 #include "gui/worked_examples.h"
@@ -186,9 +187,17 @@ TEST_F(CalculatorContract, TheReportListsEveryDeclaredInputAndResultWithItsCapti
             const auto* label = frame->findChild<QLabel*>(r->name);
             ASSERT_NE(label, nullptr) << r->name.toStdString();
             if (!label->isVisibleTo(frame) || label->text().trimmed().isEmpty()) continue;
-            EXPECT_TRUE(hasLine(report.results, {r->caption.trimmed(), label->text().trimmed(), r->unit}))
-                << r->name.toStdString() << " in\n"
-                << dump(report.results);
+            // A declared unit stands where no unit text is drawn; one of a unit choice follows it.
+            if (r->unitChoice.isEmpty()) {
+                EXPECT_TRUE(
+                    hasLine(report.results, {r->caption.trimmed(), label->text().trimmed(), form::reportedUnit(*r)}))
+                    << r->name.toStdString() << " in\n"
+                    << dump(report.results);
+            } else {
+                const ReportLine* line = lineWithValue(report.results, label->text().trimmed());
+                ASSERT_NE(line, nullptr) << r->name.toStdString();
+                EXPECT_FALSE(line->unit.isEmpty()) << r->name.toStdString();
+            }
         }
         // Every value in a table stands under a heading.
         for (const ReportTable& table : report.tables)

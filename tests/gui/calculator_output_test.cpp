@@ -47,9 +47,9 @@ TEST_F(CalculatorOutput, CopiesTheTitleInputsAndResultsOfWorkedExamples) {
          {{"edln_r1", "50"}, {"edln_r2", "200"}, {"edln_freq", "7"}},
          "btnln_compute",
          "L Network\n"
-         "R1, input Z in ohms 50\n"
-         "R2, output Z in ohms 200\n"
-         "Frequency (Mhz) 7\n"
+         "R1, input Z in ohms 50 Ω\n"
+         "R2, output Z in ohms 200 Ω\n"
+         "Frequency (Mhz) 7 MHz\n"
          "Inductive Reactance (XL): 86.60 ohms\n"
          "Capacitive reactance (XC1): 115.47 ohms\n"
          "L: 1.97 uh\n"
@@ -60,8 +60,8 @@ TEST_F(CalculatorOutput, CopiesTheTitleInputsAndResultsOfWorkedExamples) {
          "Opamps\n"
          "Input Resistor (Rin) 10 Ohms\n"
          "Feedback Resistor (Rf) 100 Ohms\n"
-         "Input Voltage: 0.5\n"
-         "Output Voltage: 5.500\n"
+         "Input Voltage: 0.5 V\n"
+         "Output Voltage: 5.500 V\n"
          "Circuit Gain: 11.000\n"},
     };
     TMainForm window(config(), calculatorCatalogue());
@@ -82,7 +82,7 @@ TEST_F(CalculatorOutput, CtrlCCopiesTheResultsUnlessAnEditTakesIt) {
     auto* list = window.findChild<QListWidget*>("ListBox1");
     list->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("L Network\nR1, input Z in ohms 50\n"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("L Network\nR1, input Z in ohms 50 Ω\n"));
 
     auto* edit = window.currentFrame()->findChild<QLineEdit*>("edln_r2");
     edit->setFocus(Qt::OtherFocusReason);

@@ -33,7 +33,9 @@ Description tunedCircuit() {
                    Input("edR", "Load (ohms)", {}, "Bad load").quantity(Quantity::Resistance, "Ω"),
                    Result("lblC", "C:").shows(Quantity::Capacitance, "pF", "%.2f"),
                    Result("lblX", "X:", {}, "ohms").shows(Quantity::Reactance, "Ω", "%.1f"),
-                   Result("lblLambda", "Wavelength:").showsSi(Quantity::Length), Result("lblPlain", "Q:")}),
+                   Result("lblLambda", "Wavelength:").showsSi(Quantity::Length),
+                   Result("lblXl", "XL:").carries(Quantity::Reactance, "Ω"),
+                   Result("lblLength", "Length:").inUnitOf(Quantity::Length, "cboUOM"), Result("lblPlain", "Q:")}),
              Button("btnCompute", "Compute").byDefault()}};
 }
 
@@ -51,6 +53,8 @@ public:
             showSi("lblX", w * l);
             showSi("lblLambda", 299792458.0 / *f);
             showSi("edR", 2500);
+            show("lblXl", "%.2f", w * l, " ohms");
+            show("lblLength", "%.1f", 7);
         });
     }
     using CalculatorForm::readSi;
@@ -131,7 +135,7 @@ TEST_F(DeclaredUnitsForm, TheReportPrintsEveryDeclaredUnit) {
     const std::vector<std::array<QString, 3>> expected{
         {"Frequency", "14.2", "MHz"},   {"Length", "0.9144", "Meters"}, {"Inductance", "1.5", "uH"},
         {"Load (ohms)", "2500", "Ω"},   {"C:", "83.75", "pF"},          {"X:", "133.8", "ohms"},
-        {"Wavelength:", "21.11 m", ""},
+        {"Wavelength:", "21.11 m", ""}, {"XL:", "133.83 ohms", ""},     {"Length:", "7.0", "Meters"},
     };
     EXPECT_EQ(lines, expected);
 }

@@ -13,6 +13,11 @@
 namespace tx {
 namespace {
 
+// A dimension in the unit of the unit group.
+form::Result lengthResult(const QString& name, const QString& caption) {
+    return form::Result(name, caption, "   ").inUnitOf(Quantity::Length, "rgUOM");
+}
+
 form::Description hentennaForm() {
     using namespace form;
     return {
@@ -25,14 +30,15 @@ form::Description hentennaForm() {
                                 "gain and a feed-point impedance of 50 to 70 ohms without reactance.",
                                 Text::Wrapped),
                            Grid({Input("edFreq", "Frequency (MHz)", "",
-                                       "Frequency must be a numerical value greater than 0, try again")}),
+                                       "Frequency must be a numerical value greater than 0, try again")
+                                     .quantity(Quantity::Frequency, "MHz")}),
                            Radio("rgUOM", "Unit of Measure", {"Inches", "Feet", "Millimeters", "Meters"}, 0, 2)
                                .unitsOf(Quantity::Length, {"in", "ft", "mm", "m"}),
                            Row{{Button("btnCompute", "Calculate").byDefault(), Button("btnHentennaNec", "Export NEC"),
                                 Space{}}},
-                           Grid({Result("lblLength", "Total Outside Length:", "   "),
-                                 Result("lblHeight", "Height H:", "   "), Result("lblWidth", "Width W:", "   "),
-                                 Result("lblMatch", "Matching section S:", "   ")}),
+                           Grid({lengthResult("lblLength", "Total Outside Length:"),
+                                 lengthResult("lblHeight", "Height H:"), lengthResult("lblWidth", "Width W:"),
+                                 lengthResult("lblMatch", "Matching section S:")}),
                            Text("",
                                 "Adjust the matching section distance from the bottom to obtain the best match.  The "
                                 "antenna as depiced, exhibits vertical polarization.  Rotate the antenna 90 degrees "

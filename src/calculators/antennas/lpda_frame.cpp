@@ -46,11 +46,13 @@ form::Item valueRow(const QString& name, const QString& description, const QStri
 form::Description lpdaForm() {
     using namespace form;
     const Items userInput{
-        Input("edF1", "Lowest Frequency (\U0001D4531)", "MHZ", "Lowest frequency is not a numerical value, try again"),
-        Input("edFN", "Highest Frequency (\U0001D453n)", "MHz",
-              "Highest frequency is not a numerical value, try again"),
+        Input("edF1", "Lowest Frequency (\U0001D4531)", "MHZ", "Lowest frequency is not a numerical value, try again")
+            .quantity(Quantity::Frequency, "MHz"),
+        Input("edFN", "Highest Frequency (\U0001D453n)", "MHz", "Highest frequency is not a numerical value, try again")
+            .quantity(Quantity::Frequency, "MHz"),
         Input("edZO", "Characteristic input impedance (\U0001D44Dc,in)", "\u03A9",
-              "Impedance value is not a numerical value, try again"),
+              "Impedance value is not a numerical value, try again")
+            .quantity(Quantity::Impedance, "Ω"),
         Input("edDiameter", "Diameter of the shortest element N (\u2300\U0001D441)", "",
               "Element Diameter is not a numerical value, try again"),
         Row{{Space{}, radioButton("rbMM", "mm"), radioButton("rbInches", "inches")}},

@@ -19,20 +19,28 @@ form::Description mobileForm() {
               "for high power operations and 1 - 2 inches for 100 watts.",
               Text::Description),
          Row{{Column{{Grid({Input("edFreq", "Operating Frequency (center of band) Mhz:", "",
-                                  "Frequency is not a numerical value, try again"),
-                            Input("edHeight", "Antenna Height (ft):", "", "Height is not a numerical value, try again"),
+                                  "Frequency is not a numerical value, try again")
+                                .quantity(Quantity::Frequency, "MHz"),
+                            Input("edHeight", "Antenna Height (ft):", "", "Height is not a numerical value, try again")
+                                .quantity(Quantity::Height, "ft"),
                             Input("edDiameter_R", "Radiator diameter (in):", "",
-                                  "Radiator diameter is not a numerical value, try again"),
+                                  "Radiator diameter is not a numerical value, try again")
+                                .quantity(Quantity::Length, "in"),
                             Input("edDiameter_C", "Coil diameter (in):", "",
-                                  "Coil diameter is not a numerical value, try again"),
+                                  "Coil diameter is not a numerical value, try again")
+                                .quantity(Quantity::Length, "in"),
                             Input("edLength", "Estimated coil length, > coil diameter (in):", "",
-                                  "Coil length is not a numerical value, try again"),
+                                  "Coil length is not a numerical value, try again")
+                                .quantity(Quantity::Length, "in"),
                             Row{{Space{}, Button("btnCompute", "Compute").byDefault()}}}),
                       Text("", "Loading coil dimensions", Text::Bold),
-                      Grid({Result("lblC", "Capacitance:", "  "), Result("lblxc", "For resonance, XL = XC:", "  "),
-                            Result("lbll", "Inductance of loading coil:", "  "), Result("lblLength", "Length:", "  "),
-                            Result("lblDiameter", "Diameter:", "  "), Result("lblTurns", "No. turns:", "  "),
-                            Result("lblR", "Radiation Resistance:", "  ")})}},
+                      Grid({Result("lblC", "Capacitance:", "  ").carries(Quantity::Capacitance, "pF"),
+                            Result("lblxc", "For resonance, XL = XC:", "  ").carries(Quantity::Reactance, "Ω"),
+                            Result("lbll", "Inductance of loading coil:", "  ").carries(Quantity::Inductance, "µH"),
+                            Result("lblLength", "Length:", "  ").carries(Quantity::Length, "in"),
+                            Result("lblDiameter", "Diameter:", "  ").carries(Quantity::Length, "in"),
+                            Result("lblTurns", "No. turns:", "  "),
+                            Result("lblR", "Radiation Resistance:", "  ").carries(Quantity::Resistance, "Ω")})}},
               Item(Picture(":/schematics/mobile_whip.svg", "Image1", QSize(180, 270))).stretch(1)}},
          Space{}}};
 }

@@ -51,7 +51,8 @@ form::Description moxonForm() {
               "Program to calculate the dimensions of a Moxon Rectangle.  All equations correlated to NEC "
               "antenna modeling software for wire diameters   from 1E-5 to 1E-2 wavelengths..",
               Text::Description),
-         Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
+         Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again")
+                                .quantity(Quantity::Frequency, "MHz"),
                             Input("edDiameter", "Wire Diameter in selected units", "",
                                   "Wire Diameter is not a numerical value, try again")}),
                       Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2)

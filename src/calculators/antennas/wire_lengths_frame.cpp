@@ -39,7 +39,8 @@ constexpr std::array<AntennaType, 8> kTypes{{{492, "1/2 Wavelength in free space
 
 // The frame's messages move no focus.
 form::Input frequencyInput(const QString& name, const QString& caption, const QString& messageName) {
-    return form::Input(name, caption, {}, valueEnteredMessage(messageName), BadNumber::StayPut);
+    return form::Input(name, caption, {}, valueEnteredMessage(messageName), BadNumber::StayPut)
+        .quantity(Quantity::Frequency, "MHz");
 }
 
 form::Description wireLengthsForm() {

@@ -19,6 +19,11 @@ struct YagiUnitState {
     int unitIndex = 0;
 };
 
+// A dimension in the unit of the unit box.
+form::Result lengthResult(const QString& name, const QString& caption) {
+    return form::Result(name, caption, "   ").inUnitOf(Quantity::Length, "cboUOM");
+}
+
 form::Description yagiForm() {
     using namespace form;
     return {
@@ -30,16 +35,17 @@ form::Description yagiForm() {
               "SWR and approximately 6-8 dB of forward gain and 13 \u2013 15 dB of front-to-back rejection.  Impedance "
               "will be 40.6 +j14.2 at resonance",
               Text::Description),
-         Row{{Column{{Grid({Input("edFreq", "Frequency (MHz)", "", "Frequency must be a numerical value, try again"),
+         Row{{Column{{Grid({Input("edFreq", "Frequency (MHz)", "", "Frequency must be a numerical value, try again")
+                                .quantity(Quantity::Frequency, "MHz"),
                             Combo("cboUOM", {"Feet", "Inches", "Meters", "Centimeters", "Milimeters"},
                                   unitState<YagiUnitState>().unitIndex, "Units of Measurement")
                                 .unitsOf(Quantity::Length, {"ft", "in", "m", "cm", "mm"})}),
                       Row{{Button("Button1", "Calculate").byDefault(), Button("btnYagiNec", "Export NEC"), Space{}}},
                       Text("", "Element Lenghts", Text::Bold),
-                      Grid({Result("lblRef", "Reflector:", "   "), Result("lblDri", "Driven:", "   "),
-                            Result("lblDir1", "Director 1:", "   "), Result("lblDir2", "Director 2:", "   ")}),
+                      Grid({lengthResult("lblRef", "Reflector:"), lengthResult("lblDri", "Driven:"),
+                            lengthResult("lblDir1", "Director 1:"), lengthResult("lblDir2", "Director 2:")}),
                       Text("", "Element Spacing", Text::Bold),
-                      Grid({Result("LBLd1", "D1", "   "), Result("LBLd2", "D2", "   "), Result("lblD3", "D3", "   ")}),
+                      Grid({lengthResult("LBLd1", "D1"), lengthResult("LBLd2", "D2"), lengthResult("lblD3", "D3")}),
                       Text("lblBoom", "   ", Text::Bold)}},
               Item(Picture(":/schematics/yagi.svg", "Image1", QSize(400, 240))).stretch(1)}},
          Space{}}};

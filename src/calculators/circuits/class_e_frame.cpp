@@ -26,27 +26,33 @@ form::Description classEForm() {
             Item(Picture(":/schematics/class_e.svg", "Image1", {760, 230})).stretch(1),
             Row{{
                 Grid({
-                    input("txtPower", "Power Output", "Watts", "Power is not a numerical value"),
-                    input("txtSupplyVoltage", "Supplyt Voltage", "Volts", "Supply Voltage is not a numerical value"),
+                    input("txtPower", "Power Output", "Watts", "Power is not a numerical value")
+                        .quantity(Quantity::Power, "W"),
+                    input("txtSupplyVoltage", "Supplyt Voltage", "Volts", "Supply Voltage is not a numerical value")
+                        .quantity(Quantity::Voltage, "V"),
                     input("txtQ", "Loaded Q", "", "Loaded Q is not a numerical value"),
-                    input("txtSatVolt", "Saturation Voltage", "Volts", "Saturation Voltage is not a numerical value"),
-                    input("txtRDS", "Device Rds", "Ohms", "Device Rds is not a numerical value"),
-                    input("txtFreq", "Frequency", "MHz", "Frequency is not a numerical value"),
-                    input("txtCoss", "Device Coss", "pF", "Device Coss is not a numerical value"),
+                    input("txtSatVolt", "Saturation Voltage", "Volts", "Saturation Voltage is not a numerical value")
+                        .quantity(Quantity::Voltage, "V"),
+                    input("txtRDS", "Device Rds", "Ohms", "Device Rds is not a numerical value")
+                        .quantity(Quantity::Resistance, "Ω"),
+                    input("txtFreq", "Frequency", "MHz", "Frequency is not a numerical value")
+                        .quantity(Quantity::Frequency, "MHz"),
+                    input("txtCoss", "Device Coss", "pF", "Device Coss is not a numerical value")
+                        .quantity(Quantity::Capacitance, "pF"),
                     input("txtNumDev", "Number of Devices", "", "Number of devices is not a numerical value"),
                 }),
                 Item(Button("btnCalc", "Calculate").byDefault()).align(Qt::AlignVCenter),
                 Grid({
-                    result("RL", "Load Resistance", "Ohms"),
-                    result("TotalC", "Total C Required", "pF"),
-                    result("C1", "C1", "pF"),
-                    result("C2", "C2", "pF"),
-                    result("L2", "L2", "uH"),
-                    result("C3", "C3", "pF"),
-                    result("C4", "C4", "pF"),
-                    result("C5", "C5", "pF"),
-                    result("L3", "L3", "uH"),
-                    Result("L1", "L1", "L1", "uH"),
+                    result("RL", "Load Resistance", "Ohms").quantity(Quantity::Resistance, "Ω"),
+                    result("TotalC", "Total C Required", "pF").quantity(Quantity::Capacitance, "pF"),
+                    result("C1", "C1", "pF").quantity(Quantity::Capacitance, "pF"),
+                    result("C2", "C2", "pF").quantity(Quantity::Capacitance, "pF"),
+                    result("L2", "L2", "uH").quantity(Quantity::Inductance, "µH"),
+                    result("C3", "C3", "pF").quantity(Quantity::Capacitance, "pF"),
+                    result("C4", "C4", "pF").quantity(Quantity::Capacitance, "pF"),
+                    result("C5", "C5", "pF").quantity(Quantity::Capacitance, "pF"),
+                    result("L3", "L3", "uH").quantity(Quantity::Inductance, "µH"),
+                    Result("L1", "L1", "L1", "uH").quantity(Quantity::Inductance, "µH"),
                 }),
             }},
         }};

@@ -24,10 +24,13 @@ form::Description lm317Form() {
                 Item(Text{"", note, Text::Wrapped}).stretch(1),
             }},
             Grid{{
-                     Input{"edR1", "Resistor (R1)   ", "Ohms", "The value of R1 is not a numerical value, try again"},
-                     Input{"edR2", "Resistor (R2)   ", "Ohms", "The value of R2 is not a numerical value, try again"},
+                     Input{"edR1", "Resistor (R1)   ", "Ohms", "The value of R1 is not a numerical value, try again"}
+                         .quantity(Quantity::Resistance, "Ω"),
+                     Input{"edR2", "Resistor (R2)   ", "Ohms", "The value of R2 is not a numerical value, try again"}
+                         .quantity(Quantity::Resistance, "Ω"),
                      Input{"edVolts", "Output Voltage   ", "Volts",
-                           "The value of the output voltage is not a numerical value, try again"},
+                           "The value of the output voltage is not a numerical value, try again"}
+                         .quantity(Quantity::Voltage, "V"),
                      Row{{Space{}, Button{"btnCompute", "Compute"}.byDefault(), Button{"btnClear", "Clear"}}},
                  },
                  3},

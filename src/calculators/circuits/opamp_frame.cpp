@@ -52,8 +52,8 @@ form::Item stageGroup(const Stage& s) {
                      Item(Grid({
                               Row{{input(s.rin, s.rinCaption, "Rin"), units(s.rinUnit)}},
                               Row{{input(s.rf, "Feedback Resistor (Rf)", "Rf"), units(s.rfUnit)}},
-                              input(s.vin, "Input Voltage:", "vin"),
-                              input(s.vout, "Output Voltage:", "vout"),
+                              input(s.vin, "Input Voltage:", "vin").quantity(Quantity::Voltage, "V"),
+                              input(s.vout, "Output Voltage:", "vout").quantity(Quantity::Voltage, "V"),
                               Row{{Text("", "Circuit Gain:"), Text(s.gain, "", Text::Boxed)}},
                               Row{{Space{}, Button(s.calculate, "Calculate").byDefault(), Button(s.clear, "Clear")}},
                               Space{},

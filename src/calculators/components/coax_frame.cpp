@@ -13,20 +13,21 @@ namespace {
 form::Description coaxForm() {
     using namespace form;
     const auto row = [](const char* name, const char* caption) { return Result(name, caption, {}, {}, true); };
-    return {
-        "TUserCoax",
-        Arrange::Column,
-        {
-            Row{{Item(Group{"", "Select Coax Type", Arrange::Column, {Combo("cboCoaxType", {})}}).stretch(1),
-                 Item(Space{}).stretch(1)}},
-            Grid({row("lblcoax_ohms", "Impedance (Ohms):"), row("lblcoax_diel", "Dielectric:"),
-                  row("lblcoax_vf", "Veocity Factor:"), row("lblcoax_pf", "Capacictance (pf):"),
-                  row("lblcoax_od", "Outside Diameter (in):"), row("lblcoax_db150", "Cable Loss 100 FT@150 Mhz (dB):"),
-                  row("lblcoax_db400", "Cable Loss 100 FT@400 Mhz (dB):"), row("lblcoax_volts", "Maximum Voltage:"),
-                  row("lblcoax_shield", "Sheild Type:")},
-                 1),
-            Item(Space{}).stretch(1),
-        }};
+    return {"TUserCoax",
+            Arrange::Column,
+            {
+                Row{{Item(Group{"", "Select Coax Type", Arrange::Column, {Combo("cboCoaxType", {})}}).stretch(1),
+                     Item(Space{}).stretch(1)}},
+                Grid({row("lblcoax_ohms", "Impedance (Ohms):").quantity(Quantity::Impedance, "Ω"),
+                      row("lblcoax_diel", "Dielectric:"), row("lblcoax_vf", "Veocity Factor:"),
+                      row("lblcoax_pf", "Capacictance (pf):"),
+                      row("lblcoax_od", "Outside Diameter (in):").quantity(Quantity::Length, "in"),
+                      row("lblcoax_db150", "Cable Loss 100 FT@150 Mhz (dB):"),
+                      row("lblcoax_db400", "Cable Loss 100 FT@400 Mhz (dB):"), row("lblcoax_volts", "Maximum Voltage:"),
+                      row("lblcoax_shield", "Sheild Type:")},
+                     1),
+                Item(Space{}).stretch(1),
+            }};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <array>
+#include <optional>
 
 namespace tx {
 namespace {
@@ -19,15 +20,17 @@ struct WireColumn {
     const char* label;
     const char* caption;
     std::string WireGauge::*figure;
+    std::optional<Quantity> quantity = std::nullopt;  // of a figure in one unit of the unit tables
+    const char* unit = "";
 };
 const std::array<WireColumn, 9> kWireColumns{{
-    {"lblawg_dia_in", "Diameter (in):", &WireGauge::diameterInches},
-    {"lblawg_dia_mm", "Diameter (mm):", &WireGauge::diameterMm},
-    {"lblawg_mm2", "Cross Section (mm2):", &WireGauge::crossSectionMm2},
+    {"lblawg_dia_in", "Diameter (in):", &WireGauge::diameterInches, Quantity::Length, "in"},
+    {"lblawg_dia_mm", "Diameter (mm):", &WireGauge::diameterMm, Quantity::Length, "mm"},
+    {"lblawg_mm2", "Cross Section (mm2):", &WireGauge::crossSectionMm2, Quantity::Area, "mm²"},
     {"lblawg_ohmsft", "Resistance/1000 FT:", &WireGauge::ohmsPer1000Feet},
     {"lblawg_ohmsmt", "Resistance/1000 M:", &WireGauge::ohmsPerKm},
-    {"lblawg_ampsW", "Max Current/Wiring (AMPS):", &WireGauge::ampsWiring},
-    {"lblawg_ampsT", "Max Current/Transmission (AMPS):", &WireGauge::ampsPower},
+    {"lblawg_ampsW", "Max Current/Wiring (AMPS):", &WireGauge::ampsWiring, Quantity::Current, "A"},
+    {"lblawg_ampsT", "Max Current/Transmission (AMPS):", &WireGauge::ampsPower, Quantity::Current, "A"},
     {"lblawg_freq", "Maximum Frequency:", &WireGauge::maxFrequency},
     {"lblawg_force", "Breaking Force:", &WireGauge::breakingForce},
 }};
@@ -35,7 +38,10 @@ const std::array<WireColumn, 9> kWireColumns{{
 form::Description wireForm() {
     using namespace form;
     Items figures;
-    for (const WireColumn& c : kWireColumns) figures.emplace_back(Result(c.label, c.caption, " ", {}, true));
+    for (const WireColumn& c : kWireColumns) {
+        Result figure(c.label, c.caption, " ", {}, true);
+        figures.emplace_back(c.quantity ? std::move(figure).quantity(*c.quantity, c.unit) : std::move(figure));
+    }
     return {
         "TUserWireAWG",
         Arrange::Row,
@@ -46,22 +52,24 @@ form::Description wireForm() {
                      Item(Space{}).stretch(1),
                  }})
                 .stretch(3),
-            Item(Group{"gbCalc",
-                       "Voltage Drop Calculator",
-                       Arrange::Grid,
-                       {
-                           Input("edawg_V", "Source Voltage", {}, "Source voltage is not a numerical value, try again"),
-                           Input("edawg_I", "Load Current (Amps)", {},
-                                 "Load current is not a numerical value, try again"),
-                           Input("edawg_L", "Wire Length", {}, "Wire length is not a numerical value, try again"),
-                           Item(Radio("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"},
-                                      int(WireLengthUnit::Feet))
-                                    .unitsOf(Quantity::Length, {"m", "cm", "mm", "in", "ft"}))
-                               .span(2),
-                           Row{{Space{}, Button("btnawg_compute", "Compute").byDefault()}},
-                           Result("lblAWG_drop", "Voltage Drop:", "0", {}, true),
-                           Result("lblawg_vload", "Voltage at Load:", "0", {}, true),
-                       }})
+            Item(Group{
+                     "gbCalc",
+                     "Voltage Drop Calculator",
+                     Arrange::Grid,
+                     {
+                         Input("edawg_V", "Source Voltage", {}, "Source voltage is not a numerical value, try again")
+                             .quantity(Quantity::Voltage, "V"),
+                         Input("edawg_I", "Load Current (Amps)", {}, "Load current is not a numerical value, try again")
+                             .quantity(Quantity::Current, "A"),
+                         Input("edawg_L", "Wire Length", {}, "Wire length is not a numerical value, try again"),
+                         Item(Radio("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"},
+                                    int(WireLengthUnit::Feet))
+                                  .unitsOf(Quantity::Length, {"m", "cm", "mm", "in", "ft"}))
+                             .span(2),
+                         Row{{Space{}, Button("btnawg_compute", "Compute").byDefault()}},
+                         Result("lblAWG_drop", "Voltage Drop:", "0", {}, true).carries(Quantity::Voltage, "V"),
+                         Result("lblawg_vload", "Voltage at Load:", "0", {}, true).carries(Quantity::Voltage, "V"),
+                     }})
                 .stretch(2)
                 .align(Qt::AlignTop),
         }};

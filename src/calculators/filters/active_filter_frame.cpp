@@ -98,7 +98,9 @@ form::Item userInput() {
                                unitButton("rbhz", "Hz", true), unitButton("rblkhz", "KHz", false)}},
                           Row{{Button("btnlp_calculate", "Calculate").byDefault(), Button("btnScaleCap", "Scale Cap"),
                                Item(Text("lblBW", "Bandwidth")).hidden(),
-                               Item(Input("edBW", "", "", "Bandwidth is not a numericl value, try again")).hidden(),
+                               Item(Input("edBW", "", "", "Bandwidth is not a numericl value, try again")
+                                        .quantity(Quantity::Frequency, "Hz"))
+                                   .hidden(),
                                Item(Text("lblHZ", "Hz")).hidden()}}}}}};
 }
 

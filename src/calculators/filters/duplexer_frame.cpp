@@ -53,8 +53,10 @@ form::Description duplexerForm() {
                             220})
                 .stretch(2),
             Row{{Radio("rgPoles", "Select number of poles", {"3", "5", "7", "9"}, -1, 4),
-                 Column{{Input("edFreq", "Corner Frequency ( Mhz)", "", "Corner frequency is not a numerical value"),
-                         Input("edRo", "Impedance", "", "Impedance is not a numerical value")}},
+                 Column{{Input("edFreq", "Corner Frequency ( Mhz)", "", "Corner frequency is not a numerical value")
+                             .quantity(Quantity::Frequency, "MHz"),
+                         Input("edRo", "Impedance", "", "Impedance is not a numerical value")
+                             .quantity(Quantity::Impedance, "Ω")}},
                  Button("btnCompute", "Compute").byDefault(), Space{}}},
             Item(Grid(rows)).stretch(3),
         },

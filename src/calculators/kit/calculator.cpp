@@ -84,6 +84,16 @@ private:
         return std::nullopt;
     }
 
+    // The text of the item a combo box or radio group shows as chosen.
+    QString chosenText(const QString& choice) const {
+        QWidget* w = frame_->findChild<QWidget*>(choice);
+        if (const auto* box = qobject_cast<const QComboBox*>(w)) return box->currentText();
+        if (auto* group = qobject_cast<QGroupBox*>(w))
+            if (QAbstractButton* checked = buttonsOf(group)->checkedButton())
+                return withoutAccelerator(checked->text());
+        return {};
+    }
+
     template <typename W = QWidget>
     W* shown(const QString& name) const {
         if (name.isEmpty()) return nullptr;
@@ -137,7 +147,8 @@ private:
 
     void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
         if (const QLabel* value = shown<QLabel>(r.name))
-            add(report_.results, r.caption.trimmed(), shownText(value), reportedUnit(r));
+            add(report_.results, r.caption.trimmed(), shownText(value),
+                r.unitChoice.isEmpty() ? reportedUnit(r) : chosenText(r.unitChoice));
     }
 
     void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {

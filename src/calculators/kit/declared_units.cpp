@@ -114,6 +114,8 @@ std::vector<UnitChoice> unitChoicesOf(const Description& description) {
     return choices;
 }
 
-QString reportedUnit(const Result& r) { return r.unit.isEmpty() && r.siDigits == 0 ? r.declaredUnit : r.unit; }
+QString reportedUnit(const Result& r) {
+    return r.unit.isEmpty() && r.siDigits == 0 && !r.unitInValue ? r.declaredUnit : r.unit;
+}
 
 }  // namespace tx::form

@@ -41,7 +41,8 @@ UnitChoice unitChoiceOf(const Combo& combo);
 UnitChoice unitChoiceOf(const Radio& radio);
 
 // The report's unit of a result: its unit text, else its declared unit (none for a value
-// that carries its SI-prefixed unit).
+// that carries its unit, SI-prefixed or as the frame prints it; a unit that follows a unit
+// choice is read from the choice).
 QString reportedUnit(const Result& r);
 
 }  // namespace tx::form

@@ -156,6 +156,19 @@ struct Result {
         showPattern = std::move(pattern);
         return std::move(*this).quantity(q, std::move(unitSymbol));
     }
+    // The value's text ends with its unit as the frame prints it ("12.50 ohms"): declared, and
+    // the report adds no other.
+    Result carries(Quantity q, QString unitSymbol) && {
+        unitInValue = true;
+        return std::move(*this).quantity(q, std::move(unitSymbol));
+    }
+    // The value is in the unit the named unit choice (a combo box or radio group declaring
+    // its items as units) shows now; the report prints that item's text.
+    Result inUnitOf(Quantity q, QString choice) && {
+        held = q;
+        unitChoice = std::move(choice);
+        return std::move(*this);
+    }
     // showSi() prints the value with the SI prefix that suits it and the unit ("196.9 pF").
     Result showsSi(Quantity q, int significantDigits = 4) && {
         held = q;
@@ -169,9 +182,11 @@ struct Result {
     bool boldCaption;
     QString fontFamily;  // of the value; empty: the frame's font
     std::optional<Quantity> held;
-    QString declaredUnit;     // empty with showsSi(): the value carries its unit
-    std::string showPattern;  // of shows()
-    int siDigits = 0;         // of showsSi(); 0: none
+    QString declaredUnit;      // empty with showsSi(): the value carries its unit
+    std::string showPattern;   // of shows()
+    int siDigits = 0;          // of showsSi(); 0: none
+    bool unitInValue = false;  // of carries()
+    QString unitChoice;        // of inUnitOf()
 };
 
 // A radio group: a group box of radio buttons whose ids are the item indexes.

@@ -20,31 +20,32 @@ constexpr int kOtherConductor = static_cast<int>(kCustomLineConductors.size());
 
 form::Description customLineForm() {
     using namespace form;
-    return {
-        "TUserCustomTransmission",
-        Arrange::Column,
-        {
-            Text("",
-                 "Calculates the spacing required for a parallel transmission line when the characteristic "
-                 "impedance and conductor diameter are known.",
-                 Text::Description),
-            Item(Picture(":/schematics/two_wire_line.svg", "Image1", QSize(400, 130))).align(Qt::AlignHCenter),
-            Row{{Column{{Group{"",
-                               "User Input",
-                               Arrange::Grid,
-                               {Input("edCTL_zo", "Required Impedeance (Zo)", "",
-                                      "Impedance is not a numerical value, try again"),
-                                Item(Input("edCTL_di", "Diameter (in)", "",
-                                           "User diameter is not a numerical value, try again")
-                                         .captionNamed("lblctl_dia"))
-                                    .hidden()}},
-                         Item(Button("btnCompute", "Compute").byDefault()).align(Qt::AlignLeft), Space{}}},
-                 Radio("rgctl_user", "Conductor Type", captionsOf(kCustomLineConductors) << "Other", 0), Space{}}},
-            Grid({Result("lblCTL_zo", "For an impedance of:", "000"), Result("lblCTL_di", "Conductor diameter:", "000"),
-                  Result("lblCTL_sp", "Conductor spacing:", "000")},
-                 2),
-            Space{},
-        }};
+    return {"TUserCustomTransmission",
+            Arrange::Column,
+            {
+                Text("",
+                     "Calculates the spacing required for a parallel transmission line when the characteristic "
+                     "impedance and conductor diameter are known.",
+                     Text::Description),
+                Item(Picture(":/schematics/two_wire_line.svg", "Image1", QSize(400, 130))).align(Qt::AlignHCenter),
+                Row{{Column{{Group{"",
+                                   "User Input",
+                                   Arrange::Grid,
+                                   {Input("edCTL_zo", "Required Impedeance (Zo)", "",
+                                          "Impedance is not a numerical value, try again")
+                                        .quantity(Quantity::Impedance, "Ω"),
+                                    Item(Input("edCTL_di", "Diameter (in)", "",
+                                               "User diameter is not a numerical value, try again")
+                                             .captionNamed("lblctl_dia"))
+                                        .hidden()}},
+                             Item(Button("btnCompute", "Compute").byDefault()).align(Qt::AlignLeft), Space{}}},
+                     Radio("rgctl_user", "Conductor Type", captionsOf(kCustomLineConductors) << "Other", 0), Space{}}},
+                Grid({Result("lblCTL_zo", "For an impedance of:", "000").carries(Quantity::Impedance, "Ω"),
+                      Result("lblCTL_di", "Conductor diameter:", "000").carries(Quantity::Length, "in"),
+                      Result("lblCTL_sp", "Conductor spacing:", "000").carries(Quantity::Length, "in")},
+                     2),
+                Space{},
+            }};
 }
 
 }  // namespace

@@ -35,27 +35,34 @@ form::Description lineMatchingForm() {
                        "User Inputs",
                        Arrange::Grid,
                        {Input("edtlm_rl", "Load Impeadence Resistive Component (RL)", "",
-                              "RL is not a numerical value, try again"),
+                              "RL is not a numerical value, try again")
+                            .quantity(Quantity::Resistance, "Ω"),
                         Input("edtlm_zx", "Load Impeadence Reactive Component (Zx)", "",
-                              "ZX is not a numerical value, try again"),
-                        Input("edtlm_zo", "Source Impeadence (ZO)", "", "ZO is not a numerical value, try again"),
+                              "ZX is not a numerical value, try again")
+                            .quantity(Quantity::Reactance, "Ω"),
+                        Input("edtlm_zo", "Source Impeadence (ZO)", "", "ZO is not a numerical value, try again")
+                            .quantity(Quantity::Impedance, "Ω"),
                         Input("edtlm_z1", "Matching Section Surge Impeadence (Z1)", "",
-                              "Z1 is not a numerical value, try again"),
-                        Input("edtlm_freq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
+                              "Z1 is not a numerical value, try again")
+                            .quantity(Quantity::Impedance, "Ω"),
+                        Input("edtlm_freq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again")
+                            .quantity(Quantity::Frequency, "MHz"),
                         Item(Input("edtlm_vf", "Velocity factor", "",
                                    "Velocity Factor is not a numerical value, try again")
                                  .captionNamed("lbltlm_vf"))
                             .hidden()}},
                  Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes) << "Other"),
                          Item(Button("tlm_btnCalc", "Calcuate").byDefault()).align(Qt::AlignLeft), Space{}}}}},
-            Row{{Item(Group{"",
-                            "Matching Section Construction",
-                            Arrange::Grid,
-                            {Result("LBLtlm_Freq", "Operating Frequency (Mhz)", "0"),
-                             Result("lblTLM_L1ft", "Length L1 (Feet)", "0"),
-                             Result("lblTLM_L2ft", "Length L2 (Feet)", "0"),
-                             Result("lblTLM_L1deg", "Distance for Load (Degrees)", "0"),
-                             Result("lblTLM_L2Deg", "Length of matching section (degrees)", "0")}})
+            Row{{Item(Group{
+                          "",
+                          "Matching Section Construction",
+                          Arrange::Grid,
+                          {Result("LBLtlm_Freq", "Operating Frequency (Mhz)", "0").quantity(Quantity::Frequency, "MHz"),
+                           Result("lblTLM_L1ft", "Length L1 (Feet)", "0").quantity(Quantity::Length, "ft"),
+                           Result("lblTLM_L2ft", "Length L2 (Feet)", "0").quantity(Quantity::Length, "ft"),
+                           Result("lblTLM_L1deg", "Distance for Load (Degrees)", "0").quantity(Quantity::Angle, "°"),
+                           Result("lblTLM_L2Deg", "Length of matching section (degrees)", "0")
+                               .quantity(Quantity::Angle, "°")}})
                      .stretch(1),
                  Item(Picture(":/schematics/line_matching.svg", "Image1", QSize(340, 115))).stretch(2)}},
             Space{},

@@ -16,13 +16,26 @@ form::Description matchingNetworkForm(const MatchingNetworkLayout& n) {
     const auto result = [&](const QString& name, const char* caption) {
         return Result{name, caption, n.resultInitial, {}, true, n.resultFont};
     };
+    // Each value ends with its unit as the network prints it (" ohms", " uH", " pF").
+    const auto reactance = [&](const QString& name, const char* caption) {
+        return result(name, caption).carries(Quantity::Reactance, "Ω");
+    };
+    const auto inductance = [&](const QString& name, const char* caption) {
+        return result(name, caption).carries(Quantity::Inductance, "µH");
+    };
+    const auto capacitance = [&](const QString& name, const char* caption) {
+        return result(name, caption).carries(Quantity::Capacitance, "pF");
+    };
     Items inputs{
-        Input{c.r1, "R1, input Z in ohms", {}, "Impednace R1 is not a numerical value, try again"},
-        Input{c.r2, "R2, output Z in ohms", {}, "Impednace R2 is not a numerical value, try again"},
+        Input{c.r1, "R1, input Z in ohms", {}, "Impednace R1 is not a numerical value, try again"}.quantity(
+            Quantity::Impedance, "Ω"),
+        Input{c.r2, "R2, output Z in ohms", {}, "Impednace R2 is not a numerical value, try again"}.quantity(
+            Quantity::Impedance, "Ω"),
     };
     if (!c.fourth.isEmpty())
         inputs.push_back(Input{c.fourth, n.fourthCaption, {}, "Q is not a numerical value, try again"});
-    inputs.push_back(Input{c.freq, "Frequency (Mhz)", {}, "Frequency is not a numerical value, try again"});
+    inputs.push_back(Input{c.freq, "Frequency (Mhz)", {}, "Frequency is not a numerical value, try again"}.quantity(
+        Quantity::Frequency, "MHz"));
     inputs.push_back(Row{{Space{}, Button{c.button, "Compute"}.byDefault()}});
 
     const Item picture = Item(Column{{
@@ -36,17 +49,17 @@ form::Description matchingNetworkForm(const MatchingNetworkLayout& n) {
     if (n.nestedGrids) {
         inputs.push_back(Space{});
         page.push_back(Row{{picture, Item(Grid{std::move(inputs)}).stretch(1)}});
-        page.push_back(Grid{{Row{{result(c.xl, "Inductive Reactance (XL):"), result(c.l, "L:")}},
-                             Row{{result(c.xc1, "Capacitive reactance (XC1):"), result(c.c1, "C1:")}},
-                             Row{{result(c.xc2, "Capacitive reactance (XC2):"), result(c.c2, "C2:")}}}});
+        page.push_back(Grid{{Row{{reactance(c.xl, "Inductive Reactance (XL):"), inductance(c.l, "L:")}},
+                             Row{{reactance(c.xc1, "Capacitive reactance (XC1):"), capacitance(c.c1, "C1:")}},
+                             Row{{reactance(c.xc2, "Capacitive reactance (XC2):"), capacitance(c.c2, "C2:")}}}});
         page.push_back(Space{});
     } else {
-        inputs.push_back(result(c.xl, "Inductive Reactance (XL):"));
-        inputs.push_back(result(c.xc1, "Capacitive reactance (XC1):"));
-        if (!c.xc2.isEmpty()) inputs.push_back(result(c.xc2, "Capacitive reactance (XC2):"));
-        inputs.push_back(result(c.l, "L:"));
-        inputs.push_back(result(c.c1, "C1:"));
-        if (!c.c2.isEmpty()) inputs.push_back(result(c.c2, "C2:"));
+        inputs.push_back(reactance(c.xl, "Inductive Reactance (XL):"));
+        inputs.push_back(reactance(c.xc1, "Capacitive reactance (XC1):"));
+        if (!c.xc2.isEmpty()) inputs.push_back(reactance(c.xc2, "Capacitive reactance (XC2):"));
+        inputs.push_back(inductance(c.l, "L:"));
+        inputs.push_back(capacitance(c.c1, "C1:"));
+        if (!c.c2.isEmpty()) inputs.push_back(capacitance(c.c2, "C2:"));
         inputs.push_back(Space{});
         page.push_back(Item(Row{{Item(Grid{std::move(inputs)}).stretch(1), picture}}).stretch(1));
     }

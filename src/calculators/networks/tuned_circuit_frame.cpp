@@ -74,15 +74,19 @@ form::Description tunedCircuitForm() {
                             "User Input",
                             Arrange::Grid,
                             {Item(Input("ed_f", "Frequency in Mhz", "",
-                                        "Frequency value is not a numerical value, try again"))
+                                        "Frequency value is not a numerical value, try again")
+                                      .quantity(Quantity::Frequency, "MHz"))
                                  .hidden(),
                              Item(Input("ed_c", "Capicatance in pf", "",
-                                        "Capicatance value is not a numerical value, try again"))
+                                        "Capicatance value is not a numerical value, try again")
+                                      .quantity(Quantity::Capacitance, "pF"))
                                  .hidden(),
                              Item(Input("ed_l", "Inductance in uH", "",
-                                        "Inductance value is not a numerical value, try again"))
+                                        "Inductance value is not a numerical value, try again")
+                                      .quantity(Quantity::Inductance, "µH"))
                                  .hidden(),
-                             Item(Input("ed_z", "Impedance", "", "Impedance value is not a numerical value, try again"))
+                             Item(Input("ed_z", "Impedance", "", "Impedance value is not a numerical value, try again")
+                                      .quantity(Quantity::Impedance, "Ω"))
                                  .hidden(),
                              Row{{Space{}, Button("btnCompute", "Compute").byDefault()}}, Space{}}})
                      .stretch(1),

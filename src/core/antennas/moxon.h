@@ -20,6 +20,7 @@ struct MoxonDesign {
     MoxonWarning warning = MoxonWarning::None;
 };
 
+// The frequency in MHz, the wire diameter in `diameterUnit`.
 MoxonDesign designMoxon(long double frequency, long double diameter, MoxonUnit diameterUnit);
 
 // A dimension (in wavelengths) in the unit.

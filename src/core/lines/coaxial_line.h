@@ -6,6 +6,7 @@
 
 namespace tx {
 
+// Diameters in metres, the frequency in hertz (SI, as every planar and coaxial line here).
 // Throws LineInputError for d, D <= 0, D <= d, er < 1, f <= 0.
 LineResult analyseCoaxialLine(double er, double inner, double outer, double frequency);
 

@@ -9,6 +9,7 @@ namespace tx {
 bool piNetworkOrderValid(long double r1, long double r2);
 
 // The attenuation is not range-checked: below about 7.04 dB (A < 1) it is still computed.
+// R1 and R2 in ohms, the frequency in MHz; the network in ohms, microhenries and picofarads.
 MatchingNetwork computePiNetwork(long double r1, long double r2, long double frequencyMHz, long double attenuationDb);
 
 }  // namespace tx

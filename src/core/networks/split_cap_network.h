@@ -15,6 +15,7 @@ double splitCapMinimumQ(double r1, double r2);
 bool splitCapQValid(double r1, double r2, double q);
 
 // With R1 equal to R2 the top capacitor vanishes: XC1 is +0 (C1 infinite) for every Q.
+// R1 and R2 in ohms, the frequency in MHz; the network in ohms, microhenries and picofarads.
 MatchingNetwork computeSplitCapNetwork(double r1, double r2, double frequencyMHz, double q);
 
 }  // namespace tx

@@ -6,6 +6,7 @@
 
 namespace tx {
 
+// R1 and R2 in ohms, the frequency in MHz; the network in ohms, microhenries and picofarads.
 MatchingNetwork computeThreeElementNetwork(double r1, double r2, double frequencyMHz, double q);
 
 }  // namespace tx
