@@ -188,7 +188,7 @@ TEST_F(CalculatorContract, TheReportListsEveryDeclaredInputAndResultWithItsCapti
             ASSERT_NE(label, nullptr) << r->name.toStdString();
             if (!label->isVisibleTo(frame) || label->text().trimmed().isEmpty()) continue;
             // A declared unit stands where no unit text is drawn; one of a unit choice follows it.
-            if (r->unitChoice.isEmpty()) {
+            if (r->unitFrom.isEmpty()) {
                 EXPECT_TRUE(
                     hasLine(report.results, {r->caption.trimmed(), label->text().trimmed(), form::reportedUnit(*r)}))
                     << r->name.toStdString() << " in\n"

@@ -29,6 +29,7 @@ Description tunedCircuit() {
                        .unitChoice(Quantity::Frequency, {"kHz", "MHz", "GHz"}, "MHz"),
                    Input("edLen", "Length", {}, "Bad length")
                        .unitChoice(Quantity::Length, {{"Feet", "ft"}, {"Meters", "m"}}, "ft", "cboUOM"),
+                   Input("edSpan", "Span", {}, "Bad span").inUnitOf(Quantity::Length, "cboUOM"),
                    Input("edL", "Inductance", "uH", "Bad inductance").quantity(Quantity::Inductance, "uH"),
                    Input("edR", "Load (ohms)", {}, "Bad load").quantity(Quantity::Resistance, "Ω"),
                    Result("lblC", "C:").shows(Quantity::Capacitance, "pF", "%.2f"),
@@ -116,6 +117,14 @@ TEST_F(DeclaredUnitsForm, PickingAnotherUnitConvertsTheTypedNumberWithoutComputi
     EXPECT_EQ(edit("edLen")->text(), "3");
     selectControlIndex(uom, 0);
 
+    // An input in the unit of another's box reads in it, and is not converted by a pick.
+    setControlText(edit("edSpan"), "2");
+    EXPECT_DOUBLE_EQ(*frame->readSi("edSpan"), 2 * 0.3048);
+    selectControlIndex(uom, 1);
+    EXPECT_EQ(edit("edSpan")->text(), "2");
+    EXPECT_DOUBLE_EQ(*frame->readSi("edSpan"), 2);
+    selectControlIndex(uom, 0);
+
     // A frame setting the box itself says the text is in that unit: nothing converts.
     uom->setCurrentIndex(1);
     EXPECT_EQ(edit("edLen")->text(), "9.84251968504");
@@ -125,6 +134,7 @@ TEST_F(DeclaredUnitsForm, PickingAnotherUnitConvertsTheTypedNumberWithoutComputi
 TEST_F(DeclaredUnitsForm, TheReportPrintsEveryDeclaredUnit) {
     setControlText(edit("edFreq"), "14.2");
     setControlText(edit("edLen"), "3");
+    setControlText(edit("edSpan"), "5");
     setControlText(edit("edL"), "1.5");
     selectControlIndex(box("cboUOM"), 1);
     pressButton(frame->findChild<QAbstractButton*>("btnCompute"));
@@ -133,9 +143,10 @@ TEST_F(DeclaredUnitsForm, TheReportPrintsEveryDeclaredUnit) {
     for (const auto* part : {&report.inputs, &report.results})
         for (const ReportLine& l : *part) lines.push_back({l.caption, l.value, l.unit});
     const std::vector<std::array<QString, 3>> expected{
-        {"Frequency", "14.2", "MHz"},   {"Length", "0.9144", "Meters"}, {"Inductance", "1.5", "uH"},
-        {"Load (ohms)", "2500", "Ω"},   {"C:", "83.75", "pF"},          {"X:", "133.8", "ohms"},
-        {"Wavelength:", "21.11 m", ""}, {"XL:", "133.83 ohms", ""},     {"Length:", "7.0", "Meters"},
+        {"Frequency", "14.2", "MHz"}, {"Length", "0.9144", "Meters"}, {"Span", "5", "Meters"},
+        {"Inductance", "1.5", "uH"},  {"Load (ohms)", "2500", "Ω"},   {"C:", "83.75", "pF"},
+        {"X:", "133.8", "ohms"},      {"Wavelength:", "21.11 m", ""}, {"XL:", "133.83 ohms", ""},
+        {"Length:", "7.0", "Meters"},
     };
     EXPECT_EQ(lines, expected);
 }

@@ -54,7 +54,8 @@ form::Description moxonForm() {
          Row{{Column{{Grid({Input("edFreq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again")
                                 .quantity(Quantity::Frequency, "MHz"),
                             Input("edDiameter", "Wire Diameter in selected units", "",
-                                  "Wire Diameter is not a numerical value, try again")}),
+                                  "Wire Diameter is not a numerical value, try again")
+                                .inUnitOf(Quantity::Length, "rgUnits")}),
                       Radio("rgUnits", "Wire Diameter Units", {"Inches", "Millimeters", "Feet", "Meters"}, -1, 2)
                           .unitsOf(Quantity::Length, {"in", "mm", "ft", "m"}),
                       Row{{Button("Button1", "Calculate").byDefault(), Button("btnMoxonNec", "Export NEC"), Space{}}}}},

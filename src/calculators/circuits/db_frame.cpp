@@ -14,14 +14,14 @@ constexpr int kWattsIndex = 2;  // "W" in the converter's unit list
 
 form::Description dbForm() {
     using namespace form;
-    const Item converter = Group(
-        "", "dBm/Watts", Arrange::Grid,
-        {
-            Row{{Input("edPower", "Power in Watts"), Combo("cboPower1", {"MW", "KW", "W", "mW", "uW"}, kWattsIndex)
-                                                         .unitsOf(Quantity::Power, {"MW", "kW", "W", "mW", "µW"})}},
-            Input("eddbm", "dBm"),
-            Row{{Space{}, Button("Button1", "Go").byDefault(), Button("Button2", "Clear")}},
-        });
+    const Item converter = Group("", "dBm/Watts", Arrange::Grid,
+                                 {
+                                     Row{{Input("edPower", "Power in Watts").inUnitOf(Quantity::Power, "cboPower1"),
+                                          Combo("cboPower1", {"MW", "KW", "W", "mW", "uW"}, kWattsIndex)
+                                              .unitsOf(Quantity::Power, {"MW", "kW", "W", "mW", "µW"})}},
+                                     Input("eddbm", "dBm"),
+                                     Row{{Space{}, Button("Button1", "Go").byDefault(), Button("Button2", "Clear")}},
+                                 });
     const Item input =
         Group("", "Input", Arrange::Grid,
               {

@@ -50,8 +50,10 @@ form::Item stageGroup(const Stage& s) {
                  {
                      Item(Picture(s.schematic, "", {300, 200})).stretch(1),
                      Item(Grid({
-                              Row{{input(s.rin, s.rinCaption, "Rin"), units(s.rinUnit)}},
-                              Row{{input(s.rf, "Feedback Resistor (Rf)", "Rf"), units(s.rfUnit)}},
+                              Row{{input(s.rin, s.rinCaption, "Rin").inUnitOf(Quantity::Resistance, s.rinUnit),
+                                   units(s.rinUnit)}},
+                              Row{{input(s.rf, "Feedback Resistor (Rf)", "Rf").inUnitOf(Quantity::Resistance, s.rfUnit),
+                                   units(s.rfUnit)}},
                               input(s.vin, "Input Voltage:", "vin").quantity(Quantity::Voltage, "V"),
                               input(s.vout, "Output Voltage:", "vout").quantity(Quantity::Voltage, "V"),
                               Row{{Text("", "Circuit Gain:"), Text(s.gain, "", Text::Boxed)}},

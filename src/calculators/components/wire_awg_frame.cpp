@@ -61,7 +61,8 @@ form::Description wireForm() {
                              .quantity(Quantity::Voltage, "V"),
                          Input("edawg_I", "Load Current (Amps)", {}, "Load current is not a numerical value, try again")
                              .quantity(Quantity::Current, "A"),
-                         Input("edawg_L", "Wire Length", {}, "Wire length is not a numerical value, try again"),
+                         Input("edawg_L", "Wire Length", {}, "Wire length is not a numerical value, try again")
+                             .inUnitOf(Quantity::Length, "rgawg_uom"),
                          Item(Radio("rgawg_uom", "Units", {"Meters", "CM", "MM", "Inches", "Feet"},
                                     int(WireLengthUnit::Feet))
                                   .unitsOf(Quantity::Length, {"m", "cm", "mm", "in", "ft"}))

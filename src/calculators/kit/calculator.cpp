@@ -132,6 +132,9 @@ private:
         const auto* unitText = next ? std::get_if<Text>(next) : nullptr;
         if (!in.unitChoices.empty()) {
             if (const auto* box = shown<QComboBox>(in.unitBox)) unit = box->currentText();
+        } else if (!in.unitFrom.isEmpty()) {
+            unit = chosenText(in.unitFrom);
+            if (unitBox && unitBox->name == in.unitFrom) ++i;  // the box beside the edit
         } else if (unit.isEmpty() && unitBox && unitBox->caption.isEmpty()) {
             if (const auto* box = shown<QComboBox>(unitBox->name)) unit = box->currentText();
             ++i;
@@ -148,7 +151,7 @@ private:
     void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
         if (const QLabel* value = shown<QLabel>(r.name))
             add(report_.results, r.caption.trimmed(), shownText(value),
-                r.unitChoice.isEmpty() ? reportedUnit(r) : chosenText(r.unitChoice));
+                r.unitFrom.isEmpty() ? reportedUnit(r) : chosenText(r.unitFrom));
     }
 
     void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {

@@ -76,6 +76,13 @@ NumberCheck CalculatorForm::checkOf(const QString& input) const {
 }
 
 const Unit& CalculatorForm::unitOfInput(const form::Input& in) const {
+    if (!in.unitFrom.isEmpty()) {
+        QWidget* choice = control(in.unitFrom);
+        const auto* box = qobject_cast<QComboBox*>(choice);
+        const int index = box ? box->currentIndex() : selectedIndex(radios(in.unitFrom));
+        if (index < 0) throw std::logic_error("no unit chosen in " + in.unitFrom.toStdString());
+        return unitAt(in.unitFrom, index);
+    }
     const auto* box = in.unitChoices.empty() ? nullptr : combo(in.unitBox);
     if (const Unit* unit = form::currentUnit(in, box)) return *unit;
     throw std::logic_error("the input " + in.name.toStdString() + " declares no quantity");

@@ -33,7 +33,7 @@ const Unit* currentUnit(const Input& in, const QComboBox* box) {
 }
 
 void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box) {
-    if (!in.held) return;
+    if (!in.held || !in.unitFrom.isEmpty()) return;
     unitNamed(*in.held, in.declaredUnit);
     if (!box) return;
     const int start = choiceIndex(in, in.declaredUnit);

@@ -111,6 +111,14 @@ struct Input {
         unitBox = boxName.isEmpty() ? name + "_unit" : std::move(boxName);
         return std::move(*this);
     }
+    // The text is in the unit a unit choice elsewhere on the form shows now (a combo box or
+    // radio group declaring its items as units): readSi() converts from it, the report prints
+    // the chosen item. Picking another unit converts nothing.
+    Input inUnitOf(Quantity q, QString choice) && {
+        held = q;
+        unitFrom = std::move(choice);
+        return std::move(*this);
+    }
     QString name;
     QString caption;
     QString unit;
@@ -122,7 +130,8 @@ struct Input {
     std::optional<Quantity> held;
     QString declaredUnit;  // with unit choices: the one the box starts at
     std::vector<UnitItem> unitChoices;
-    QString unitBox;  // the unit box's objectName, when there are unit choices
+    QString unitBox;   // the unit box's objectName, when there are unit choices
+    QString unitFrom;  // of inUnitOf()
 };
 
 // An input whose bad number is named by its caption: "The value entered for <caption> is not a
@@ -166,7 +175,7 @@ struct Result {
     // its items as units) shows now; the report prints that item's text.
     Result inUnitOf(Quantity q, QString choice) && {
         held = q;
-        unitChoice = std::move(choice);
+        unitFrom = std::move(choice);
         return std::move(*this);
     }
     // showSi() prints the value with the SI prefix that suits it and the unit ("196.9 pF").
@@ -186,7 +195,7 @@ struct Result {
     std::string showPattern;   // of shows()
     int siDigits = 0;          // of showsSi(); 0: none
     bool unitInValue = false;  // of carries()
-    QString unitChoice;        // of inUnitOf()
+    QString unitFrom;          // of inUnitOf()
 };
 
 // A radio group: a group box of radio buttons whose ids are the item indexes.

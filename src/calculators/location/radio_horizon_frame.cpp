@@ -31,7 +31,8 @@ form::Description radioHorizonForm() {
                            Combo("cboDistance", {"Kilometers", "Nautical Miles", "Statute Miles"})
                                .unitsOf(Quantity::Distance, {"km", "nmi", "mi"})}},
                       Row{{Text("Label3", "Antenna Height", Text::Bold),
-                           Input("edHeight", {}, {}, "Height is not a numerical value, try again"),
+                           Input("edHeight", {}, {}, "Height is not a numerical value, try again")
+                               .inUnitOf(Quantity::Height, "cboHeightUnit"),
                            Combo("cboHeightUnit", {"Meter", "Feet"}).unitsOf(Quantity::Height, {"m", "ft"})}},
                       Row{{Space{}, Button("btnCalculate", "Calculate").byDefault(), Button("btnReset", "Reset")}}},
                      3),
