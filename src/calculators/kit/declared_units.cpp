@@ -33,11 +33,8 @@ const Unit* currentUnit(const Input& in, const QComboBox* box) {
 }
 
 void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box) {
-    if (!in.held || !in.unitFrom.isEmpty()) return;
-    unitNamed(*in.held, in.declaredUnit);
     if (!box) return;
     const int start = choiceIndex(in, in.declaredUnit);
-    if (start < 0) throw std::logic_error("the unit box of " + in.name.toStdString() + " lacks its start unit");
     std::vector<const Unit*> units;
     for (const UnitItem& item : in.unitChoices) units.push_back(&unitNamed(*in.held, item.symbol));
     box->setCurrentIndex(start);
@@ -79,23 +76,24 @@ UnitChoice itemsAsUnits(const QString& control, Quantity quantity, const QString
     return choice;
 }
 
-void collect(const Items& items, std::vector<UnitChoice>& choices);
-
-void collect(const Content& c, std::vector<UnitChoice>& choices) {
-    if (const auto* in = std::get_if<Input>(&c); in && !in->unitChoices.empty())
-        choices.push_back({in->unitBox, *in->held, in->unitChoices});
-    if (const auto* combo = std::get_if<Combo>(&c); combo && combo->held) choices.push_back(unitChoiceOf(*combo));
-    if (const auto* radio = std::get_if<Radio>(&c); radio && radio->held) choices.push_back(unitChoiceOf(*radio));
-    if (const auto* column = std::get_if<Column>(&c)) collect(column->items, choices);
-    if (const auto* row = std::get_if<Row>(&c)) collect(row->items, choices);
-    if (const auto* grid = std::get_if<Grid>(&c)) collect(grid->rows, choices);
-    if (const auto* group = std::get_if<Group>(&c)) collect(group->items, choices);
-    if (const auto* tabs = std::get_if<Tabs>(&c))
-        for (const Page& p : tabs->pages) collect(p.items, choices);
-}
-
-void collect(const Items& items, std::vector<UnitChoice>& choices) {
-    for (const Item& item : items) collect(item.content, choices);
+// Visits every leaf of the items, into columns, rows, grids, group boxes and tab pages.
+template <typename Visit>
+void forEachLeaf(const Items& items, const Visit& visit) {
+    for (const Item& item : items) {
+        const Content& c = item.content;
+        if (const auto* column = std::get_if<Column>(&c))
+            forEachLeaf(column->items, visit);
+        else if (const auto* row = std::get_if<Row>(&c))
+            forEachLeaf(row->items, visit);
+        else if (const auto* grid = std::get_if<Grid>(&c))
+            forEachLeaf(grid->rows, visit);
+        else if (const auto* group = std::get_if<Group>(&c))
+            forEachLeaf(group->items, visit);
+        else if (const auto* tabs = std::get_if<Tabs>(&c))
+            for (const Page& p : tabs->pages) forEachLeaf(p.items, visit);
+        else
+            visit(c);
+    }
 }
 
 }  // namespace
@@ -110,8 +108,30 @@ UnitChoice unitChoiceOf(const Radio& radio) {
 
 std::vector<UnitChoice> unitChoicesOf(const Description& description) {
     std::vector<UnitChoice> choices;
-    collect(description.items, choices);
+    forEachLeaf(description.items, [&](const Content& c) {
+        if (const auto* in = std::get_if<Input>(&c); in && !in->unitChoices.empty())
+            choices.push_back({in->unitBox, *in->held, in->unitChoices});
+        if (const auto* combo = std::get_if<Combo>(&c); combo && combo->held) choices.push_back(unitChoiceOf(*combo));
+        if (const auto* radio = std::get_if<Radio>(&c); radio && radio->held) choices.push_back(unitChoiceOf(*radio));
+    });
     return choices;
+}
+
+void checkDeclaredUnits(const Items& items) {
+    forEachLeaf(items, [](const Content& c) {
+        if (const auto* in = std::get_if<Input>(&c); in && in->held && in->unitFrom.isEmpty()) {
+            unitNamed(*in->held, in->declaredUnit);
+            if (!in->unitChoices.empty()) {
+                for (const UnitItem& item : in->unitChoices) unitNamed(*in->held, item.symbol);
+                if (choiceIndex(*in, in->declaredUnit) < 0)
+                    throw std::logic_error("the unit box of " + in->name.toStdString() + " lacks its start unit");
+            }
+        }
+        if (const auto* r = std::get_if<Result>(&c); r && r->held && !r->declaredUnit.isEmpty())
+            unitNamed(*r->held, r->declaredUnit);
+        if (const auto* combo = std::get_if<Combo>(&c); combo && combo->held) unitChoiceOf(*combo);
+        if (const auto* radio = std::get_if<Radio>(&c); radio && radio->held) unitChoiceOf(*radio);
+    });
 }
 
 QString reportedUnit(const Result& r) {

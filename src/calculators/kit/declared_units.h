@@ -22,8 +22,13 @@ const Unit& unitNamed(Quantity quantity, const QString& symbol);
 // unit choices), else its declared unit; null when it declares no quantity.
 const Unit* currentUnit(const Input& in, const QComboBox* box);
 
-// Checks the input's declared units against the tables (std::logic_error), fills its unit box
-// and makes picking another unit convert the edit's number (a text that is no number stays).
+// Checks every unit the items declare against the tables: std::logic_error for a unit its
+// quantity lacks, a unit box without its start unit, a unit choice without one unit per item.
+// The builder runs it before it makes any widget.
+void checkDeclaredUnits(const Items& items);
+
+// Sets the unit box of a checked input (null: none) to its start unit and makes picking
+// another unit convert the edit's number (a text that is no number stays).
 void setUpUnitBox(const Input& in, QLineEdit* edit, QComboBox* box);
 
 // A control whose items are units: an input's unit box, or a combo box or radio group that

@@ -169,7 +169,6 @@ private:
         Cells cells{{caption}, {value}};
         if (!r.unit.isEmpty()) cells.push_back({new QLabel(r.unit, owner)});
         record(r.name, value, cells);
-        if (r.held && !r.declaredUnit.isEmpty()) unitNamed(*r.held, r.declaredUnit);  // throws for a unit it lacks
         built_.results.push_back(&r);
         return cells;
     }
@@ -252,6 +251,7 @@ private:
 }  // namespace
 
 void buildItems(QWidget* owner, Arrange arrange, const Items& items, BuiltControls& built) {
+    checkDeclaredUnits(items);  // before any widget or layout exists
     owner->setLayout(Builder(built).arrange(arrange, items, owner));
 }
 
