@@ -256,31 +256,6 @@ private:
     CalculatorReport& report_;
 };
 
-// The items a column, row or grid lays out; none for anything else.
-const Items* laidOut(const Content& c) {
-    if (const auto* column = std::get_if<Column>(&c)) return &column->items;
-    if (const auto* row = std::get_if<Row>(&c)) return &row->items;
-    if (const auto* grid = std::get_if<Grid>(&c)) return &grid->rows;
-    if (const auto* schematic = std::get_if<Schematic>(&c)) return &schematic->controls;
-    return nullptr;
-}
-
-// Walks the controls a description names, for the inputs and the replay.
-template <typename Visit>
-void forEachLeaf(const Items& items, const Visit& visit) {
-    for (const Item& item : items) {
-        const Content& c = item.content;
-        if (const Items* inner = laidOut(c))
-            forEachLeaf(*inner, visit);
-        else if (const auto* group = std::get_if<Group>(&c))
-            forEachLeaf(group->items, visit);
-        else if (const auto* tabs = std::get_if<Tabs>(&c))
-            for (const Page& p : tabs->pages) forEachLeaf(p.items, visit);
-        else
-            visit(c);
-    }
-}
-
 const QString* nameOf(const Content& c) {
     return std::visit(
         [](const auto& leaf) -> const QString* {

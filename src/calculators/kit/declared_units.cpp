@@ -76,26 +76,6 @@ UnitChoice itemsAsUnits(const QString& control, Quantity quantity, const QString
     return choice;
 }
 
-// Visits every leaf of the items, into columns, rows, grids, group boxes and tab pages.
-template <typename Visit>
-void forEachLeaf(const Items& items, const Visit& visit) {
-    for (const Item& item : items) {
-        const Content& c = item.content;
-        if (const auto* column = std::get_if<Column>(&c))
-            forEachLeaf(column->items, visit);
-        else if (const auto* row = std::get_if<Row>(&c))
-            forEachLeaf(row->items, visit);
-        else if (const auto* grid = std::get_if<Grid>(&c))
-            forEachLeaf(grid->rows, visit);
-        else if (const auto* group = std::get_if<Group>(&c))
-            forEachLeaf(group->items, visit);
-        else if (const auto* tabs = std::get_if<Tabs>(&c))
-            for (const Page& p : tabs->pages) forEachLeaf(p.items, visit);
-        else
-            visit(c);
-    }
-}
-
 }  // namespace
 
 UnitChoice unitChoiceOf(const Combo& combo) {

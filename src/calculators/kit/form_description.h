@@ -426,6 +426,32 @@ inline bool uncaptioned(const Item& item) {
     return std::holds_alternative<Slider>(c);
 }
 
+// The items a column, row, grid or schematic lays out; none for anything else.
+inline const Items* laidOut(const Content& c) {
+    if (const auto* column = std::get_if<Column>(&c)) return &column->items;
+    if (const auto* row = std::get_if<Row>(&c)) return &row->items;
+    if (const auto* grid = std::get_if<Grid>(&c)) return &grid->rows;
+    if (const auto* schematic = std::get_if<Schematic>(&c)) return &schematic->controls;
+    return nullptr;
+}
+
+// Visits every control the items name, into columns, rows, grids, schematics, group boxes and
+// tab pages (those containers themselves are not visited).
+template <typename Visit>
+void forEachLeaf(const Items& items, const Visit& visit) {
+    for (const Item& item : items) {
+        const Content& c = item.content;
+        if (const Items* inner = laidOut(c))
+            forEachLeaf(*inner, visit);
+        else if (const auto* group = std::get_if<Group>(&c))
+            forEachLeaf(group->items, visit);
+        else if (const auto* tabs = std::get_if<Tabs>(&c))
+            for (const Page& p : tabs->pages) forEachLeaf(p.items, visit);
+        else
+            visit(c);
+    }
+}
+
 // The whole form: the frame's objectName and its items.
 struct Description {
     QString objectName;
