@@ -37,13 +37,7 @@ form::Description verticalForm() {
                              {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"}, -1, 5))
                       .stretch(1)}},
              Row{{Button("btnAnt1Save", "Save"), Button("btnAnt1Print", "Print"), Space{}}},
-             Item(Custom("Ant1Memo1", [](QWidget* parent) -> QWidget* {
-                 auto* edit = new QTextEdit(parent);
-                 edit->setReadOnly(true);
-                 edit->setLineWrapMode(QTextEdit::NoWrap);
-                 edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                 return edit;
-             })).stretch(1)}};
+             Item(Memo("Ant1Memo1").rich().readOnly().noWrap().scrollBarAlwaysOn()).stretch(1)}};
 }
 
 }  // namespace

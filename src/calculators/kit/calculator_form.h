@@ -53,6 +53,9 @@ protected:
     void onChange(const QString& edit, std::function<void()> handler);   // every change of the text
     void onExit(const QString& control, std::function<void()> handler);  // the control loses the focus
     void onSlide(const QString& slider, std::function<void()> handler);  // a track bar's position changes
+    // Binds a group of presets (Radio::presets) to the value its choice sets; the value must
+    // outlive the frame (a unit state). Defined in preset_radio.cpp.
+    void onPresets(const QString& group, double& value);
 
     // Reads an input row with its own inline check (message and focus rule).
     bool read(const QString& input, double& value) const;

@@ -16,10 +16,11 @@ struct BuiltControls {
     QHash<QString, std::vector<QWidget*>> itemWidgets;  // every widget of the item (caption, unit, ...)
     std::vector<const Input*> inputs;                   // in the order of the description
     std::vector<const Result*> results;                 // in the order of the description
+    std::vector<const Radio*> radios;
 };
 
 // Lays `items` out on `owner` (which gets the layout) and records the controls. The items
-// must outlive the recorded Input and Result pointers.
+// must outlive the recorded Input, Result and Radio pointers.
 void buildItems(QWidget* owner, Arrange arrange, const Items& items, BuiltControls& built);
 
 }  // namespace tx::form

@@ -17,74 +17,54 @@ struct TLMUnitState {
     double vf = 0;
 };
 
-// "Other", after the table's line types: the velocity factor typed into edtlm_vf.
-constexpr int kOtherLineType = static_cast<int>(kMatchingLineTypes.size());
-
 form::Description lineMatchingForm() {
     using namespace form;
-    return {
-        "TUserTLM",
-        Arrange::Column,
-        {
-            Text("",
-                 "This program will calculate the impedance required of a matching section used in a transmission "
-                 "line transformer.  It will also calculate the distance from the load that the transmission line "
-                 "transformer must be for proper operation.",
-                 Text::Description),
-            Row{{Group{"",
-                       "User Inputs",
-                       Arrange::Grid,
-                       {Input("edtlm_rl", "Load Impeadence Resistive Component (RL)", "",
-                              "RL is not a numerical value, try again"),
-                        Input("edtlm_zx", "Load Impeadence Reactive Component (Zx)", "",
-                              "ZX is not a numerical value, try again"),
-                        Input("edtlm_zo", "Source Impeadence (ZO)", "", "ZO is not a numerical value, try again"),
-                        Input("edtlm_z1", "Matching Section Surge Impeadence (Z1)", "",
-                              "Z1 is not a numerical value, try again"),
-                        Input("edtlm_freq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
-                        Item(Input("edtlm_vf", "Velocity factor", "",
-                                   "Velocity Factor is not a numerical value, try again")
-                                 .captionNamed("lbltlm_vf"))
-                            .hidden()}},
-                 Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes) << "Other"),
-                         Item(Button("tlm_btnCalc", "Calcuate").byDefault()).align(Qt::AlignLeft), Space{}}}}},
-            Row{{Item(Group{"",
-                            "Matching Section Construction",
-                            Arrange::Grid,
-                            {Result("LBLtlm_Freq", "Operating Frequency (Mhz)", "0"),
-                             Result("lblTLM_L1ft", "Length L1 (Feet)", "0"),
-                             Result("lblTLM_L2ft", "Length L2 (Feet)", "0"),
-                             Result("lblTLM_L1deg", "Distance for Load (Degrees)", "0"),
-                             Result("lblTLM_L2Deg", "Length of matching section (degrees)", "0")}})
-                     .stretch(1),
-                 Item(Picture(":/schematics/line_matching.svg", "Image1", QSize(340, 115))).stretch(2)}},
-            Space{},
-        }};
+    return {"TUserTLM",
+            Arrange::Column,
+            {
+                Text("",
+                     "This program will calculate the impedance required of a matching section used in a transmission "
+                     "line transformer.  It will also calculate the distance from the load that the transmission line "
+                     "transformer must be for proper operation.",
+                     Text::Description),
+                Row{{Group{"",
+                           "User Inputs",
+                           Arrange::Grid,
+                           {Input("edtlm_rl", "Load Impeadence Resistive Component (RL)", "",
+                                  "RL is not a numerical value, try again"),
+                            Input("edtlm_zx", "Load Impeadence Reactive Component (Zx)", "",
+                                  "ZX is not a numerical value, try again"),
+                            Input("edtlm_zo", "Source Impeadence (ZO)", "", "ZO is not a numerical value, try again"),
+                            Input("edtlm_z1", "Matching Section Surge Impeadence (Z1)", "",
+                                  "Z1 is not a numerical value, try again"),
+                            Input("edtlm_freq", "Frequency (Mhz)", "", "Frequency is not a numerical value, try again"),
+                            Item(Input("edtlm_vf", "Velocity factor", "",
+                                       "Velocity Factor is not a numerical value, try again")
+                                     .captionNamed("lbltlm_vf"))
+                                .hidden()}},
+                     Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes))
+                                 .presets(valuesOf(kMatchingLineTypes))
+                                 .otherEdit("edtlm_vf", OtherEdit::ShowsValue),
+                             Item(Button("tlm_btnCalc", "Calcuate").byDefault()).align(Qt::AlignLeft), Space{}}}}},
+                Row{{Item(Group{"",
+                                "Matching Section Construction",
+                                Arrange::Grid,
+                                {Result("LBLtlm_Freq", "Operating Frequency (Mhz)", "0"),
+                                 Result("lblTLM_L1ft", "Length L1 (Feet)", "0"),
+                                 Result("lblTLM_L2ft", "Length L2 (Feet)", "0"),
+                                 Result("lblTLM_L1deg", "Distance for Load (Degrees)", "0"),
+                                 Result("lblTLM_L2Deg", "Length of matching section (degrees)", "0")}})
+                         .stretch(1),
+                     Item(Picture(":/schematics/line_matching.svg", "Image1", QSize(340, 115))).stretch(2)}},
+                Space{},
+            }};
 }
 
 }  // namespace
 
 TUserTLM::TUserTLM(QWidget* parent) : CalculatorForm(lineMatchingForm(), parent) {
-    onRadio("rgtlm_linetype", [this] { rgtlm_linetypeClick(); });
-    onExit("edtlm_vf", [this] { edtlm_vfExit(); });
+    onPresets("rgtlm_linetype", unitState<TLMUnitState>().vf);
     onClick("tlm_btnCalc", [this] { tlm_btnCalcClick(); });
-}
-
-void TUserTLM::rgtlm_linetypeClick() {
-    const int item = selectedIndex(radios("rgtlm_linetype"));
-    if (item < 0) return;
-    const bool other = item == kOtherLineType;
-    if (other)
-        edit("edtlm_vf")->setText(qs(formatGeneral(unitState<TLMUnitState>().vf)));
-    else
-        unitState<TLMUnitState>().vf = kMatchingLineTypes[item].value;
-    setItemVisible("edtlm_vf", other);
-}
-
-void TUserTLM::edtlm_vfExit() {
-    if (!edit("edtlm_vf")->isVisible()) return;  // hidden by a choice, not left by the user
-    double typed = 0;
-    if (read("edtlm_vf", typed)) unitState<TLMUnitState>().vf = typed;
 }
 
 void TUserTLM::tlm_btnCalcClick() {
