@@ -1,5 +1,5 @@
 #pragma once
-// Controls created with their objectName in one step, and guarded bindings for a combo
+// A combo box created with its objectName in one step, and guarded bindings for a combo
 // box's selection, an edit's every change, a radio group's click and a slider's move.
 #include <QString>
 #include <QStringList>
@@ -9,14 +9,10 @@
 class QAbstractSlider;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace tx {
-
-QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent);
 
 // A pick-only combo box showing item `index` (-1: none).
 QComboBox* namedComboBox(const QString& name, const QStringList& items, int index, QWidget* parent);
@@ -24,8 +20,6 @@ QComboBox* namedComboBox(const QString& name, const QStringList& items, int inde
 // and how much of it the item's text leaves clear (the style insets the text within the field).
 int comboFieldWidth(const QComboBox* combo);
 constexpr int kComboTextInset = 8;
-
-QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent);
 
 // Runs the handler, guarded, when the user picks an item.
 void onSelect(QComboBox* combo, std::function<void()> handler);
