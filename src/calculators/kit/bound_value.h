@@ -1,7 +1,7 @@
 #pragma once
 // A value a frame keeps in a field and shows in a label or edit with a printf-style pattern:
 // setting it does both, as the frames' store-and-show setters do.
-#include <QString>
+#include "calculators/kit/number_io.h"
 
 #include <string>
 #include <string_view>
@@ -9,10 +9,6 @@
 class QWidget;
 
 namespace tx {
-
-// Prints the value followed by `suffix` into the label or line edit (anything else:
-// std::logic_error).
-void showNumberIn(QWidget* control, std::string_view pattern, long double value, const QString& suffix = {});
 
 template <typename Number>
 class BoundValue {

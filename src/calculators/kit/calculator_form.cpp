@@ -1,8 +1,9 @@
 #include "calculators/kit/calculator_form.h"
 
-#include "calculators/kit/bound_value.h"
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/declared_units.h"
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/number_check.h"
+#include "calculators/kit/number_io.h"
 #include "core/numbers/numbers.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/radio_group.h"

@@ -2,9 +2,11 @@
 // The base of every calculator frame: builds the frame from its form description and lets
 // the frame's handlers bind, read and show by objectName. Every binding runs its handler
 // through the guard; asking for a name the form does not have throws std::logic_error.
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/form_builder.h"
 #include "calculators/kit/form_description.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_check.h"
+#include "calculators/kit/number_io.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "calculators/kit/form_builder.h"
 
 #include "calculators/kit/declared_units.h"
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/named_controls.h"
 #include "calculators/kit/schematic_items.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/group_box_title.h"

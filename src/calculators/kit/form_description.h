@@ -3,7 +3,7 @@
 // messages and starting values, arranged in columns, rows, grids, group boxes and tabs.
 // CalculatorForm builds the frame from it.
 #include "calculators/kit/form_table.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_check.h"
 #include "core/units/units.h"
 
 #include <QColor>

@@ -1,21 +1,13 @@
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/named_controls.h"
 
-#include "shell/services/guard.h"
-#include "widgets/radio_group.h"
-
-#include <QAbstractSlider>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
 
 namespace tx {
-
 namespace {
 
 // Keeps a combo box at least as wide as its longest item needs once the style (sheet) that
@@ -62,24 +54,6 @@ int comboFieldWidth(const QComboBox* combo) {
     option.initFrom(combo);
     option.editable = combo->isEditable();
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-}
-
-void onSelect(QComboBox* combo, std::function<void()> handler) {
-    QObject::connect(combo, &QComboBox::activated, combo, [handler = std::move(handler)] { guarded(handler); });
-}
-
-void onChange(QLineEdit* edit, std::function<void()> handler) {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [handler = std::move(handler)] { guarded(handler); });
-}
-
-void onRadio(QGroupBox* group, std::function<void()> handler) {
-    QObject::connect(buttonsOf(group), &QButtonGroup::idClicked, group,
-                     [handler = std::move(handler)] { guarded(handler); });
-}
-
-void onSlide(QAbstractSlider* slider, std::function<void()> handler) {
-    QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
-                     [handler = std::move(handler)] { guarded(handler); });
 }
 
 }  // namespace tx

@@ -1,11 +1,10 @@
 #pragma once
-// A combo box created with its objectName in one step, and guarded bindings for a combo
-// box's selection, an edit's every change, a radio group's click and a slider's move.
-#include <QString>
-#include <QStringList>
-
+// Guarded bindings of a frame's controls to its handlers: a button's click, a control's exit
+// (losing the keyboard focus), a combo box's selection, an edit's every change, a radio
+// group's click and a slider's move. Each handler runs through the guard.
 #include <functional>
 
+class QAbstractButton;
 class QAbstractSlider;
 class QComboBox;
 class QGroupBox;
@@ -14,12 +13,11 @@ class QWidget;
 
 namespace tx {
 
-// A pick-only combo box showing item `index` (-1: none).
-QComboBox* namedComboBox(const QString& name, const QStringList& items, int index, QWidget* parent);
-// The width of the field in which the box draws its chosen item, as its style lays it out now,
-// and how much of it the item's text leaves clear (the style insets the text within the field).
-int comboFieldWidth(const QComboBox* combo);
-constexpr int kComboTextInset = 8;
+// Binds a button's click to a guarded handler.
+void onClick(QAbstractButton* button, std::function<void()> handler);
+
+// Binds a control's exit (losing the keyboard focus) to a guarded handler.
+void onExit(QWidget* control, std::function<void()> handler);
 
 // Runs the handler, guarded, when the user picks an item.
 void onSelect(QComboBox* combo, std::function<void()> handler);
