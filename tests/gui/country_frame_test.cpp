@@ -154,7 +154,7 @@ TEST_F(CountryFrameTest, PolarHomeShowsNoneForTheMissingTimes) {
     const QJsonObject r =
         drive("Countries", {QJsonObject{{"set", QJsonObject{{"txtSun_Latitude", "89.9"}, {"txtSun_Longitude", "0"}}}},
                             QJsonObject{{"click", "tnln_compute"}}});
-    SolarTimes expected = TUserCountry::GetSolarTimes(89.9, 0);
+    const SolarTimes expected = solarTimesOn(89.9, 0, utcNow());
     EXPECT_EQ(controlText(r, "lblSunrise") == "none", !expected.sunrise);
     EXPECT_EQ(controlText(r, "lblSunSetLocal") == "none", !expected.sunset);
     EXPECT_TRUE(controlText(r, "lblSolarNoon").endsWith(" UTC"));

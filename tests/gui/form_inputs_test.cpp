@@ -7,6 +7,9 @@
 #include "core/lines/line_choices.h"
 #include "gui/component_database.h"
 #include "gui/drive_helpers.h"
+#include "shell/services/app_state.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,7 @@ const std::map<QString, std::vector<Reading>>& readings() {
           {{"edMagB", "edAngleB"}, "btnPolarB"},
           {{"edRealA", "edImaginaryA"}, "btnRectA"},
           {{"edRealB", "edImaginaryB"}, "btnRectB"}}},
+        {"Countries", {{{"txtSun_Latitude", "txtSun_Longitude"}, "tnln_compute"}}},
         {"Custom Transmission Lines",
          [] {
              auto r = onLeaving({"edCTL_di"}, select("rgctl_user", int(kCustomLineConductors.size())));  // "Other"
@@ -117,6 +121,16 @@ const std::map<QString, std::vector<Reading>>& readings() {
         // The matching networks read the frequency before their fourth input.
         {"Pi Network", {{{"edpi_r1", "edpi_r2", "edpi_freq", "edpi_db"}, "btnswr_compute"}}},
         {"Radio Horizion", {{{"edHeight"}, "btnCalculate"}}},
+        // The resonance edits are read as they are left; the matching inputs need a core first.
+        {"RF Toroids",
+         [] {
+             auto r = onLeaving({"edF1", "edL1", "edC1", "edZ1", "edT1"});
+             // The core's texts widen the frame: it is laid out again before the rows are filled.
+             QJsonArray core = select("cboCores", 0);
+             core.append(QJsonObject{{"wait", 20}});
+             r.push_back({{"edf1_lc", "edz1_lc", "edz2_lc"}, "btnCalc_LC", core});
+             return r;
+         }()},
         {"Reverse L Network", {{{"edrln_r1", "edrln_r2", "edrln_freq"}, "btnrln_compute"}}},
         {"SWR", {{{"edswr_Vmax", "edswr_Vmin"}, "bnt_swr_calc"}}},
         {"Standard Values", {{{"edsv_target"}, "btnsv_find"}}},
@@ -155,19 +169,20 @@ const std::string kComponentSql =
                        "('12', '0.08081', '2.053', '3.309', '1.0', '5.211', '41', '9.33', '4.15 kHz', '190 lbs')",
                        "('T-50-2', '50', '0.500', '12.70', '0.303', '7.70', '0.190', '4.83', '2 - 30 MHz')");
 
+// Countries reads and stores the home position in the settings file of the test's own home.
 class FormInputs : public ::testing::Test {
 protected:
+    void SetUp() override {
+        setUpSharedState();
+        QFile::remove(app().paths.configFile);
+    }
+    void TearDown() override { QFile::remove(app().paths.configFile); }
     OpenComponentDatabase database_{kComponentSql};
 };
 
 // The checked input rows of a catalogue entry's form, in row order (none for other frames).
 std::vector<form::Input> checkedInputs(const CatalogueEntry& entry) {
-    std::unique_ptr<Calculator> calculator;
-    try {
-        calculator = entry.create(nullptr);
-    } catch (const std::exception&) {
-        return {};  // Countries needs the settings file, which this test leaves closed
-    }
+    const std::unique_ptr<Calculator> calculator = entry.create(nullptr);
     std::vector<form::Input> rows;
     if (const auto* form = qobject_cast<const CalculatorForm*>(calculator->frame()))
         for (const form::Input* in : form->inputs())

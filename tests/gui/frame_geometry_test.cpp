@@ -5,7 +5,7 @@
 // frames that write values over a schematic are checked again after a design, with those
 // texts shown. Run at scale 1 and, as a second test entry, at QT_SCALE_FACTOR=2.
 #include "calculators/catalogue.h"
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/named_controls.h"
 #include "calculators/kit/user_actions.h"
 #include "drive/control_snapshot.h"
 #include "gui/desktop_window_fixture.h"

@@ -73,6 +73,10 @@ TEST_F(Keyboard, TabWalksEveryCalculatorInReadingOrderAndAltLettersReachTheCapti
             list->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(list, letter.back().toLatin1(), Qt::AltModifier);
             EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << name << ": " << letter.toStdString();
+            // An edit checked when it is left (the toroid's resonance values) refuses to be left
+            // empty: it takes a number before the next letter moves the focus on.
+            if (auto* edit = qobject_cast<QLineEdit*>(label->buddy()); edit && edit->text().isEmpty())
+                edit->setText("1");
         }
         underlined += letters.size();
         for (const ReportLine& line : window.currentCalculator()->report(text).inputs)

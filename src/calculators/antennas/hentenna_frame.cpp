@@ -58,23 +58,6 @@ TUserHentenna::TUserHentenna(QWidget* parent) : CalculatorForm(hentennaForm(), p
     onClick("btnHentennaNec", [this] { btnHentennaNecClick(); });
 }
 
-void TUserHentenna::setAntLength(double value) {
-    length_ = value;
-    show("lblLength", "%.4f", value);
-}
-void TUserHentenna::setAntHeight(double value) {
-    height_ = value;
-    show("lblHeight", "%.4f", value);
-}
-void TUserHentenna::setAntWidth(double value) {
-    width_ = value;
-    show("lblWidth", "%.4f", value);
-}
-void TUserHentenna::setAntMatch(double value) {
-    match_ = value;
-    show("lblMatch", "%.4f", value);
-}
-
 // A negative frequency is taken here and refused by the computation.
 void TUserHentenna::edFreqExit() {
     double f = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // "Hentenna": the loop's total length, height, width and matching section for a frequency
 // and unit, with its NEC deck.
+#include "calculators/kit/bound_value.h"
 #include "calculators/kit/calculator_form.h"
 
 namespace tx {
@@ -18,10 +19,10 @@ public:
     double AntMatch() const { return match_; }
     void setFrequency(double value) { frequency_ = value; }
     void setUOM(double value) { uom_ = value; }
-    void setAntLength(double value);
-    void setAntHeight(double value);
-    void setAntWidth(double value);
-    void setAntMatch(double value);
+    void setAntLength(double value) { shownLength_.set(value); }
+    void setAntHeight(double value) { shownHeight_.set(value); }
+    void setAntWidth(double value) { shownWidth_.set(value); }
+    void setAntMatch(double value) { shownMatch_.set(value); }
 
 private:
     void edFreqExit();
@@ -31,6 +32,10 @@ private:
 
     double frequency_ = 0, uom_ = 1.0;
     double length_ = 0, height_ = 0, width_ = 0, match_ = 0;
+    BoundValue<double> shownLength_{length_, control("lblLength"), "%.4f"};
+    BoundValue<double> shownHeight_{height_, control("lblHeight"), "%.4f"};
+    BoundValue<double> shownWidth_{width_, control("lblWidth"), "%.4f"};
+    BoundValue<double> shownMatch_{match_, control("lblMatch"), "%.4f"};
 };
 
 }  // namespace tx

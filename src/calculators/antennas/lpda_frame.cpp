@@ -30,10 +30,6 @@ struct LpdaUnitState {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
-form::Custom radioButton(const QString& name, const QString& caption) {
-    return form::Custom(name, [caption](QWidget* parent) -> QWidget* { return new QRadioButton(caption, parent); });
-}
-
 form::Item resultRow(const QString& description, const QString& symbol, form::Content value) {
     using namespace form;
     return Row{{Text("", description, Text::Wrapped), Text("", symbol, Text::Bold), Item(std::move(value))}};
@@ -55,7 +51,7 @@ form::Description lpdaForm() {
             .quantity(Quantity::Impedance, "Ω"),
         Input("edDiameter", "Diameter of the shortest element N (\u2300\U0001D441)", "",
               "Element Diameter is not a numerical value, try again"),
-        Row{{Space{}, radioButton("rbMM", "mm"), radioButton("rbInches", "inches")}},
+        Row{{Space{}, RadioButton("rbMM", "mm"), RadioButton("rbInches", "inches")}},
         Row{{Text("", "Taper (\U0001D70F)"), Input("edTaper", "").readOnlyEdit(), Slider("tbTaper", 800, 980, 850)}},
         Row{{Text("", "Relative Spacing (\U0001D70E)"), Input("edSpacing", "").readOnlyEdit(),
              Slider("tbSpacing", 30, 187, 68)}},
@@ -87,13 +83,7 @@ form::Description lpdaForm() {
                     Page{"Element Results",
                          "TabResults",
                          Arrange::Column,
-                         {Item(Custom("Memo1",
-                                      [](QWidget* parent) -> QWidget* {
-                                          auto* memo = new QPlainTextEdit(parent);
-                                          memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                                          return memo;
-                                      }))
-                              .stretch(1)}},
+                         {Item(Memo("Memo1").scrollBarAlwaysOn()).stretch(1)}},
                     Page{"LPDA View",
                          "TabView",
                          Arrange::Column,

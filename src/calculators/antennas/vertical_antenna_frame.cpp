@@ -38,13 +38,7 @@ form::Description verticalForm() {
                            .unitsOf(Quantity::Length, {kTableUnitSymbols.begin(), kTableUnitSymbols.end()}))
                       .stretch(1)}},
              Row{{Button("btnAnt1Save", "Save"), Button("btnAnt1Print", "Print"), Space{}}},
-             Item(Custom("Ant1Memo1", [](QWidget* parent) -> QWidget* {
-                 auto* edit = new QTextEdit(parent);
-                 edit->setReadOnly(true);
-                 edit->setLineWrapMode(QTextEdit::NoWrap);
-                 edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                 return edit;
-             })).stretch(1)}};
+             Item(Memo("Ant1Memo1").rich().readOnly().noWrap().scrollBarAlwaysOn()).stretch(1)}};
 }
 
 }  // namespace

@@ -2,40 +2,30 @@
 // "RF Toroids": the data sheet of a toroid core from the component database, a resonance
 // calculator that turns inductance into turns on that core, and the low-pass and high-pass
 // L matching networks from Z1 up to Z2.
+#include "calculators/kit/bound_value.h"
+#include "calculators/kit/calculator_form.h"
 #include "calculators/kit/designed_circuit.h"
-#include "calculators/kit/form_description.h"
 #include "core/components/toroid.h"
-
-#include <QWidget>
-
-#include <array>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace tx {
 
 // The AL of the last core selected in this run (0: none yet); it outlives the frame.
 long double CoreAL();
 
-class TUserCores final : public QWidget {
+class TUserCores final : public CalculatorForm {
     Q_OBJECT
 public:
     explicit TUserCores(QWidget* parent);
-
-    // The frame's controls as a form description names them, for its report, Tab order and replay.
-    const form::Description& description() const;
 
     // The objectNames of one matching-network area.
     struct NetworkNames;
 
     // The five values of the resonance calculator; each setter also shows its value in its edit.
-    void SetF1(long double value);
-    void SetL1(long double value);
-    void SetC1(long double value);
-    void SetZ1(long double value);
-    void SetT1(long double value);
+    void SetF1(long double value) { f1_.set(value); }
+    void SetL1(long double value) { l1_.set(value); }
+    void SetC1(long double value) { c1_.set(value); }
+    void SetZ1(long double value) { z1_.set(value); }
+    void SetT1(long double value) { t1_.set(value); }
 
 private:
     void cboCoresSelect();
@@ -43,36 +33,14 @@ private:
     void btnClear1Click();
     void btnCalc_LCClick();
     void btnClear_LCClick();
-
-    // The controls of one matching-network area; edits in the order F, Z1, Z2, L, turns, C.
-    struct NetworkArea {
-        std::array<QLineEdit*, 6> edits{};
-        QLabel* xl = nullptr;
-        QLabel* xc = nullptr;
-    };
-
-    QWidget* buildCoreData();
-    QWidget* buildResonance();
-    QWidget* buildNetwork(const NetworkNames& names, NetworkArea& area);
-    void setValue(long double ResonanceValues::*field, QLineEdit* edit, long double value);
-    void showNetwork(NetworkArea& area, const LMatch& match);
+    void showNetwork(const NetworkNames& names, const LMatch& match);
 
     ResonanceValues values_;
-    QComboBox* cboCores_;
-    QLabel* txtPN_;
-    QLabel* txtAL_;
-    QLabel* txtOD_;
-    QLabel* txtID_;
-    QLabel* txtHT_;
-    QLabel* txtApp_;
-    std::array<QLabel*, 3> lblTypes_;  // lblType1, lblType2, lblType3
-    QLineEdit* edF1_;
-    QLineEdit* edL1_;
-    QLineEdit* edC1_;
-    QLineEdit* edZ1_;
-    QLineEdit* edT1_;
-    NetworkArea lowPass_;
-    NetworkArea highPass_;
+    BoundValue<long double> f1_{values_.F, control("edF1"), "%.2f"};
+    BoundValue<long double> l1_{values_.L, control("edL1"), "%.2f"};
+    BoundValue<long double> c1_{values_.C, control("edC1"), "%.2f"};
+    BoundValue<long double> z1_{values_.Z, control("edZ1"), "%.2f"};
+    BoundValue<long double> t1_{values_.T, control("edT1"), "%.2f"};
     DesignedCircuits matches_;  // the two networks last computed
 };
 

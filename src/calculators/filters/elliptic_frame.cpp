@@ -2,8 +2,9 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/ltspice_export_button.h"
+#include "calculators/kit/number_io.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"

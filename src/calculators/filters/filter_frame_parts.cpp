@@ -1,6 +1,6 @@
 #include "calculators/filters/filter_frame_parts.h"
 
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_io.h"
 #include "core/filters/component_value.h"
 #include "widgets/response_chart.h"
 

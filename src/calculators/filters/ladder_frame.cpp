@@ -1,8 +1,8 @@
 #include "calculators/filters/ladder_frame.h"
 
 #include "calculators/filters/filter_frame_parts.h"
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/designed_circuit.h"
-#include "calculators/kit/frame_kit.h"
 #include "core/filters/standard_values.h"
 #include "shell/services/app_state.h"
 #include "widgets/radio_group.h"

@@ -2,9 +2,9 @@
 
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/filters/ltspice_export.h"
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/designed_circuit.h"
-#include "calculators/kit/frame_controls.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_io.h"
 #include "calculators/kit/unit_state.h"
 #include "core/filters/lowpass_design.h"
 #include "core/filters/standard_values.h"

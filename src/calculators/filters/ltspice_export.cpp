@@ -1,6 +1,6 @@
 #include "calculators/filters/ltspice_export.h"
 
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_io.h"
 #include "core/filters/ltspice_template.h"
 #include "core/system/atomic_file.h"
 #include "shell/services/app_state.h"

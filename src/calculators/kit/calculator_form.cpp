@@ -1,7 +1,9 @@
 #include "calculators/kit/calculator_form.h"
 
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/declared_units.h"
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/number_check.h"
+#include "calculators/kit/number_io.h"
 #include "core/numbers/numbers.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/radio_group.h"
@@ -110,10 +112,7 @@ bool CalculatorForm::read(const QString& input, long double& value) const {
 }
 
 void CalculatorForm::show(const QString& name, std::string_view pattern, long double value, const QString& suffix) {
-    if (auto* edit = qobject_cast<QLineEdit*>(built_.byName.value(name)))
-        showNumber(edit, pattern, value, suffix);
-    else
-        showNumber(label(name), pattern, value, suffix);
+    showNumberIn(control(name), pattern, value, suffix);
 }
 
 void CalculatorForm::showSi(const QString& name, long double siValue) {

@@ -2,9 +2,11 @@
 // The base of every calculator frame: builds the frame from its form description and lets
 // the frame's handlers bind, read and show by objectName. Every binding runs its handler
 // through the guard; asking for a name the form does not have throws std::logic_error.
+#include "calculators/kit/bindings.h"
 #include "calculators/kit/form_builder.h"
 #include "calculators/kit/form_description.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_check.h"
+#include "calculators/kit/number_io.h"
 
 #include <QWidget>
 
@@ -53,6 +55,9 @@ protected:
     void onChange(const QString& edit, std::function<void()> handler);   // every change of the text
     void onExit(const QString& control, std::function<void()> handler);  // the control loses the focus
     void onSlide(const QString& slider, std::function<void()> handler);  // a track bar's position changes
+    // Binds a group of presets (Radio::presets) to the value its choice sets; the value must
+    // outlive the frame (a unit state). Defined in preset_radio.cpp.
+    void onPresets(const QString& group, double& value);
 
     // Reads an input row with its own inline check (message and focus rule).
     bool read(const QString& input, double& value) const;

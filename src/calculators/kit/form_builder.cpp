@@ -1,7 +1,7 @@
 #include "calculators/kit/form_builder.h"
 
 #include "calculators/kit/declared_units.h"
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/named_controls.h"
 #include "calculators/kit/schematic_items.h"
 #include "widgets/calculator_layout.h"
 #include "widgets/group_box_title.h"
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -96,7 +97,19 @@ private:
         if (item.startsHidden)
             for (const Cell& c : cells)
                 if (c.widget) c.widget->setVisible(false);
-        return cells;
+        return item.captionOnTop ? stacked(cells) : cells;
+    }
+
+    // The caption cell above the others, which sit side by side.
+    static Cells stacked(const Cells& cells) {
+        if (cells.size() < 2) return cells;
+        auto* below = new QHBoxLayout;
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            cells[i].widget ? below->addWidget(cells[i].widget) : below->addLayout(cells[i].layout);
+        auto* stack = new QVBoxLayout;
+        stack->addWidget(cells[0].widget);
+        stack->addLayout(below);
+        return {{nullptr, stack}};
     }
 
     // Records the control under its name and the item's widgets for showing and hiding.
@@ -175,12 +188,17 @@ private:
 
     Cells make(const Radio& r, QWidget* owner) {
         if (r.held) built_.unitChoices.insert(r.name, unitChoiceOf(r));
+        built_.radios.push_back(&r);
         return named(r.name, radioGroup(r.name, r.title, r.items, r.selected, owner, r.columns));
     }
 
     Cells make(const Combo& c, QWidget* owner) {
         Cells cells;
-        if (!c.caption.isEmpty()) cells.push_back({new QLabel(c.caption, owner)});
+        if (!c.caption.isEmpty()) {
+            auto* caption = new QLabel(c.caption, owner);
+            caption->setObjectName(c.captionName);
+            cells.push_back({caption});
+        }
         if (c.held) built_.unitChoices.insert(c.name, unitChoiceOf(c));
         QComboBox* combo = namedComboBox(c.name, c.items, c.selected, owner);
         cells.push_back({combo});
@@ -197,7 +215,8 @@ private:
     }
 
     Cells make(const Slider& s, QWidget* owner) {
-        auto* slider = new QSlider(Qt::Horizontal, owner);
+        QAbstractSlider* slider = s.scrollBar ? static_cast<QAbstractSlider*>(new QScrollBar(Qt::Vertical, owner))
+                                              : new QSlider(Qt::Horizontal, owner);
         slider->setRange(s.minimum, s.maximum);
         slider->setValue(s.value);
         return named(s.name, slider);

@@ -18,10 +18,11 @@ struct BuiltControls {
     std::vector<const Input*> inputs;                   // in the order of the description
     std::vector<const Result*> results;                 // in the order of the description
     QHash<QString, UnitChoice> unitChoices;             // by the choosing control's name
+    std::vector<const Radio*> radios;
 };
 
 // Lays `items` out on `owner` (which gets the layout) and records the controls. The items
-// must outlive the recorded Input and Result pointers.
+// must outlive the recorded Input, Result and Radio pointers.
 void buildItems(QWidget* owner, Arrange arrange, const Items& items, BuiltControls& built);
 
 }  // namespace tx::form

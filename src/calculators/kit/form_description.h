@@ -3,7 +3,7 @@
 // messages and starting values, arranged in columns, rows, grids, group boxes and tabs.
 // CalculatorForm builds the frame from it.
 #include "calculators/kit/form_table.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_check.h"
 #include "core/units/units.h"
 
 #include <QColor>
@@ -198,6 +198,12 @@ struct Result {
     QString unitFrom;          // of inUnitOf()
 };
 
+// What a preset group's "Other" item does beside showing its edit.
+enum class OtherEdit {
+    TakesFocus,  // puts the focus into the edit
+    ShowsValue,  // writes the value in force into the edit
+};
+
 // A radio group: a group box of radio buttons whose ids are the item indexes.
 struct Radio {
     Radio(QString name, QString title, QStringList items, int selected = -1, int columns = 1)
@@ -213,6 +219,20 @@ struct Radio {
         unitSymbols = std::move(symbols);
         return std::move(*this);
     }
+    // A group of presets: item i sets the frame's value to values[i] (CalculatorForm::onPresets
+    // binds the group to that value).
+    Radio presets(std::vector<double> values) && {
+        presetValues = std::move(values);
+        return std::move(*this);
+    }
+    // Adds the item "Other" after the presets: it shows the edit (declared where it sits, hidden
+    // at start) and hides it again for a preset; leaving the edit sets the value it reads.
+    Radio otherEdit(QString edit, OtherEdit does) && {
+        items << "Other";
+        other = std::move(edit);
+        otherDoes = does;
+        return std::move(*this);
+    }
     QString name;
     QString title;
     QStringList items;
@@ -220,6 +240,9 @@ struct Radio {
     int columns;   // the buttons fill the columns top to bottom
     std::optional<Quantity> held;
     QStringList unitSymbols;
+    std::vector<double> presetValues;
+    QString other;  // the edit of "Other"; empty: no such item
+    OtherEdit otherDoes = OtherEdit::TakesFocus;
 };
 
 // A pick-only combo box, with a caption label before it when `caption` is not empty.
@@ -232,12 +255,18 @@ struct Combo {
         unitSymbols = std::move(symbols);
         return std::move(*this);
     }
+    // Names the caption label.
+    Combo captionNamed(QString labelName) && {
+        captionName = std::move(labelName);
+        return std::move(*this);
+    }
     QString name;
     QStringList items;
     int selected;  // -1: none
     QString caption;
     std::optional<Quantity> held;
     QStringList unitSymbols;
+    QString captionName;
 };
 
 struct Button {
@@ -264,8 +293,14 @@ struct Check {
 struct Slider {
     Slider(QString name, int minimum, int maximum, int value)
         : name(std::move(name)), minimum(minimum), maximum(maximum), value(value) {}
+    // A vertical scroll bar instead (a map's zoom beside the map).
+    Slider verticalScrollBar() && {
+        scrollBar = true;
+        return std::move(*this);
+    }
     QString name;
     int minimum, maximum, value;
+    bool scrollBar = false;
 };
 
 // Any other control (chart, memo, rich edit, ...): made by the callback, then named.
@@ -322,6 +357,67 @@ struct Chart {
     Kind kind = Ladder;
     double frequencyIncrement = 10;  // a ladder chart's MHz between the bottom axis's ticks
     double swrMaximum = 11;          // the top of a ladder chart's right axis
+};
+
+// A multi-line text the frame writes (a memo; with rich(), a rich edit): made as a custom
+// control, so the report and the accessible names read it by its class.
+struct Memo {
+    explicit Memo(QString name) : name(std::move(name)) {}
+    Memo rich() && {
+        return std::move(*this).with([](Memo& m) { m.isRich = true; });
+    }
+    Memo readOnly() && {
+        return std::move(*this).with([](Memo& m) { m.isReadOnly = true; });
+    }
+    Memo noWrap() && {
+        return std::move(*this).with([](Memo& m) { m.wraps = false; });
+    }
+    Memo noFrame() && {
+        return std::move(*this).with([](Memo& m) { m.framed = false; });
+    }
+    Memo scrollBarAlwaysOn() && {
+        return std::move(*this).with([](Memo& m) { m.alwaysScrolls = true; });
+    }
+    // Tab moves on to the next control rather than typing a tab (a memo that shows results).
+    Memo tabMovesOn() && {
+        return std::move(*this).with([](Memo& m) { m.tabChangesFocus = true; });
+    }
+    // A monospace family ("Courier New") at a pixel size; without it, the frame's font.
+    Memo font(QString family, int pixelSize) && {
+        return std::move(*this).with([&](Memo& m) {
+            m.fontFamily = std::move(family);
+            m.fontPixels = pixelSize;
+        });
+    }
+    Memo startingText(QString text) && {
+        return std::move(*this).with([&](Memo& m) { m.text = std::move(text); });
+    }
+    operator Custom() const;  // built in memo_items.cpp
+
+    QString name;
+    QString text;
+    QString fontFamily;
+    int fontPixels = 0;
+    bool isRich = false, isReadOnly = false, wraps = true, framed = true, alwaysScrolls = false;
+    bool tabChangesFocus = false;
+
+private:
+    template <typename Change>
+    Memo with(Change change) && {
+        change(*this);
+        return std::move(*this);
+    }
+};
+
+// A radio button on its own (not in a radio group); its siblings in the same parent widget
+// exclude each other. Made as a custom control: the Calculator reads it by its class.
+struct RadioButton {
+    RadioButton(QString name, QString caption, bool checked = false)
+        : name(std::move(name)), caption(std::move(caption)), checked(checked) {}
+    operator Custom() const;  // built in memo_items.cpp
+    QString name;
+    QString caption;
+    bool checked;
 };
 
 // An empty cell of a grid row; in a column or row, stretchable space.
@@ -396,6 +492,11 @@ struct Item {
     Item drawnFirst() && {
         return std::move(*this).with([](Item& i) { i.firstOnScreen = true; });
     }
+    // A captioned input, result or combo box with its caption above it, the rest below: one
+    // cell of a row or grid.
+    Item captionAbove() && {
+        return std::move(*this).with([](Item& i) { i.captionOnTop = true; });
+    }
 
     Content content;
     int stretchFactor = 0;
@@ -403,6 +504,7 @@ struct Item {
     int columnSpan = 1;         // in a grid row
     bool startsHidden = false;  // every widget of the item starts hidden
     bool firstOnScreen = false;
+    bool captionOnTop = false;
 
 private:
     template <typename Change>

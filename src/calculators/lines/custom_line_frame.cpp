@@ -3,9 +3,6 @@
 #include "calculators/kit/unit_state.h"
 #include "calculators/lines/line_choice_items.h"
 #include "core/lines/custom_line.h"
-#include "widgets/radio_group.h"
-
-#include <QLineEdit>
 
 namespace tx {
 namespace {
@@ -14,9 +11,6 @@ namespace {
 struct CustomLineUnitState {
     double diameter = kCustomLineConductors[0].value;
 };
-
-// "Other", after the table's conductors: the diameter typed into edCTL_di.
-constexpr int kOtherConductor = static_cast<int>(kCustomLineConductors.size());
 
 form::Description customLineForm() {
     using namespace form;
@@ -39,7 +33,10 @@ form::Description customLineForm() {
                                              .captionNamed("lblctl_dia"))
                                         .hidden()}},
                              Item(Button("btnCompute", "Compute").byDefault()).align(Qt::AlignLeft), Space{}}},
-                     Radio("rgctl_user", "Conductor Type", captionsOf(kCustomLineConductors) << "Other", 0), Space{}}},
+                     Radio("rgctl_user", "Conductor Type", captionsOf(kCustomLineConductors), 0)
+                         .presets(valuesOf(kCustomLineConductors))
+                         .otherEdit("edCTL_di", OtherEdit::TakesFocus),
+                     Space{}}},
                 Grid({Result("lblCTL_zo", "For an impedance of:", "000").carries(Quantity::Impedance, "Ω"),
                       Result("lblCTL_di", "Conductor diameter:", "000").carries(Quantity::Length, "in"),
                       Result("lblCTL_sp", "Conductor spacing:", "000").carries(Quantity::Length, "in")},
@@ -51,25 +48,9 @@ form::Description customLineForm() {
 }  // namespace
 
 TUserCustomTransmission::TUserCustomTransmission(QWidget* parent) : CalculatorForm(customLineForm(), parent) {
-    onRadio("rgctl_user", [this] { rgctl_userClick(); });
-    onExit("edCTL_di", [this] { edCTL_diExit(); });
+    // "Other" keeps the diameter until one is typed into edCTL_di.
+    onPresets("rgctl_user", unitState<CustomLineUnitState>().diameter);
     onClick("btnCompute", [this] { btnComputeClick(); });
-}
-
-void TUserCustomTransmission::rgctl_userClick() {
-    const int item = selectedIndex(radios("rgctl_user"));
-    if (item < 0) return;
-    const bool other = item == kOtherConductor;
-    if (!other)
-        unitState<CustomLineUnitState>().diameter = kCustomLineConductors[item].value;  // "Other" keeps the diameter
-    setItemVisible("edCTL_di", other);
-    if (other) edit("edCTL_di")->setFocus();
-}
-
-void TUserCustomTransmission::edCTL_diExit() {
-    if (!edit("edCTL_di")->isVisible()) return;  // hidden by a choice, not left by the user
-    double typed = 0;
-    if (read("edCTL_di", typed)) unitState<CustomLineUnitState>().diameter = typed;
 }
 
 void TUserCustomTransmission::btnComputeClick() {

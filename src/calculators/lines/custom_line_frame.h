@@ -11,8 +11,6 @@ public:
     explicit TUserCustomTransmission(QWidget* parent);
 
 private:
-    void rgctl_userClick();
-    void edCTL_diExit();
     void btnComputeClick();
 };
 

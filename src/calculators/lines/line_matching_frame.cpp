@@ -17,9 +17,6 @@ struct TLMUnitState {
     double vf = 0;
 };
 
-// "Other", after the table's line types: the velocity factor typed into edtlm_vf.
-constexpr int kOtherLineType = static_cast<int>(kMatchingLineTypes.size());
-
 form::Description lineMatchingForm() {
     using namespace form;
     return {
@@ -51,7 +48,9 @@ form::Description lineMatchingForm() {
                                    "Velocity Factor is not a numerical value, try again")
                                  .captionNamed("lbltlm_vf"))
                             .hidden()}},
-                 Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes) << "Other"),
+                 Column{{Radio("rgtlm_linetype", "Transmission Line Types", captionsOf(kMatchingLineTypes))
+                             .presets(valuesOf(kMatchingLineTypes))
+                             .otherEdit("edtlm_vf", OtherEdit::ShowsValue),
                          Item(Button("tlm_btnCalc", "Calcuate").byDefault()).align(Qt::AlignLeft), Space{}}}}},
             Row{{Item(Group{
                           "",
@@ -72,26 +71,8 @@ form::Description lineMatchingForm() {
 }  // namespace
 
 TUserTLM::TUserTLM(QWidget* parent) : CalculatorForm(lineMatchingForm(), parent) {
-    onRadio("rgtlm_linetype", [this] { rgtlm_linetypeClick(); });
-    onExit("edtlm_vf", [this] { edtlm_vfExit(); });
+    onPresets("rgtlm_linetype", unitState<TLMUnitState>().vf);
     onClick("tlm_btnCalc", [this] { tlm_btnCalcClick(); });
-}
-
-void TUserTLM::rgtlm_linetypeClick() {
-    const int item = selectedIndex(radios("rgtlm_linetype"));
-    if (item < 0) return;
-    const bool other = item == kOtherLineType;
-    if (other)
-        edit("edtlm_vf")->setText(qs(formatGeneral(unitState<TLMUnitState>().vf)));
-    else
-        unitState<TLMUnitState>().vf = kMatchingLineTypes[item].value;
-    setItemVisible("edtlm_vf", other);
-}
-
-void TUserTLM::edtlm_vfExit() {
-    if (!edit("edtlm_vf")->isVisible()) return;  // hidden by a choice, not left by the user
-    double typed = 0;
-    if (read("edtlm_vf", typed)) unitState<TLMUnitState>().vf = typed;
 }
 
 void TUserTLM::tlm_btnCalcClick() {

@@ -11,8 +11,6 @@ public:
     explicit TUserTLM(QWidget* parent);
 
 private:
-    void rgtlm_linetypeClick();
-    void edtlm_vfExit();
     void tlm_btnCalcClick();
 };
 

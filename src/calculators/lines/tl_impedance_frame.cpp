@@ -5,8 +5,6 @@
 #include "core/lines/line_choices.h"
 #include "widgets/radio_group.h"
 
-#include <QRadioButton>
-
 namespace tx {
 namespace {
 
@@ -18,10 +16,6 @@ struct TLImpUnitState {
 
 // The line-type boxes in the order of the line-type items.
 const QStringList kLineBoxes{"gbcoax", "gbparallel", "gbSheild", "gbmicro"};
-
-form::Item radioButton(const QString& name, const QString& caption) {
-    return form::Custom(name, [caption](QWidget* parent) -> QWidget* { return new QRadioButton(caption, parent); });
-}
 
 // A line-type box, hidden at start: its inputs, a note and its button beside the
 // cross-section that names the dimensions.
@@ -39,7 +33,7 @@ form::Description tlImpForm() {
     using namespace form;
     const Item coax = lineBox(
         "gbcoax", "User Input -- Coax",
-        {Radio("RadioGroup3", "Coax Type", captionsOf(kCoaxDielectrics)),
+        {Radio("RadioGroup3", "Coax Type", captionsOf(kCoaxDielectrics)).presets(valuesOf(kCoaxDielectrics)),
          Grid({Input("edTL_coax_id", "Inside Diameter", "", "Inner Diameter is not a numerical value, try again"),
                Input("edTL_coax_od", "Ouside Diameter", "", "Outer Diameter is not a numerical value, try again")})},
         "btnTL_coax_compute", ":/schematics/coax_section.svg");
@@ -57,7 +51,7 @@ form::Description tlImpForm() {
         "btnTL_Shield_Compute", ":/schematics/shielded_section.svg");
     const Item microstrip =
         lineBox("gbmicro", "User Input -- Microstrip (PC)",
-                {radioButton("RadioButton1", "Glass Epoxy"), radioButton("RadioButton2", "Teflon-loaded Glass"),
+                {RadioButton("RadioButton1", "Glass Epoxy"), RadioButton("RadioButton2", "Teflon-loaded Glass"),
                  Grid({Input("edTL_pc_th", "Board Thickness", "", "Thickness is not a numerical value, try again"),
                        Input("edTL_PC_w", "Conductor Width", "", "Width is not a numerical value, try again")})},
                 "btntl_micro_compute", ":/schematics/microstrip_section.svg");
@@ -82,7 +76,7 @@ form::Description tlImpForm() {
 
 TUserTLImp::TUserTLImp(QWidget* parent) : CalculatorForm(tlImpForm(), parent) {
     onRadio("gblt_linetype", [this] { gblt_linetypeClick(); });
-    onRadio("RadioGroup3", [this] { RadioGroup3Click(); });
+    onPresets("RadioGroup3", unitState<TLImpUnitState>().vf);
     onClick("RadioButton1", [] { unitState<TLImpUnitState>().er = kGlassEpoxyPermittivity; });
     onClick("RadioButton2", [] { unitState<TLImpUnitState>().er = kTeflonGlassPermittivity; });
     onClick("btnTL_coax_compute", [this] { btnTL_coax_computeClick(); });
@@ -96,11 +90,6 @@ void TUserTLImp::gblt_linetypeClick() {
     if (type < 0) return;
     for (int box = 0; box < kLineBoxes.size(); ++box) setItemVisible(kLineBoxes[box], box == type);
     unitState<TLImpUnitState>().vf = kLineTypeVelocityFactors[type];
-}
-
-void TUserTLImp::RadioGroup3Click() {
-    const int type = selectedIndex(radios("RadioGroup3"));
-    if (type >= 0) unitState<TLImpUnitState>().vf = kCoaxDielectrics[type].value;
 }
 
 void TUserTLImp::showLine(const LineImpedance& z) {

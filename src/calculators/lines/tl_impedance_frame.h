@@ -13,7 +13,6 @@ public:
 
 private:
     void gblt_linetypeClick();
-    void RadioGroup3Click();
     void btnTL_coax_computeClick();
     void btntl_parallel_computeClick();
     void btnTL_Shield_ComputeClick();

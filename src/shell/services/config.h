@@ -20,6 +20,12 @@ struct Config {
     // Edit ▸ Remember Inputs until the user sets it: the program turns it on, tests and
     // tellurix-drive run with it off unless they ask for it.
     bool rememberInputs = false;
+
+    // The static map's address before its key, with the placeholders the Countries calculator
+    // fills (see staticMapAddress). The request carries the key, so it goes over HTTPS only.
+    QString mapAddressTemplate =
+        "https://maps.googleapis.com/maps/api/staticmap?center=latitude,longitude&zoom=_zm&size=_widthx_height"
+        "&maptype=_map&sensor=false&&markers=color:yellow|label:S|latitude,longitude&key=";
 };
 
 // The build's settings; an empty site address means the local mirror beside the program.

@@ -1,6 +1,7 @@
 #include "shell/window/stress_dialog.h"
 
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/bindings.h"
+#include "calculators/kit/number_io.h"
 #include "core/circuits/component_stress.h"
 #include "core/numbers/numbers.h"
 #include "core/units/units.h"

@@ -1,6 +1,7 @@
 #include "shell/window/tolerance_dialog.h"
 
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/bindings.h"
+#include "calculators/kit/number_io.h"
 #include "core/circuits/circuit.h"
 #include "core/numbers/numbers.h"
 #include "shell/services/dialogs.h"

@@ -1,29 +1,13 @@
-#include "calculators/kit/frame_controls.h"
+#include "calculators/kit/named_controls.h"
 
-#include "shell/services/guard.h"
-#include "widgets/radio_group.h"
-
-#include <QAbstractSlider>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
 
 namespace tx {
-
-QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 namespace {
 
 // Keeps a combo box at least as wide as its longest item needs once the style (sheet) that
@@ -70,30 +54,6 @@ int comboFieldWidth(const QComboBox* combo) {
     option.initFrom(combo);
     option.editable = combo->isEditable();
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-}
-
-QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-void onSelect(QComboBox* combo, std::function<void()> handler) {
-    QObject::connect(combo, &QComboBox::activated, combo, [handler = std::move(handler)] { guarded(handler); });
-}
-
-void onChange(QLineEdit* edit, std::function<void()> handler) {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [handler = std::move(handler)] { guarded(handler); });
-}
-
-void onRadio(QGroupBox* group, std::function<void()> handler) {
-    QObject::connect(buttonsOf(group), &QButtonGroup::idClicked, group,
-                     [handler = std::move(handler)] { guarded(handler); });
-}
-
-void onSlide(QAbstractSlider* slider, std::function<void()> handler) {
-    QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
-                     [handler = std::move(handler)] { guarded(handler); });
 }
 
 }  // namespace tx

@@ -1,6 +1,6 @@
 // Exit handlers run when the focus leaves a control within the window, not when another
 // window takes it and not while the frame is being destroyed.
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/bindings.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,13 +1,15 @@
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/bindings.h"
 
-#include "core/numbers/numbers.h"
-#include "shell/services/dialogs.h"
 #include "shell/services/guard.h"
+#include "widgets/radio_group.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
-#include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -84,32 +86,22 @@ void onExit(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new ExitFilter(control, std::move(handler)));
 }
 
-QString valueEnteredMessage(const QString& name) {
-    return "The value entered for " + name + " is not a numerical value. Try again";
+void onSelect(QComboBox* combo, std::function<void()> handler) {
+    QObject::connect(combo, &QComboBox::activated, combo, [handler = std::move(handler)] { guarded(handler); });
 }
 
-void reportBadNumber(QLineEdit* edit, const NumberCheck& check) {
-    ShowMessage(check.message);
-    if (check.onBad == BadNumber::ClearAndFocus) edit->clear();
-    if (check.onBad != BadNumber::StayPut) edit->setFocus();
+void onChange(QLineEdit* edit, std::function<void()> handler) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [handler = std::move(handler)] { guarded(handler); });
 }
 
-bool readNumber(QLineEdit* edit, double& value, const NumberCheck& check) {
-    return acceptNumber(edit, parseDouble(ss(edit->text())), value, check);
+void onRadio(QGroupBox* group, std::function<void()> handler) {
+    QObject::connect(buttonsOf(group), &QButtonGroup::idClicked, group,
+                     [handler = std::move(handler)] { guarded(handler); });
 }
 
-bool readNumber(QLineEdit* edit, long double& value, const NumberCheck& check) {
-    return acceptNumber(edit, parseExtended(ss(edit->text())), value, check);
-}
-
-QString numberText(std::string_view pattern, long double value) { return qs(formatFloat(pattern, value)); }
-
-void showNumber(QLabel* target, std::string_view pattern, long double value, const QString& suffix) {
-    target->setText(numberText(pattern, value) + suffix);
-}
-
-void showNumber(QLineEdit* target, std::string_view pattern, long double value, const QString& suffix) {
-    target->setText(numberText(pattern, value) + suffix);
+void onSlide(QAbstractSlider* slider, std::function<void()> handler) {
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                     [handler = std::move(handler)] { guarded(handler); });
 }
 
 }  // namespace tx
