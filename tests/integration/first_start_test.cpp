@@ -3,6 +3,7 @@
 #include "calculators/catalogue.h"
 #include "data/data_module.h"
 #include "shell/net/provisioning.h"
+#include "shell/services/active_config.h"
 #include "shell/services/app_state.h"
 #include "shell/services/config.h"
 #include "shell/services/scripted_dialogs.h"
@@ -10,6 +11,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +75,25 @@ TEST(FirstStart, WithoutNetworkTellsOnceAndStarts) {
         EXPECT_TRUE(shown[1].startsWith("error: The countries data file could not be downloaded"))
             << shown[1].toStdString();
         EXPECT_TRUE(DataModule1().componentDatabase.connected());
+
+        // Countries says why its lists are empty; "Download now" fetches the data once the
+        // site answers again (here the build's local mirror) and fills them.
+        window.selectCalculator("Countries");
+        auto* download = window.findChild<QPushButton*>("btnCountriesDownload");
+        ASSERT_NE(download, nullptr);
+        EXPECT_TRUE(download->isVisible());
+        EXPECT_TRUE(window.findChild<QLabel*>("lblCountriesMissing")->isVisible());
+        auto* countries = window.findChild<QComboBox*>("cboMiscCountry");
+        EXPECT_EQ(countries->count(), 0);
+        Config mirror = activeConfig();
+        mirror.siteUrl = buildConfig().siteUrl;
+        mirror.archivePauseMs = 0;
+        setActiveConfig(mirror);
+        download->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countries->count() > 0; }, 20000));
+        EXPECT_EQ(countries->count(), 250);
+        EXPECT_FALSE(download->isVisible());
+        EXPECT_EQ(dialogs->messages().size(), 2u);  // nothing more was shown
         window.close();
     }
     app() = AppState{};

@@ -6,6 +6,7 @@
 #include "core/numbers/quoted_input.h"
 #include "data/country_queries.h"
 #include "data/data_module.h"
+#include "shell/net/provisioning.h"
 #include "shell/services/active_config.h"
 #include "shell/services/app_state.h"
 #include "shell/services/clock.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <array>
 #include <optional>
@@ -42,6 +44,9 @@ struct CountryUnitState {
 
 const std::array<std::string, 4> MapTypes{"roadmap", "terrain", "satellite", "hybrid"};
 const QString kNoMapKeyNotice = "No map: this build has no key for the map service";
+const QString kCountriesMissing =
+    "The countries data could not be fetched when the program started, so there are no countries, regions or "
+    "cities to choose from.";
 const QStringList kTimeLabels{"Label5",        "Label6",    "Label7",          "lblSunrise",
                               "lblSolarNoon",  "lblSunSet", "lblSunRiseLocal", "lblSolarNoonLocal",
                               "lblSunSetLocal"};
@@ -101,6 +106,9 @@ form::Description countryForm() {
                    Arrange::Row,
                    {placeCombo("cboMiscCountry", "Country", "Label8"), placeCombo("cboMiscState", "Region", "Label9"),
                     placeCombo("cboMiscCity", "City", "Label10")}},
+             Item(Row{{Item(Text("lblCountriesMissing", kCountriesMissing, Text::Wrapped)).stretch(1),
+                       Button("btnCountriesDownload", "Download now")}})
+                 .hidden(),
              Item(Row{{Item(Memo("Memo1").tabMovesOn().font("Courier New", 16)).stretch(1),
                        Item(Column{{Radio("RadioGroup1", "Google Map Type",
                                           {"Roadmap", "Terrain", "Satellite", "Hybrid"}, 0, 4),
@@ -126,7 +134,23 @@ TUserCountry::TUserCountry(QWidget* parent) : CalculatorForm(countryForm(), pare
     onSelect("cboMiscCity", [this] { cboMiscCitySelect(); });
     onRadio("RadioGroup1", [this] { RadioGroup1Click(); });
     onSlide("ScrollBar1", [this] { RefreshMap(); });
+    onClick("btnCountriesDownload", [this] { btnCountriesDownloadClick(); });
+    showCountriesNotice(!DataModule1().countriesDatabase.connected());
     LoadUserLocation();
+}
+
+void TUserCountry::showCountriesNotice(bool shown) {
+    label("lblCountriesMissing")->setVisible(shown);
+    button("btnCountriesDownload")->setVisible(shown);
+}
+
+// The first start's provisioning again, on request: the lists fill once the data is open.
+void TUserCountry::btnCountriesDownloadClick() {
+    fetchCountries(this, activeConfig().siteUrl, app(), [this](bool fetched) {
+        if (!fetched) return;
+        showCountriesNotice(false);
+        replaceItems(combo("cboMiscCountry"), app().countryNames);
+    });
 }
 
 void TUserCountry::showHomeTimes(const SolarTimes& times) {

@@ -17,6 +17,9 @@ public:
 
 private:
     void LoadUserLocation();
+    // Without the countries data a notice says why the lists are empty, with "Download now".
+    void showCountriesNotice(bool shown);
+    void btnCountriesDownloadClick();
     void showHomeTimes(const SolarTimes& times);
 
     void tnln_computeClick();
