@@ -191,8 +191,8 @@ TEST(ComponentValue, ComponentTexts) {
         {bandPass, C, 123456.789L, "123457.00"}, {bandPass, C, HUGE_VALL, "INF"},
     };
     for (const Case& c : cases) {
-        const FilterElement e{"X", c.kind, c.valueInUnit * (c.kind == L ? 1e-6L : 1e-12L)};
-        EXPECT_EQ(componentValueText(c.topology, e), c.expected) << c.expected;
+        EXPECT_EQ(componentValueText(c.topology, c.kind, c.valueInUnit * (c.kind == L ? 1e-6L : 1e-12L)), c.expected)
+            << c.expected;
     }
 }
 

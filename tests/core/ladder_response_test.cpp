@@ -419,7 +419,7 @@ TEST(LadderResponse, ABandPassBuiltFromItsEditTextsKeepsItsPassBand) {
     for (const FilterCircuit& designed : designs) {
         FilterCircuit built = designed;
         for (FilterElement& e : built.elements)
-            e.value = parseComponentValue(componentValueText(built.topology, e) +
+            e.value = parseComponentValue(componentValueText(built.topology, e.kind, e.value) +
                                           (e.kind == ElementKind::Inductor ? " uH" : " pF"));
         ResponseList want, got;
         analyseLadder(designed, want);

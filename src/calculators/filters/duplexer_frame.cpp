@@ -1,6 +1,7 @@
 #include "calculators/filters/duplexer_frame.h"
 
 #include "calculators/kit/unit_state.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/filters/diplexer_design.h"
 #include "widgets/radio_group.h"
 #include "widgets/schematic_stack.h"
@@ -97,13 +98,27 @@ void TUserDuplexer::btnComputeClick() {
     if (!read("edFreq", megahertz) || !read("edRo", ohms)) return;
     unitState<DuplexerUnit>().megahertz = megahertz;
     unitState<DuplexerUnit>().ohms = ohms;
-    const FilterCircuit d = designDiplexer(unitState<DuplexerUnit>().g, megahertz, ohms);
+    diplexer_ = designDiplexer(unitState<DuplexerUnit>().g, megahertz, ohms);
+    showValues();
+}
+
+// Each of the chosen places holds an inductor of one branch and a capacitor of the other: their
+// labels show the two branches' Circuits, the values the component stress reads. The hidden
+// places beyond the poles belong to neither branch and show the working coefficients' values.
+void TUserDuplexer::showValues() {
+    const Circuit branches[] = {filterCircuit(diplexerBranch(*diplexer_, poles_, DiplexerBranch::LowPass)),
+                                filterCircuit(diplexerBranch(*diplexer_, poles_, DiplexerBranch::HighPass))};
+    const auto value = [&](const std::string& name, int place) {
+        if (place <= poles_)
+            for (const Circuit& branch : branches)
+                if (const CircuitElement* e = branch.find(name)) return e->value;
+        return diplexer_->value(name);
+    };
     for (int i = 1; i <= kDiplexerPlaces; ++i) {
         const std::string n = std::to_string(i);
-        show(inductorValueName(i), "%.4f", d.value("L" + n) * 1e6L);
-        show(capacitorValueName(i), "%.4f", d.value("C" + n) * 1e12L);
+        show(inductorValueName(i), "%.4f", value("L" + n, i) * 1e6L);
+        show(capacitorValueName(i), "%.4f", value("C" + n, i) * 1e12L);
     }
-    diplexer_ = d;
 }
 
 DesignedCircuits TUserDuplexer::designed() const {

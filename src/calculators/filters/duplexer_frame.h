@@ -17,6 +17,7 @@ public:
 private:
     void rgPolesClick();
     void btnComputeClick();
+    void showValues();
     DesignedCircuits designed() const;
 
     std::optional<FilterCircuit> diplexer_;  // the design shown, until the number of poles changes

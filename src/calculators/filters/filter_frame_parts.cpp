@@ -17,9 +17,9 @@ constexpr const char* kShownText = "tellurixShownText";
 
 }  // namespace
 
-void showElement(QLineEdit* edit, const FilterElement& element, FilterTopology topology) {
-    const QString text =
-        qs(componentValueText(topology, element)) + (element.kind == ElementKind::Inductor ? " uH" : " pF");
+void showElement(QLineEdit* edit, const CircuitElement& element, FilterTopology topology) {
+    const QString text = qs(componentValueText(topology, element.kind, element.value)) +
+                         (element.kind == ElementKind::Inductor ? " uH" : " pF");
     edit->setText(text);
     edit->setProperty(kShownText, text);
 }

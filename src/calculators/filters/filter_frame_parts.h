@@ -2,6 +2,7 @@
 // Pieces shared by the passive filter designers: the texts of element values, and plotting a
 // response list.
 #include "calculators/kit/form_description.h"
+#include "core/circuits/circuit.h"
 #include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 #include "widgets/radio_group.h"
@@ -16,9 +17,9 @@ namespace tx {
 
 class ResponseChart;
 
-// Writes an element's value into its edit as the designer of `topology` shows it ("140.51 pF",
-// "0.02509 uH", see shownDecimals). The edit remembers the text.
-void showElement(QLineEdit* edit, const FilterElement& element, FilterTopology topology);
+// Writes an element of the design's Circuit into its edit as the designer of `topology` shows
+// it ("140.51 pF", "0.02509 uH", see shownDecimals). The edit remembers the text.
+void showElement(QLineEdit* edit, const CircuitElement& element, FilterTopology topology);
 
 // The value the user typed into a component edit, by the letter rule (throws when it is no
 // number); nothing when the edit still holds what showElement() wrote, since reading that

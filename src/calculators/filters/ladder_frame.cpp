@@ -3,6 +3,7 @@
 #include "calculators/filters/filter_frame_parts.h"
 #include "calculators/kit/bindings.h"
 #include "calculators/kit/designed_circuit.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/filters/standard_values.h"
 #include "shell/services/app_state.h"
 #include "widgets/radio_group.h"
@@ -35,15 +36,22 @@ void EditableLadderFrame::componentExit(size_t i) {
     ComputeResponse();
 }
 
+Circuit EditableLadderFrame::designedCircuit() const { return filterCircuit(circuit_); }
+
+void EditableLadderFrame::showElement(size_t i, const Circuit& parts) {
+    tx::showElement(edits_[i], *parts.find(circuit_.elements[i].name), circuit_.topology);
+}
+
 void EditableLadderFrame::SetElement(size_t i, long double value) {
     circuit_.elements[i].value = value;
-    showElement(edits_[i], circuit_.elements[i], circuit_.topology);
+    showElement(i, designedCircuit());
     if (const auto k = resonatorToRetune(circuit_, i))
         SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
 }
 
 void EditableLadderFrame::showElements() {
-    for (size_t i = 0; i < edits_.size(); ++i) showElement(edits_[i], circuit_.elements[i], circuit_.topology);
+    const Circuit parts = designedCircuit();
+    for (size_t i = 0; i < edits_.size(); ++i) showElement(i, parts);
 }
 
 void EditableLadderFrame::showResonators() {

@@ -3,6 +3,7 @@
 // schematic (band pass, elliptic): the designed ladder, its edits by element, and what follows
 // when the user edits a value, snaps the capacitors or redesigns.
 #include "calculators/kit/calculator_form.h"
+#include "core/circuits/circuit.h"
 #include "core/filters/filter_circuit.h"
 #include "core/filters/ladder_response.h"
 
@@ -24,9 +25,11 @@ protected:
     EditableLadderFrame(form::Description description, FilterCircuit shape, const QStringList& editNames,
                         QWidget* parent);
 
+    // The design as the Circuit its edits, its export and the component stress show.
+    Circuit designedCircuit() const;
     // Stores an element's value and shows it in its edit, retuning its resonator.
     void SetElement(size_t i, long double value);
-    // Every element of the circuit in its edit.
+    // Every element of the design's Circuit in its edit.
     void showElements();
     // Each resonator's frequency through SetFO.
     void showResonators();
@@ -49,6 +52,8 @@ protected:
 
 private:
     void componentExit(size_t i);
+    // Element i of the ladder, as `parts` (the design's Circuit) holds it, in its edit.
+    void showElement(size_t i, const Circuit& parts);
 };
 
 }  // namespace tx

@@ -6,6 +6,7 @@
 #include "calculators/kit/designed_circuit.h"
 #include "calculators/kit/number_io.h"
 #include "calculators/kit/unit_state.h"
+#include "core/circuits/designed_circuits.h"
 #include "core/filters/lowpass_design.h"
 #include "core/filters/standard_values.h"
 #include "core/numbers/numbers.h"
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <iterator>
+#include <string>
 
 namespace tx {
 namespace {
@@ -115,14 +116,14 @@ void TUserLowPass::Design() {
     ComputeResponse();
 }
 
+// The labels show the design's Circuit, the value its export and the component stress read.
 void TUserLowPass::ShowComponents() {
-    const FilterCircuit& circuit = unitState<LowPassUnitState>().design.circuit;
-    for (size_t i = 0; i < std::size(kValueNames); ++i) {
-        const FilterElement& e = circuit.elements[i];
+    const Circuit parts = filterCircuit(unitState<LowPassUnitState>().design.circuit);
+    for (const char* name : kValueNames) {
+        const CircuitElement& e = *parts.find(std::string(name).substr(3));
         const bool inductor = e.kind == ElementKind::Inductor;
-        label(kValueNames[i])
-            ->setText(qs(e.name) + ": " + numberText("%.2f", e.value * (inductor ? 1e6L : 1e12L)) +
-                      (inductor ? " uh" : " pf"));
+        label(name)->setText(qs(e.name) + ": " + numberText("%.2f", e.value * (inductor ? 1e6L : 1e12L)) +
+                             (inductor ? " uh" : " pf"));
     }
 }
 

@@ -47,13 +47,13 @@ int decimalsForDigits(long double value, int digits) {
     return std::max(0, digits - 1 - exponent);
 }
 
-long double valueInDisplayUnit(const FilterElement& element) {
-    return element.value * (element.kind == ElementKind::Inductor ? 1e6L : 1e12L);
+long double valueInDisplayUnit(ElementKind kind, long double value) {
+    return value * (kind == ElementKind::Inductor ? 1e6L : 1e12L);
 }
 
-int shownDecimals(FilterTopology topology, const FilterElement& element) {
-    const long double v = valueInDisplayUnit(element);
-    const bool inductor = element.kind == ElementKind::Inductor;
+int shownDecimals(FilterTopology topology, ElementKind kind, long double value) {
+    const long double v = valueInDisplayUnit(kind, value);
+    const bool inductor = kind == ElementKind::Inductor;
     switch (topology) {
         case FilterTopology::EllipticLadder: {
             const int decimals = inductor ? 4 : 2;
@@ -69,8 +69,8 @@ int shownDecimals(FilterTopology topology, const FilterElement& element) {
     return 2;
 }
 
-std::string componentValueText(FilterTopology topology, const FilterElement& element) {
-    return formatFixedSignificant(valueInDisplayUnit(element), 6, shownDecimals(topology, element));
+std::string componentValueText(FilterTopology topology, ElementKind kind, long double value) {
+    return formatFixedSignificant(valueInDisplayUnit(kind, value), 6, shownDecimals(topology, kind, value));
 }
 
 }  // namespace tx

@@ -27,15 +27,15 @@ std::string formatFixedSignificant(long double value, int precision, int decimal
 // (0.025093 with 4: 5, "0.02509"; 5.3264: 3; 1224.6: 0); 0 for 0 or a value that is not finite.
 int decimalsForDigits(long double value, int digits);
 
-// An element's value in its display unit, picofarads or microhenries.
-long double valueInDisplayUnit(const FilterElement& element);
+// An element's value (farads or henries) in its display unit, picofarads or microhenries.
+long double valueInDisplayUnit(ElementKind kind, long double value);
 
 // The decimals a designer's edits show an element's value with, in its display unit: two, the
 // elliptic's inductors four; the elliptic keeps three significant digits below 0.1 ("0.0251"),
 // the band-pass at least four at every magnitude ("0.02509", "5.326", "16.39", "17167.50").
-int shownDecimals(FilterTopology topology, const FilterElement& element);
+int shownDecimals(FilterTopology topology, ElementKind kind, long double value);
 
 // The number the edits show: formatFixedSignificant(value in unit, 6, shownDecimals(...)).
-std::string componentValueText(FilterTopology topology, const FilterElement& element);
+std::string componentValueText(FilterTopology topology, ElementKind kind, long double value);
 
 }  // namespace tx

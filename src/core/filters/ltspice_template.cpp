@@ -1,5 +1,6 @@
 #include "core/filters/ltspice_template.h"
 
+#include "core/circuits/designed_circuits.h"
 #include "core/filters/component_value.h"
 #include "core/numbers/format_settings.h"
 #include "core/numbers/numbers.h"
@@ -68,27 +69,27 @@ namespace {
 std::string token(const std::string& name) { return "%" + name + "%"; }
 
 // The value text of a passive element, or the empty text when the circuit lacks it.
-std::string passiveText(const FilterCircuit& circuit, const std::string& name) {
-    const FilterElement* e = circuit.find(name);
+std::string passiveText(const Circuit& parts, FilterTopology topology, const std::string& name) {
+    const CircuitElement* e = parts.find(name);
     if (!e) return "";
-    const int shown = shownDecimals(circuit.topology, *e);
+    const int shown = shownDecimals(topology, e->kind, e->value);
     return e->kind == ElementKind::Inductor ? spiceInductance(e->value, shown) : spiceCapacitance(e->value, shown);
 }
 
 // The tokens the three passive ladders share, in their order.
-TemplateReplacements passiveReplacements(const FilterCircuit& circuit, const std::string& start) {
-    TemplateReplacements r{{"%IMP%", spiceInteger(circuit.termination)}, {"%START%", start}};
+TemplateReplacements passiveReplacements(const FilterCircuit& design, const Circuit& parts, const std::string& start) {
+    TemplateReplacements r{{"%IMP%", spiceInteger(design.termination)}, {"%START%", start}};
     for (const char* name : {"C1", "C2", "C3", "C4", "C5", "L1", "L2"})
-        r.emplace_back(token(name), passiveText(circuit, name));
-    r.emplace_back("%NAME%", circuit.description);
+        r.emplace_back(token(name), passiveText(parts, design.topology, name));
+    r.emplace_back("%NAME%", design.description);
     return r;
 }
 
-TemplateReplacements bandPassReplacements(const FilterCircuit& circuit) {
-    const long double start = circuit.frequency - 2.5L * circuit.bandwidth;
-    TemplateReplacements r = passiveReplacements(circuit, spiceMegahertz(start < 0 ? 0 : start));
-    for (const char* name : {"L3", "L4", "L5"}) r.emplace_back(token(name), passiveText(circuit, name));
-    r.emplace_back("%STOP%", spiceMegahertz(circuit.frequency + 2.5L * circuit.bandwidth));
+TemplateReplacements bandPassReplacements(const FilterCircuit& design, const Circuit& parts) {
+    const long double start = design.frequency - 2.5L * design.bandwidth;
+    TemplateReplacements r = passiveReplacements(design, parts, spiceMegahertz(start < 0 ? 0 : start));
+    for (const char* name : {"L3", "L4", "L5"}) r.emplace_back(token(name), passiveText(parts, design.topology, name));
+    r.emplace_back("%STOP%", spiceMegahertz(design.frequency + 2.5L * design.bandwidth));
     return r;
 }
 
@@ -106,13 +107,13 @@ TemplateReplacements ltspiceReplacements(const FilterCircuit& circuit) {
         case FilterTopology::EllipticLadder:
             break;
         case FilterTopology::BandPassLadder:
-            return bandPassReplacements(circuit);
+            return bandPassReplacements(circuit, filterCircuit(circuit));
         case FilterTopology::ActiveStages:
             return activeStagesReplacements(circuit);
         case FilterTopology::Diplexer:
             return {};  // no LTspice template
     }
-    return passiveReplacements(circuit, spiceInteger(circuit.frequency / 2));
+    return passiveReplacements(circuit, filterCircuit(circuit), spiceInteger(circuit.frequency / 2));
 }
 
 std::optional<std::string> exportRefusal(const FilterCircuit& circuit) {

@@ -30,7 +30,9 @@ std::string spiceActiveResistance(double ohms);                           // 999
 // The placeholders of a designed circuit in the order its template takes them: "%IMP%",
 // "%START%", "%C1%" ... "%C5%" (empty for capacitors the circuit lacks), "%L1%", "%L2%",
 // "%NAME%", then for the band-pass "%L3%" ... "%L5%", "%STOP%"; the active stages'
-// "%C11%" ... "%R23%" (0 for an element the circuit lacks).
+// "%C11%" ... "%R23%" (0 for an element the circuit lacks). A passive ladder's part values
+// are read from its Circuit (filterCircuit()), the value its schematic labels and the
+// component stress read, so that the schematic holds the parts the calculator shows.
 TemplateReplacements ltspiceReplacements(const FilterCircuit& circuit);
 
 // Why the circuit cannot be exported (no design yet, a value that is not finite), or nothing.
