@@ -1,7 +1,9 @@
 // Filling the LTspice templates: value texts, replacement order and untouched tokens.
 #include "core/filters/ltspice_template.h"
+#include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
 #include "core/numbers/format_settings.h"
+#include "designed_circuits_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,36 @@ TEST(LtspiceTemplate, BandPassSweepLimits) {
     EXPECT_EQ(fillTemplate("%START% %STOP% %IMP% %L5%", ltspiceReplacements(c)), "11.50E6 16.50E6 50 4.918u");
     c.frequency = 1e6;  // the start would be negative
     EXPECT_EQ(fillTemplate("%START% %STOP%", ltspiceReplacements(c)), "0.00E6 3.50E6");
+}
+
+// A passive filter's schematic holds the parts of its Circuit, the value its labels and the
+// component stress show: each part placeholder is the text of the Circuit's element of that
+// name (empty for a part the filter lacks), and every element has its placeholder.
+TEST(LtspiceTemplate, PassivePartsAreThoseOfTheDesignsCircuit) {
+    const FilterCircuit designs[] = {
+        test::designedLowPass(LowPassType::Chebyshev, 14, 2),
+        designElliptic(ellipticCoefficients(1, 2), 7e6L, 75),
+        designBandPass(bandPassChebyshevCoefficients(1), 50, 14e6L, 2e6L),
+    };
+    for (const FilterCircuit& design : designs) {
+        SCOPED_TRACE(design.description);
+        const Circuit parts = filterCircuit(design);
+        size_t placed = 0;
+        for (const auto& [token, text] : ltspiceReplacements(design)) {
+            if (token.size() != 4 || (token[1] != 'C' && token[1] != 'L')) continue;  // "%C1%" ... "%L5%"
+            const CircuitElement* e = parts.find(token.substr(1, 2));
+            if (!e) {
+                EXPECT_EQ(text, "") << token;
+                continue;
+            }
+            ++placed;
+            const int shown = shownDecimals(design.topology, e->kind, e->value);
+            EXPECT_EQ(text, e->kind == ElementKind::Inductor ? spiceInductance(e->value, shown)
+                                                             : spiceCapacitance(e->value, shown))
+                << token;
+        }
+        EXPECT_EQ(placed, parts.elements.size());
+    }
 }
 
 TEST(LtspiceTemplate, OnlyAFiniteDesignIsExported) {

@@ -4,6 +4,8 @@
 // Cancel).
 #include "calculators/catalogue.h"
 #include "calculators/kit/designed_circuit.h"
+#include "calculators/kit/frame_kit.h"
+#include "core/filters/component_value.h"
 #include "gui/desktop_window_fixture.h"
 #include "gui/worked_examples.h"
 #include "shell/window/circuit_tools.h"
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace tx {
 namespace {
@@ -174,6 +177,63 @@ TEST_F(CircuitDialogs, AnEditedPartOfNoValueIsNamed) {
     pressButton(control<QPushButton>("btnTolRun"));
     EXPECT_FALSE(control<TToleranceDialog>("frmTolerance")->running());
     EXPECT_EQ(messages().back(), "C3 has no usable value (0 or not finite)");
+}
+
+// Where a filter calculator shows an element of its designed Circuit, and the text it shows.
+std::pair<QString, QString> shownAs(const QString& calculator, const CircuitElement& e) {
+    const QString name = qs(e.name);
+    const bool inductor = e.kind == ElementKind::Inductor;
+    const long double inUnit = e.value * (inductor ? 1e6L : 1e12L);
+    if (calculator == "Low Pass Filter")
+        return {"lbl" + name, name + ": " + numberText("%.2f", inUnit) + (inductor ? " uh" : " pf")};
+    if (calculator == "Duplexer") {
+        const QString place = name.mid(1);
+        return {inductor ? (place == "7" ? "lbl_L7" : "lbl_l" + place) : "lbl_c" + place, numberText("%.4f", inUnit)};
+    }
+    const bool elliptic = calculator == "Elliptic Filter";
+    const auto topology = elliptic ? FilterTopology::EllipticLadder : FilterTopology::BandPassLadder;
+    return {elliptic && name == "C1" ? "Edc1" : "ed" + name,
+            qs(componentValueText(topology, e.kind, e.value)) + (inductor ? " uH" : " pF")};
+}
+
+// The filters' value labels and component edits show the Circuit the stress is computed on,
+// element for element (both branches of the duplexer): after each worked example, and in the
+// band-pass and elliptic frames after the capacitors are snapped and a part is typed in.
+TEST_F(CircuitDialogs, TheFiltersShowTheirDesignedCircuit) {
+    struct Case {
+        QString calculator;
+        const char* snap = nullptr;  // the button that snaps the capacitors
+        const char* part = nullptr;  // then typed into
+        const char* typed = nullptr;
+        const char* shown = nullptr;  // and shown as
+    };
+    const Case cases[] = {{"Low Pass Filter"},
+                          {"Duplexer"},
+                          {"Band Pass Filter", "btnStdCaps", "edL3", "1.5u", "1.500 uH"},
+                          {"Elliptic Filter", "btn5Caps", "edC2", "13p", "13.00 pF"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calculator.toStdString());
+        design(c.calculator);
+        QWidget* frame = window_->currentFrame();
+        if (c.snap) {
+            pressButton(frame->findChild<QAbstractButton*>(c.snap));
+            auto* part = frame->findChild<QLineEdit*>(c.part);
+            setControlText(part, c.typed);
+            leaveControl(part);
+            QApplication::processEvents();
+            EXPECT_EQ(part->text(), c.shown);
+        }
+        const DesignedCircuits designed = designedCircuits(frame);
+        ASSERT_EQ(designed.size(), c.calculator == "Duplexer" ? 2u : 1u);
+        for (const DesignedCircuit& d : designed)
+            for (const CircuitElement& e : d.circuit.elements) {
+                const auto [name, text] = shownAs(c.calculator, e);
+                auto* control = frame->findChild<QWidget*>(name);
+                ASSERT_NE(control, nullptr) << name.toStdString();
+                const auto* edit = qobject_cast<QLineEdit*>(control);
+                EXPECT_EQ(edit ? edit->text() : qobject_cast<QLabel*>(control)->text(), text) << e.name;
+            }
+    }
 }
 
 struct BadInput {
