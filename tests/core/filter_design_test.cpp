@@ -1,5 +1,6 @@
 // The three passive filter designers and the texts of their component values, checked with
 // the worked examples (values as the calculators print them).
+#include "core/circuits/circuit.h"
 #include "core/filters/bandpass_design.h"
 #include "core/filters/component_value.h"
 #include "core/filters/elliptic_design.h"
@@ -57,7 +58,8 @@ TEST(LowPassDesign, NoFrequencyNoDesign) {
 // The resonant frequencies of a ladder's resonators, MHz with three decimals.
 std::vector<std::string> resonanceTexts(const FilterCircuit& c) {
     std::vector<std::string> texts;
-    for (const LadderBranch& r : resonators(c)) texts.push_back(formatFixed(resonatorFrequency(c, r) / 1e6L, 3));
+    const Circuit parts = circuitFromLadder(c);
+    for (const LadderBranch& r : resonators(c)) texts.push_back(formatFixed(resonatorFrequency(parts, c, r) / 1e6L, 3));
     return texts;
 }
 

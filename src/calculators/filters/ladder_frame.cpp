@@ -44,9 +44,10 @@ void EditableLadderFrame::showElement(size_t i, const Circuit& parts) {
 
 void EditableLadderFrame::SetElement(size_t i, long double value) {
     circuit_.elements[i].value = value;
-    showElement(i, designedCircuit());
+    const Circuit parts = designedCircuit();
+    showElement(i, parts);
     if (const auto k = resonatorToRetune(circuit_, i))
-        SetFO(*k, resonatorFrequency(circuit_, resonators(circuit_)[*k]));
+        SetFO(*k, resonatorFrequency(parts, circuit_, resonators(circuit_)[*k]));
 }
 
 void EditableLadderFrame::showElements() {
@@ -55,8 +56,9 @@ void EditableLadderFrame::showElements() {
 }
 
 void EditableLadderFrame::showResonators() {
+    const Circuit parts = designedCircuit();
     const std::vector<LadderBranch> pairs = resonators(circuit_);
-    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(circuit_, pairs[k]));
+    for (size_t k = 0; k < pairs.size(); ++k) SetFO(k, resonatorFrequency(parts, circuit_, pairs[k]));
 }
 
 void EditableLadderFrame::snapCapacitorsToStandardValues() {

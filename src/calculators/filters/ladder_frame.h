@@ -31,7 +31,7 @@ protected:
     void SetElement(size_t i, long double value);
     // Every element of the design's Circuit in its edit.
     void showElements();
-    // Each resonator's frequency through SetFO.
+    // Each resonator's frequency, from the design's Circuit, through SetFO.
     void showResonators();
     // Each capacitor moved to the nearest standard value.
     void snapCapacitorsToStandardValues();

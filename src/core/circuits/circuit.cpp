@@ -1,5 +1,7 @@
 #include "core/circuits/circuit.h"
 
+#include "core/filters/bandpass_design.h"
+
 #include <cmath>
 #include <utility>
 
@@ -75,6 +77,16 @@ Circuit circuitFromLadder(const FilterCircuit& ladder) {
     c.load = {at, ladder.termination};
     c.passLow = c.passHigh = c.frequency;
     return c;
+}
+
+long double resonatorFrequency(const Circuit& parts, const FilterCircuit& ladder, const LadderBranch& resonator) {
+    const auto value = [&](int element) {
+        const std::string& name = ladder.elements.at(static_cast<size_t>(element)).name;
+        const CircuitElement* e = parts.find(name);
+        if (!e) throw std::invalid_argument("the circuit has no " + name);
+        return e->value;
+    };
+    return resonantFrequency(value(resonator.first), value(resonator.second));
 }
 
 }  // namespace tx

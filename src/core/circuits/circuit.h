@@ -66,4 +66,8 @@ void checkCircuit(const Circuit& circuit);
 // terminated in the filter's termination at both ends. Its pass band is set by the caller.
 Circuit circuitFromLadder(const FilterCircuit& ladder);
 
+// 1 / (2 pi sqrt(L C)) of one of the ladder's resonators (resonators()), Hz, with the values of
+// its inductor and capacitor in `parts`, the ladder's Circuit.
+long double resonatorFrequency(const Circuit& parts, const FilterCircuit& ladder, const LadderBranch& resonator);
+
 }  // namespace tx

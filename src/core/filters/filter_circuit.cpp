@@ -1,7 +1,5 @@
 #include "core/filters/filter_circuit.h"
 
-#include "core/filters/bandpass_design.h"
-
 #include <cmath>
 #include <utility>
 
@@ -94,10 +92,6 @@ std::optional<size_t> resonatorToRetune(const FilterCircuit& circuit, size_t ind
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-long double resonatorFrequency(const FilterCircuit& circuit, const LadderBranch& resonator) {
-    return resonantFrequency(circuit.elements.at(resonator.first).value, circuit.elements.at(resonator.second).value);
 }
 
 PassBand passBand(const FilterCircuit& filter) {

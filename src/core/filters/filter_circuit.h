@@ -66,8 +66,6 @@ std::vector<LadderBranch> resonators(const FilterCircuit& circuit);
 // The resonator whose frequency follows a new value of element `index`, as its position in
 // resonators(): the one holding the element, once the element's partner is above 0.
 std::optional<size_t> resonatorToRetune(const FilterCircuit& circuit, size_t index);
-// 1 / (2 pi sqrt(L C)) of a resonator, Hz.
-long double resonatorFrequency(const FilterCircuit& circuit, const LadderBranch& resonator);
 
 // The band a filter is used over, Hz: up to the design frequency for a low-pass (low 0), the
 // design frequency plus and minus half the bandwidth for the band-pass, and from the corner to
