@@ -3,8 +3,9 @@
 // port with its resistance and the load port with its termination, and the frequencies it is
 // designed for. Every designer of a matching network, filter branch or output network builds
 // one (designed_circuits.h); the nodal solver, the component stress and the tests' netlist
-// writer all read it. Filters keep their ladder form (FilterCircuit) for the fast sweep;
-// circuitFromLadder() gives the same filter in this form.
+// writer all read it, and so do the schematic labels and the LTspice exports. Filters keep
+// their ladder form (FilterCircuit) for the fast sweep; circuitFromLadder() gives the same
+// filter in this form.
 #include "core/filters/filter_circuit.h"
 
 #include <stdexcept>

@@ -1,7 +1,8 @@
 #pragma once
-// A designed filter circuit: its topology and its named element values. This one value feeds
-// the response analysis, the values shown over the schematic and the LTspice placeholders; a
-// designer builds it, a frame edits it element by element, and nothing copies it apart.
+// A designed filter circuit: its topology and its named element values. A designer builds it,
+// a frame edits it element by element, and nothing copies it apart. The fast ladder sweep reads
+// it as it is; the values shown over the schematic, the LTspice placeholders and the component
+// stress read the same design as a Circuit (filterCircuit(), core/circuits/designed_circuits.h).
 #include <optional>
 #include <string>
 #include <string_view>
