@@ -4,8 +4,9 @@
 // Cancel).
 #include "calculators/catalogue.h"
 #include "calculators/kit/designed_circuit.h"
-#include "calculators/kit/frame_kit.h"
+#include "calculators/kit/number_io.h"
 #include "core/filters/component_value.h"
+#include "core/numbers/numbers.h"
 #include "gui/desktop_window_fixture.h"
 #include "gui/worked_examples.h"
 #include "shell/window/circuit_tools.h"
@@ -233,6 +234,19 @@ TEST_F(CircuitDialogs, TheFiltersShowTheirDesignedCircuit) {
                 const auto* edit = qobject_cast<QLineEdit*>(control);
                 EXPECT_EQ(edit ? edit->text() : qobject_cast<QLabel*>(control)->text(), text) << e.name;
             }
+    }
+}
+
+// The RF Toroids matches show their designed circuits' L (uH) and C (pF).
+TEST_F(CircuitDialogs, TheToroidMatchesShowTheirDesignedCircuits) {
+    design("RF Toroids", {{{"cboCores", 0}, {"edf1_lc", "7"}, {"edz1_lc", "50"}, {"edz2_lc", "200"}}, "btnCalc_LC"});
+    const DesignedCircuits matches = designedCircuits(window_->currentFrame());
+    ASSERT_EQ(matches.size(), 2u);
+    const char* const edits[2][2] = {{"edl1_lc", "edC1_LC"}, {"edL1_cl", "edc1_cl"}};
+    for (size_t k = 0; k < 2; ++k) {
+        const Circuit& c = matches[k].circuit;
+        EXPECT_EQ(control<QLineEdit>(edits[k][0])->text(), qs(formatElementValue(c.find("L")->value / 1e-6L, 2)));
+        EXPECT_EQ(control<QLineEdit>(edits[k][1])->text(), qs(formatElementValue(c.find("C")->value / 1e-12L, 2)));
     }
 }
 

@@ -219,17 +219,19 @@ void TUserCores::btnCalc_LCClick() {
     long double f = 0, z1 = 0, z2 = 0;
     const auto& in = kLowPassNames.edits;
     if (!read(in[0], f) || !read(in[1], z1) || !read(in[2], z2)) return;
-    showNetwork(kLowPassNames, lowPassMatch(f, z1, z2, CoreAL()));
-    for (int i = 0; i < 3; ++i) edit(kHighPassNames.edits[i])->setText(edit(in[i])->text());
-    showNetwork(kHighPassNames, highPassMatch(f, z1, z2, CoreAL()));
     matches_ = {{"Low-pass match", toroidMatchCircuit(true, f, z1, z2, CoreAL()), {}},
                 {"High-pass match", toroidMatchCircuit(false, f, z1, z2, CoreAL()), {}}};
+    showNetwork(kLowPassNames, lowPassMatch(f, z1, z2, CoreAL()), matches_[0].circuit);
+    for (int i = 0; i < 3; ++i) edit(kHighPassNames.edits[i])->setText(edit(in[i])->text());
+    showNetwork(kHighPassNames, highPassMatch(f, z1, z2, CoreAL()), matches_[1].circuit);
 }
 
-void TUserCores::showNetwork(const NetworkNames& names, const LMatch& match) {
-    edit(names.edits[3])->setText(qs(formatElementValue(match.l, 2)));
+// L and C as the designed circuit holds them (the values the component stress reads); the
+// turns and reactances from the match.
+void TUserCores::showNetwork(const NetworkNames& names, const LMatch& match, const Circuit& circuit) {
+    edit(names.edits[3])->setText(qs(formatElementValue(circuit.find("L")->value / 1e-6L, 2)));
     show(names.edits[4], "%.2f", match.turns);
-    edit(names.edits[5])->setText(qs(formatElementValue(match.c, 2)));
+    edit(names.edits[5])->setText(qs(formatElementValue(circuit.find("C")->value / 1e-12L, 2)));
     show(names.xl, "%.2f", match.xl, "Ω");
     show(names.xc, "%.2f", match.xc, "Ω");
 }

@@ -33,7 +33,7 @@ private:
     void btnClear1Click();
     void btnCalc_LCClick();
     void btnClear_LCClick();
-    void showNetwork(const NetworkNames& names, const LMatch& match);
+    void showNetwork(const NetworkNames& names, const LMatch& match, const Circuit& circuit);
 
     ResonanceValues values_;
     BoundValue<long double> f1_{values_.F, control("edF1"), "%.2f"};
