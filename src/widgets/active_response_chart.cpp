@@ -68,6 +68,7 @@ ActiveResponseChart::Parts& ActiveResponseChart::parts() {
         if (!curve_.empty() && thinningColumns() != drawnColumns_) drawCurve();
     });
     applyPaletteColours();
+    if (!curve_.empty()) drawCurve();  // a curve plotted before the chart was needed
     return parts_;
 }
 
@@ -83,7 +84,7 @@ void ActiveResponseChart::showEvent(QShowEvent* event) {
 
 void ActiveResponseChart::plot(const std::vector<TFilterPoints>& curve) {
     curve_ = curve;
-    drawCurve();
+    if (parts_.series) drawCurve();  // otherwise drawn when the chart is built
 }
 
 int ActiveResponseChart::thinningColumns() const {

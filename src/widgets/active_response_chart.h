@@ -26,7 +26,8 @@ public:
 
     // Draws the curve's finite points with a frequency above 0, thinned to two per half pixel
     // of the plot's width: one replace of the series, then the axis ranges. The curve is kept,
-    // so that a wider chart (a hidden tab shown, say) thins it again for its new width.
+    // so that a wider chart (a hidden tab shown, say) thins it again for its new width. A chart
+    // not built yet keeps the curve and draws it when it is first shown or used.
     void plot(const std::vector<TFilterPoints>& curve);
 
     QLineSeries* series() { return parts().series; }

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -101,13 +102,15 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // The L Network's worked example, computed and saved; its file.
-    QString savedLNetwork(TMainForm& window) {
-        window.selectCalculator("L Network");
-        test::workWithMouse(window.currentFrame(), test::examples().at("L Network"));
-        const QString path = folder_.filePath("l.tellurix");
+    // The calculator's worked example, computed and saved.
+    QString savedExample(TMainForm& window, const QString& calculator) {
+        window.selectCalculator(calculator);
+        test::workWithMouse(window.currentFrame(), test::examples().at(calculator));
+        const QString path = folder_.filePath(QString(calculator).replace(' ', '_') + ".tellurix");
         save(window, path);
         return path;
     }
+    QString savedLNetwork(TMainForm& window) { return savedExample(window, "L Network"); }
 
     QTemporaryDir folder_;
 };
@@ -149,7 +152,7 @@ TEST_F(DesignFiles, EveryCalculatorsDesignReopensInAFreshProgramWithItsInputsAnd
         if (calculator == "Opamps") {
             // The frame computes whichever of its four edits is empty; the design keeps all four
             // filled, so the reopened frame computes no gain, and the open says so.
-            EXPECT_TRUE(dialogs_->messages().at(0).text.endsWith("stGain_ninv: saved \"11.000\", now \"\""));
+            EXPECT_TRUE(dialogs_->messages().at(0).text.endsWith("\nCircuit Gain: saved \"11.000\", now \"\""));
             continue;
         }
         if (design.messages.empty()) {
@@ -166,20 +169,30 @@ TEST_F(DesignFiles, EveryCalculatorsDesignReopensInAFreshProgramWithItsInputsAnd
     }
 }
 
+// Each differing result is named by the caption the report gives it ("L"), or by its
+// objectName where the report gives it none (the active filter's element values).
 TEST_F(DesignFiles, AResultThisVersionComputesOtherwiseIsListedSavedAndNow) {
     TMainForm window(config(), calculatorCatalogue());
     activate(&window);
-    const QString path = savedLNetwork(window);
-    writeWholeFile(path, contents(path).replace("\"1.97 uh\"", "\"2.00 uh\""));
+    const QString network = savedLNetwork(window);
+    writeWholeFile(network, contents(network).replace("\"1.97 uh\"", "\"2.00 uh\""));
+    const QString filter = savedExample(window, "Active Filters");
+    writeWholeFile(filter, QString::fromUtf8(contents(filter))
+                               .replace(QRegularExpression(R"("lblC11": "[^"]*")"), R"("lblC11": "9.99")")
+                               .toUtf8());
 
-    window.selectCalculator("SWR");
-    dialogs_->clear();
-    EXPECT_TRUE(window.openDesignFile(path));
-    ASSERT_EQ(dialogs_->messages().size(), 1u);
-    EXPECT_EQ(dialogs_->messages()[0].kind, "information");
-    EXPECT_TRUE(dialogs_->messages()[0].text.contains(path));
-    EXPECT_TRUE(dialogs_->messages()[0].text.endsWith("\nlblln_l: saved \"2.00 uh\", now \"1.97 uh\""))
-        << dialogs_->messages()[0].text.toStdString();
+    for (const auto& [path, line] : {std::pair{network, QString("\nL: saved \"2.00 uh\", now \"1.97 uh\"")},
+                                     std::pair{filter, QString("\nlblC11: saved \"9.99\", now \"")}}) {
+        SCOPED_TRACE(path.toStdString());
+        window.selectCalculator("SWR");
+        dialogs_->clear();
+        EXPECT_TRUE(window.openDesignFile(path));
+        ASSERT_EQ(dialogs_->messages().size(), 1u);
+        EXPECT_EQ(dialogs_->messages()[0].kind, "information");
+        EXPECT_TRUE(dialogs_->messages()[0].text.contains(path));
+        EXPECT_TRUE(dialogs_->messages()[0].text.contains(line)) << dialogs_->messages()[0].text.toStdString();
+        EXPECT_EQ(dialogs_->messages()[0].text.count("saved"), 1);
+    }
 }
 
 // Each bad file gets one error naming it, and the hosted calculator keeps its frame and values.
@@ -300,7 +313,7 @@ TEST_F(DesignFiles, AFailedSaveIsToldAndLeavesTheEarlierFileWhole) {
     EXPECT_TRUE(errors[1].text.endsWith("folder.tellurix\": a folder of that name is in its place."));
     EXPECT_TRUE(errors[2].text.endsWith("/no such folder/l.tellurix\": No such file or directory."));
     EXPECT_EQ(contents(path), whole);
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"l.tellurix"});
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(DesignFiles, TheCommandLineAndADropOpenADesign) {

@@ -54,7 +54,9 @@ const Text* unnamedText(const Items& items, std::size_t i) {
 // combo box after an edit) is its unit.
 class ReportReader {
 public:
-    ReportReader(const QWidget* frame, CalculatorReport& report) : frame_(frame), report_(report) {}
+    // `captions`, when given, gets each reported result's caption by its objectName.
+    ReportReader(const QWidget* frame, CalculatorReport& report, QHash<QString, QString>* captions = nullptr)
+        : frame_(frame), report_(report), captions_(captions) {}
 
     void items(const Items& items, bool row, const QString& context) {
         QString pending;
@@ -111,6 +113,7 @@ private:
         if (!label) return;
         if (t.look == Text::Wrapped || t.look == Text::Description) {
             if (!shownText(label).isEmpty()) report_.texts.push_back({caption, shownText(label)});
+            captioned(t.name, caption);
             return;
         }
         QString unit;
@@ -119,6 +122,7 @@ private:
             ++i;
         }
         add(report_.results, caption, shownText(label), unit);
+        captioned(t.name, caption);
     }
 
     void read(const Input& in, const Items& row, std::size_t& i, bool isRow, const QString& caption, const QString&) {
@@ -146,12 +150,15 @@ private:
         if (unit.isEmpty() && in.held) unit = in.declaredUnit;
         add(in.readOnly || in.result ? report_.results : report_.inputs, title.isEmpty() ? caption : title,
             edit->text(), unit);
+        if (in.readOnly || in.result) captioned(in.name, title.isEmpty() ? caption : title);
     }
 
     void read(const Result& r, const Items&, std::size_t&, bool, const QString&, const QString&) {
-        if (const QLabel* value = shown<QLabel>(r.name))
+        if (const QLabel* value = shown<QLabel>(r.name)) {
             add(report_.results, r.caption.trimmed(), shownText(value),
                 r.unitFrom.isEmpty() ? reportedUnit(r) : chosenText(r.unitFrom));
+            captioned(r.name, r.caption.trimmed());
+        }
     }
 
     void read(const Radio& r, const Items&, std::size_t&, bool, const QString& caption, const QString&) {
@@ -184,6 +191,7 @@ private:
         if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) text = memo->toPlainText();
         if (const auto* rich = qobject_cast<const QTextEdit*>(w)) text = rich->toPlainText();
         if (!text.trimmed().isEmpty()) report_.texts.push_back({caption, text});
+        if (!text.isEmpty()) captioned(c.name, caption);
         if (const auto* radio = qobject_cast<const QRadioButton*>(w); radio && radio->isChecked())
             add(report_.inputs, caption, withoutAccelerator(radio->text()));
     }
@@ -252,8 +260,13 @@ private:
         if (!table.rows.empty()) report_.tables.push_back(std::move(table));
     }
 
+    void captioned(const QString& name, const QString& caption) {
+        if (captions_ && !caption.isEmpty()) captions_->insert(name, caption);
+    }
+
     const QWidget* frame_;
     CalculatorReport& report_;
+    QHash<QString, QString>* captions_;
 };
 
 const QString* nameOf(const Content& c) {
@@ -530,6 +543,14 @@ ResultTexts Calculator::results() const {
         if (!text.isEmpty()) results.push_back({*name, text});
     });
     return results;
+}
+
+QHash<QString, QString> Calculator::resultCaptions() const {
+    QHash<QString, QString> captions;
+    if (!frame_) return captions;
+    CalculatorReport report;
+    ReportReader(frame_, report, &captions).items(description_->items, description_->arrange == Arrange::Row, {});
+    return captions;
 }
 
 QList<QWidget*> Calculator::tabChain() const {

@@ -7,6 +7,7 @@
 #include "calculators/kit/form_description.h"
 #include "designs/input_value.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QVariant>
@@ -52,6 +53,9 @@ public:
     // Every named result's text as shown (result labels, the edits a frame writes into, named
     // texts, memos), in the description's order; an empty one is left out.
     ResultTexts results() const;
+    // The caption the report gives each result it shows, by objectName (none for a result
+    // shown without a caption).
+    QHash<QString, QString> resultCaptions() const;
 
     // The controls Tab walks, in the description's order, into group boxes and tab pages;
     // within each group box, page or the form, its push buttons after its other controls.

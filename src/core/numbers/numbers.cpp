@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace tx {
@@ -108,11 +109,17 @@ Decimal toDecimal(long double v) {
     d.negative = std::signbit(v);
     if (v == 0) return d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));  // d.ddddddddddddddddde+XX: 18 digits
-    const std::string s(buf);
-    const size_t e = s.find('e');
-    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
-    d.exponent = std::atoi(s.c_str() + e + 1) + 1;
+    // d.ddddddddddddddddde+XX: 18 digits, correctly rounded (ties to even) either way. A value a
+    // double holds exactly prints as that double, at a small part of the extended printf's cost.
+    if (const double narrow = static_cast<double>(v); static_cast<long double>(narrow) == v)
+        *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(narrow), std::chars_format::scientific, 17).ptr = '\0';
+    else
+        std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(v));
+    const char* e = std::strchr(buf, 'e');
+    d.digits.reserve(static_cast<size_t>(e - buf));
+    d.digits.push_back(buf[0]);
+    d.digits.append(buf + 2, static_cast<size_t>(e - buf - 2));
+    d.exponent = std::atoi(e + 1) + 1;
     return d;
 }
 
@@ -197,21 +204,22 @@ std::string generalText(long double v, int precision) {
     Decimal d = toDecimal(v);
     roundToDigits(d, precision);
     if (d.digits.empty()) return "0";
-    std::string out = d.negative ? "-" : "";
     const int n = static_cast<int>(d.digits.size());
+    const char separator = formatSettings().decimalSeparator;
+    std::string out;
+    out.reserve(static_cast<size_t>(n + std::max(-d.exponent, 0)) + 8);  // sign, "0.", exponent
+    if (d.negative) out += '-';
     if (d.exponent > precision || d.exponent < -4) {  // below 0.00001 or too many integer digits
         out += d.digits[0];
-        if (n > 1) out += formatSettings().decimalSeparator + d.digits.substr(1);
+        if (n > 1) out.append(1, separator).append(d.digits, 1);
         return out + exponentText(d.exponent - 1, false, 0);
     }
     if (d.exponent <= 0) {
-        out += '0';
-        out += formatSettings().decimalSeparator;
-        out += std::string(-d.exponent, '0') + d.digits;
+        out.append(1, '0').append(1, separator).append(static_cast<size_t>(-d.exponent), '0').append(d.digits);
         return out;
     }
     for (int i = 0; i < d.exponent; ++i) out += digitAt(d, i);
-    if (n > d.exponent) out += formatSettings().decimalSeparator + d.digits.substr(d.exponent);
+    if (n > d.exponent) out.append(1, separator).append(d.digits, static_cast<size_t>(d.exponent));
     return out;
 }
 

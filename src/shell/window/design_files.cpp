@@ -97,14 +97,22 @@ QAbstractButton* computeButton(const Calculator& calculator, const InputValues& 
 }
 
 // A text of several lines is a report of the values (a memo, dated when it was written),
-// not one of them.
-QString differences(const ResultTexts& saved, const ResultTexts& now) {
+// not one of them. Each result is named by its caption in the report, or by its objectName
+// where it shows none.
+QString differences(const ResultTexts& saved, const Calculator& calculator) {
+    const ResultTexts now = calculator.results();
+    const QHash<QString, QString> captions = calculator.resultCaptions();
+    const auto captionOf = [&](const QString& name) {
+        QString caption = captions.value(name, name);
+        return caption.endsWith(':') ? caption.chopped(1).trimmed() : caption;
+    };
     QString lines;
     for (const ResultText& s : saved) {
         if (s.text.contains('\n')) continue;
         const auto match = std::find_if(now.begin(), now.end(), [&](const ResultText& n) { return n.name == s.name; });
         const QString current = match == now.end() ? QString() : match->text;
-        if (current != s.text) lines += QString("\n%1: saved \"%2\", now \"%3\"").arg(s.name, s.text, current);
+        if (current != s.text)
+            lines += QString("\n%1: saved \"%2\", now \"%3\"").arg(captionOf(s.name), s.text, current);
     }
     return lines;
 }
@@ -202,7 +210,7 @@ bool openDesign(const QString& path, const Catalogue& catalogue, const HostCalcu
         calculator->replay({value});
         if (messages.shown()) return false;
     }
-    if (const QString lines = differences(design.results, calculator->results()); !lines.isEmpty())
+    if (const QString lines = differences(design.results, *calculator); !lines.isEmpty())
         CenteredMessageDlg(calculator->frame()->window(),
                            QString("This version of Tellurix computes the design \"%1\" otherwise:\n%2")
                                .arg(QDir::toNativeSeparators(path), lines),
